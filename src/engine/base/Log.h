@@ -1,0 +1,41 @@
+#pragma once
+// Logging: printf-style messages with a level, written to standard error by default.
+// Tests install a sink to read what was logged; programs may add a file (--log).
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+enum class LogLevel { Debug, Info, Warning, Error };
+
+using LogSink = std::function<void(LogLevel, std::string_view message)>;
+
+// Replaces the sink; an empty function restores the default (standard error).
+void setLogSink(LogSink sink);
+// Also append every message to this file (empty path: stop). Returns false if it cannot be opened.
+bool setLogFile(const std::string& path);
+// Messages below this level are dropped (default: Info; Debug when HB_LOG_DEBUG is set).
+void setLogLevel(LogLevel level);
+
+void logMessage(LogLevel level, std::string_view message);
+
+#if defined(__GNUC__)
+#define HB_PRINTF_FORMAT(fmt, args) __attribute__((format(printf, fmt, args)))
+#else
+#define HB_PRINTF_FORMAT(fmt, args)
+#endif
+
+void logDebug(const char* format, ...) HB_PRINTF_FORMAT(1, 2);
+void logInfo(const char* format, ...) HB_PRINTF_FORMAT(1, 2);
+void logWarning(const char* format, ...) HB_PRINTF_FORMAT(1, 2);
+void logError(const char* format, ...) HB_PRINTF_FORMAT(1, 2);
+
+// printf into a std::string.
+std::string formatString(const char* format, ...) HB_PRINTF_FORMAT(1, 2);
+
+}  // namespace engine
+
+// The game's debug trace of a function: "----- name()".
+#define HB_TRACE_FUNCTION() ::engine::logDebug("----- %s()", __func__)

@@ -1,0 +1,58 @@
+#include "engine/base/TimeAndChance.h"
+
+#include <chrono>
+#include <cmath>
+
+namespace engine {
+
+double SystemClock::now() const {
+    using namespace std::chrono;
+    return duration<double>(system_clock::now().time_since_epoch()).count();
+}
+
+std::int64_t SystemClock::systemSeconds() const {
+    using namespace std::chrono;
+    return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
+}
+
+std::int64_t ManualClock::systemSeconds() const {
+    return static_cast<std::int64_t>(std::floor(now_));
+}
+
+int Random::nextInt(int low, int high) {
+    return std::uniform_int_distribution<int>(low, high)(engine_);
+}
+
+double Random::nextReal(double low, double high) {
+    if (!(low < high)) return low;
+    return std::uniform_real_distribution<double>(low, high)(engine_);
+}
+
+float Random::nextFloat(float low, float high) {
+    if (!(low < high)) return low;
+    return std::uniform_real_distribution<float>(low, high)(engine_);
+}
+
+TimeAndChance::TimeAndChance() : clock_(std::make_unique<SystemClock>()) {
+    random_.seed(static_cast<std::uint32_t>(clock_->systemSeconds()));
+}
+
+ManualClock& TimeAndChance::useManualClock(double startSeconds) {
+    auto manual = std::make_unique<ManualClock>(startSeconds);
+    ManualClock& ref = *manual;
+    clock_ = std::move(manual);
+    return ref;
+}
+
+void TimeAndChance::useSystemClock() { clock_ = std::make_unique<SystemClock>(); }
+
+void TimeAndChance::setClock(std::unique_ptr<Clock> clock) {
+    if (clock) clock_ = std::move(clock);
+}
+
+TimeAndChance& timeAndChance() {
+    static TimeAndChance instance;
+    return instance;
+}
+
+}  // namespace engine

@@ -1,0 +1,89 @@
+#pragma once
+// The one injectable source of time and chance.
+//
+// Game code and the engine never read a clock or a random device themselves: they ask
+// `engine::timeAndChance()`. Tests and scripted sessions install a ManualClock and a seed,
+// so every run is exact and can jump hours ahead. The engine clock is wall time (seconds
+// since the epoch as a double), so stored clock times stay meaningful across restarts.
+
+#include <cstdint>
+#include <memory>
+#include <algorithm>
+#include <random>
+#include <vector>
+
+namespace engine {
+
+class Clock {
+public:
+    virtual ~Clock() = default;
+    // The engine's clock: seconds since the epoch, with fractions.
+    virtual double now() const = 0;
+    // The system clock in whole seconds since the epoch.
+    virtual std::int64_t systemSeconds() const = 0;
+};
+
+// Reads the real wall clock.
+class SystemClock final : public Clock {
+public:
+    double now() const override;
+    std::int64_t systemSeconds() const override;
+};
+
+// A clock that only moves when told to; both readings come from the same instant.
+class ManualClock final : public Clock {
+public:
+    explicit ManualClock(double startSeconds = 1'700'000'000.0) : now_(startSeconds) {}
+    double now() const override { return now_; }
+    std::int64_t systemSeconds() const override;
+    void set(double seconds) { now_ = seconds; }
+    void advance(double seconds) { now_ += seconds; }
+
+private:
+    double now_;
+};
+
+// Seedable Mersenne twister with the draws the game uses.
+class Random {
+public:
+    explicit Random(std::uint32_t seed = 5489u) : engine_(seed) {}
+    void seed(std::uint32_t seed) { engine_.seed(seed); }
+    // Uniform integer in [low, high], both included. Requires low <= high.
+    int nextInt(int low, int high);
+    // Uniform real in [low, high).
+    double nextReal(double low, double high);
+    float nextFloat(float low, float high);
+    // Uniform real in [0, 1).
+    double nextUnit() { return nextReal(0.0, 1.0); }
+    template <typename T>
+    void shuffle(std::vector<T>& items) { std::shuffle(items.begin(), items.end(), engine_); }
+    std::mt19937& generator() { return engine_; }
+
+private:
+    std::mt19937 engine_;
+};
+
+class TimeAndChance {
+public:
+    TimeAndChance();
+    const Clock& clock() const { return *clock_; }
+    // Replaces the clock; returns the ManualClock installed so the caller can move it.
+    ManualClock& useManualClock(double startSeconds = 1'700'000'000.0);
+    void useSystemClock();
+    void setClock(std::unique_ptr<Clock> clock);
+    Random& random() { return random_; }
+
+private:
+    std::unique_ptr<Clock> clock_;
+    Random random_;
+};
+
+// The process-wide instance. Starts with the system clock and a seed from the system clock.
+TimeAndChance& timeAndChance();
+
+// Shorthands for the readings everyone needs.
+inline double clockNow() { return timeAndChance().clock().now(); }
+inline std::int64_t systemSeconds() { return timeAndChance().clock().systemSeconds(); }
+inline Random& random() { return timeAndChance().random(); }
+
+}  // namespace engine

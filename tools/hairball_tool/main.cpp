@@ -1,0 +1,67 @@
+#include <cstdio>
+#include <exception>
+#include <string>
+
+#include "commands.h"
+
+namespace tool {
+
+bool takeOption(const Args& args, const std::string& name, std::string& value, std::string& error) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] != name) continue;
+        if (i + 1 >= args.size()) {
+            error = name + " needs a value";
+            return false;
+        }
+        value = args[i + 1];
+        return true;
+    }
+    return false;
+}
+
+namespace {
+
+std::vector<Command>& registry() {
+    static std::vector<Command> all;
+    return all;
+}
+
+}  // namespace
+
+const std::vector<Command>& commands() { return registry(); }
+
+CommandRegistration::CommandRegistration(Command command) { registry().push_back(command); }
+
+namespace {
+
+void printUsage(std::FILE* out) {
+    std::fprintf(out, "usage: hairball-tool COMMAND ...\n");
+    for (const Command& command : commands()) std::fprintf(out, "  %s\n", command.usage);
+}
+
+}  // namespace
+}  // namespace tool
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        tool::printUsage(stderr);
+        return 2;
+    }
+    const std::string name = argv[1];
+    if (name == "help" || name == "--help") {
+        tool::printUsage(stdout);
+        return 0;
+    }
+    tool::Args args(argv + 2, argv + argc);
+    for (const tool::Command& command : tool::commands()) {
+        if (name != command.name) continue;
+        try {
+            return command.run(args);
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "hairball-tool %s: %s\n", command.name, error.what());
+            return 1;
+        }
+    }
+    std::fprintf(stderr, "hairball-tool: unknown command '%s' (try 'hairball-tool help')\n", name.c_str());
+    return 2;
+}
