@@ -1,0 +1,186 @@
+#include "engine/sdl/DesktopInput.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+namespace engine {
+
+// ---- TouchCleaner
+
+void TouchCleaner::began(int id, float x, float y, std::vector<DesktopInput>& out) {
+    auto found = std::find_if(down_.begin(), down_.end(), [id](const Down& d) { return d.id == id; });
+    if (found != down_.end()) {
+        // The end of the previous touch was lost; it ended where it was last seen.
+        out.push_back({DesktopInputKind::TouchEnded, id, found->x, found->y});
+        down_.erase(found);
+    }
+    down_.push_back({id, x, y});
+    out.push_back({DesktopInputKind::TouchBegan, id, x, y});
+}
+
+void TouchCleaner::moved(int id, float x, float y, std::vector<DesktopInput>& out) {
+    auto found = std::find_if(down_.begin(), down_.end(), [id](const Down& d) { return d.id == id; });
+    if (found == down_.end() || (found->x == x && found->y == y)) return;
+    found->x = x;
+    found->y = y;
+    out.push_back({DesktopInputKind::TouchMoved, id, x, y});
+}
+
+void TouchCleaner::ended(int id, float x, float y, std::vector<DesktopInput>& out) {
+    auto found = std::find_if(down_.begin(), down_.end(), [id](const Down& d) { return d.id == id; });
+    if (found == down_.end()) return;
+    down_.erase(found);
+    out.push_back({DesktopInputKind::TouchEnded, id, x, y});
+}
+
+void TouchCleaner::cancelAll(std::vector<DesktopInput>& out) {
+    for (const Down& d : down_) out.push_back({DesktopInputKind::TouchCancelled, d.id, d.x, d.y});
+    down_.clear();
+}
+
+bool TouchCleaner::isDown(int id) const {
+    return std::any_of(down_.begin(), down_.end(), [id](const Down& d) { return d.id == id; });
+}
+
+// ---- FingerIds
+
+int FingerIds::acquire(std::int64_t finger) {
+    if (auto known = find(finger)) return *known;
+    int id = 1;
+    while (std::any_of(fingers_.begin(), fingers_.end(), [id](const Entry& e) { return e.id == id; })) ++id;
+    fingers_.push_back({finger, id});
+    return id;
+}
+
+std::optional<int> FingerIds::find(std::int64_t finger) const {
+    auto found = std::find_if(fingers_.begin(), fingers_.end(), [finger](const Entry& e) { return e.finger == finger; });
+    if (found == fingers_.end()) return std::nullopt;
+    return found->id;
+}
+
+void FingerIds::release(std::int64_t finger) {
+    std::erase_if(fingers_, [finger](const Entry& e) { return e.finger == finger; });
+}
+
+// ---- LifecycleTracker
+
+std::optional<DesktopInputKind> LifecycleTracker::hidden() {
+    if (background_) return std::nullopt;
+    background_ = true;
+    return DesktopInputKind::EnterBackground;
+}
+
+std::optional<DesktopInputKind> LifecycleTracker::shown() {
+    if (!background_) return std::nullopt;
+    background_ = false;
+    return DesktopInputKind::EnterForeground;
+}
+
+// ---- SdlInputTranslator
+
+void SdlInputTranslator::setWindow(unsigned windowId, float pointsToPixelsX, float pointsToPixelsY) {
+    windowId_ = windowId;
+    scaleX_ = pointsToPixelsX;
+    scaleY_ = pointsToPixelsY;
+}
+
+void SdlInputTranslator::setFrameSize(int width, int height) {
+    frameWidth_ = width;
+    frameHeight_ = height;
+}
+
+void SdlInputTranslator::toBackground(std::vector<DesktopInput>& out) {
+    if (auto change = lifecycle_.hidden()) {
+        touches_.cancelAll(out);
+        fingers_.clear();
+        mouseDown_ = false;
+        out.push_back({*change});
+    }
+}
+
+void SdlInputTranslator::translate(const SDL_Event& event, std::vector<DesktopInput>& out) {
+    const auto ours = [this](unsigned id) { return windowId_ == 0 || id == windowId_; };
+    switch (event.type) {
+    case SDL_QUIT:
+    case SDL_APP_TERMINATING:
+        out.push_back({DesktopInputKind::Quit});
+        break;
+    case SDL_APP_WILLENTERBACKGROUND:
+        toBackground(out);
+        break;
+    case SDL_APP_DIDENTERFOREGROUND:
+        if (auto change = lifecycle_.shown()) out.push_back({*change});
+        break;
+    case SDL_WINDOWEVENT:
+        if (!ours(event.window.windowID)) break;
+        switch (event.window.event) {
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
+            toBackground(out);
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            if (auto change = lifecycle_.shown()) out.push_back({*change});
+            break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            out.push_back({DesktopInputKind::FrameResized});
+            break;
+        case SDL_WINDOWEVENT_CLOSE:
+            out.push_back({DesktopInputKind::Quit});
+            break;
+        default:
+            break;
+        }
+        break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+        if (!ours(event.key.windowID) || event.key.repeat) break;
+        if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) {
+            out.push_back({event.type == SDL_KEYDOWN ? DesktopInputKind::BackPressed : DesktopInputKind::BackReleased});
+        }
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        if (!ours(event.button.windowID) || event.button.which == SDL_TOUCH_MOUSEID ||
+            event.button.button != SDL_BUTTON_LEFT || lifecycle_.inBackground()) {
+            break;
+        }
+        if (event.type == SDL_MOUSEBUTTONDOWN) {
+            mouseDown_ = true;
+            touches_.began(0, float(event.button.x) * scaleX_, float(event.button.y) * scaleY_, out);
+        } else if (mouseDown_) {
+            mouseDown_ = false;
+            touches_.ended(0, float(event.button.x) * scaleX_, float(event.button.y) * scaleY_, out);
+        }
+        break;
+    case SDL_MOUSEMOTION:
+        if (!ours(event.motion.windowID) || event.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) break;
+        touches_.moved(0, float(event.motion.x) * scaleX_, float(event.motion.y) * scaleY_, out);
+        break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+        if (lifecycle_.inBackground()) break;
+        const float x = event.tfinger.x * float(frameWidth_);
+        const float y = event.tfinger.y * float(frameHeight_);
+        const std::int64_t finger = event.tfinger.fingerId;
+        if (event.type == SDL_FINGERDOWN) {
+            touches_.began(fingers_.acquire(finger), x, y, out);
+        } else if (auto id = fingers_.find(finger)) {
+            if (event.type == SDL_FINGERMOTION) {
+                touches_.moved(*id, x, y, out);
+            } else {
+                touches_.ended(*id, x, y, out);
+                fingers_.release(finger);
+            }
+        }
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+}  // namespace engine

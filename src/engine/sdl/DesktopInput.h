@@ -1,0 +1,110 @@
+#pragma once
+// Desktop input, cleaned before the engine sees it.
+//
+// The SDL event stream is turned into a short list of happenings: touches (the left mouse
+// button is touch 0, each finger gets the smallest free id from 1 on, stable while it is
+// down), the back key (Escape, Android back), and lifecycle changes (window hidden or
+// minimised: background; shown or restored: foreground; window closed or a quit signal: quit).
+// Touch sequences always come out well formed: a touch that begins while its id is still down
+// first ends the old one, moves and ends of touches that are not down are dropped, and going to
+// the background cancels every touch that is down.
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+union SDL_Event;
+
+namespace engine {
+
+enum class DesktopInputKind {
+    TouchBegan,
+    TouchMoved,
+    TouchEnded,
+    TouchCancelled,
+    BackPressed,
+    BackReleased,
+    EnterBackground,
+    EnterForeground,
+    FrameResized,
+    Quit,
+};
+
+struct DesktopInput {
+    DesktopInputKind kind;
+    int touchId = 0;
+    float x = 0, y = 0;  // frame pixels, origin top left (touches only)
+    bool operator==(const DesktopInput&) const = default;
+};
+
+// Keeps touch sequences well formed.
+class TouchCleaner {
+public:
+    void began(int id, float x, float y, std::vector<DesktopInput>& out);
+    void moved(int id, float x, float y, std::vector<DesktopInput>& out);
+    void ended(int id, float x, float y, std::vector<DesktopInput>& out);
+    // Cancels every touch that is down, at its last position.
+    void cancelAll(std::vector<DesktopInput>& out);
+    bool isDown(int id) const;
+
+private:
+    struct Down {
+        int id;
+        float x, y;
+    };
+    std::vector<Down> down_;
+};
+
+// Maps SDL's finger ids (large, arbitrary) to small touch ids that stay the same while the
+// finger is down. Id 0 belongs to the mouse.
+class FingerIds {
+public:
+    int acquire(std::int64_t finger);  // the finger's id; a new finger takes the smallest free one
+    std::optional<int> find(std::int64_t finger) const;
+    void release(std::int64_t finger);
+    void clear() { fingers_.clear(); }
+
+private:
+    struct Entry {
+        std::int64_t finger;
+        int id;
+    };
+    std::vector<Entry> fingers_;
+};
+
+// Turns the window's visibility changes into single background / foreground transitions.
+class LifecycleTracker {
+public:
+    // Returns the transition to report, if any.
+    std::optional<DesktopInputKind> hidden();
+    std::optional<DesktopInputKind> shown();
+    bool inBackground() const { return background_; }
+
+private:
+    bool background_ = false;
+};
+
+// Translates SDL events of one window into desktop input.
+class SdlInputTranslator {
+public:
+    // windowId 0 accepts every window's events. Scales turn window points into frame pixels.
+    void setWindow(unsigned windowId, float pointsToPixelsX, float pointsToPixelsY);
+    // Frame size in pixels, for finger positions (SDL gives them as fractions of the window).
+    void setFrameSize(int width, int height);
+
+    void translate(const SDL_Event& event, std::vector<DesktopInput>& out);
+    bool inBackground() const { return lifecycle_.inBackground(); }
+
+private:
+    void toBackground(std::vector<DesktopInput>& out);
+
+    unsigned windowId_ = 0;
+    float scaleX_ = 1.0f, scaleY_ = 1.0f;
+    int frameWidth_ = 0, frameHeight_ = 0;
+    bool mouseDown_ = false;
+    TouchCleaner touches_;
+    FingerIds fingers_;
+    LifecycleTracker lifecycle_;
+};
+
+}  // namespace engine

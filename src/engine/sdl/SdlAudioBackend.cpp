@@ -1,0 +1,187 @@
+#include "engine/sdl/SdlAudioBackend.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/base/Log.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int kMixingChannels = 32;
+
+int mixerVolume(float volume) {
+    return int(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
+
+bool openDevice() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        logWarning("no audio: %s", SDL_GetError());
+        return false;
+    }
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        logWarning("no audio device: %s", Mix_GetError());
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::unique_ptr<SdlAudioBackend> SdlAudioBackend::create(bool headless) {
+    Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
+    bool open = openDevice();
+    if (!open && !headless) {
+        // A desktop without a sound card still plays silently through the dummy driver.
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+        open = openDevice();
+    }
+    std::unique_ptr<SdlAudioBackend> backend(new SdlAudioBackend(open, headless || !open));
+    if (open) {
+        Mix_AllocateChannels(kMixingChannels);
+        backend->channels_.resize(kMixingChannels);
+    } else {
+        logWarning("sound is off: pieces played are only logged");
+    }
+    return backend;
+}
+
+SdlAudioBackend::~SdlAudioBackend() {
+    if (open_) {
+        Mix_HaltChannel(-1);
+        Mix_HaltMusic();
+    }
+    if (music_) Mix_FreeMusic(music_);
+    for (auto& [path, chunk] : chunks_) {
+        if (chunk) Mix_FreeChunk(chunk);
+    }
+    if (open_) {
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    Mix_Quit();
+}
+
+void SdlAudioBackend::playMusic(const std::string& resolvedPath, bool loop) {
+    if (logPlays_) logInfo("audio: music \"%s\"%s", resolvedPath.c_str(), loop ? " (loop)" : "");
+    stopMusic();
+    if (!open_) {
+        silentMusicLoops_ = loop;
+        return;
+    }
+    music_ = Mix_LoadMUS(resolvedPath.c_str());
+    if (!music_) {
+        logError("cannot read music \"%s\": %s", resolvedPath.c_str(), Mix_GetError());
+        return;
+    }
+    Mix_VolumeMusic(mixerVolume(musicVolume_));
+    if (Mix_PlayMusic(music_, loop ? -1 : 0) != 0) {
+        logError("cannot play music \"%s\": %s", resolvedPath.c_str(), Mix_GetError());
+    }
+}
+
+void SdlAudioBackend::stopMusic() {
+    silentMusicLoops_ = false;
+    if (!music_) return;
+    Mix_HaltMusic();
+    Mix_FreeMusic(music_);
+    music_ = nullptr;
+}
+
+bool SdlAudioBackend::isMusicPlaying() const {
+    if (!open_) return silentMusicLoops_;
+    return music_ && Mix_PlayingMusic() != 0;
+}
+
+void SdlAudioBackend::setMusicVolume(float volume) {
+    musicVolume_ = std::clamp(volume, 0.0f, 1.0f);
+    if (open_) Mix_VolumeMusic(mixerVolume(musicVolume_));
+}
+
+Mix_Chunk* SdlAudioBackend::chunk(const std::string& path) {
+    if (auto found = chunks_.find(path); found != chunks_.end()) return found->second;
+    Mix_Chunk* loaded = Mix_LoadWAV(path.c_str());
+    if (!loaded) logError("cannot read sound \"%s\": %s", path.c_str(), Mix_GetError());
+    // A sound that cannot be read is remembered as such, so it is reported once.
+    chunks_.emplace(path, loaded);
+    return loaded;
+}
+
+void SdlAudioBackend::applyChannelVolume(int channel) {
+    Mix_Volume(channel, mixerVolume(channels_[std::size_t(channel)].volume * effectsVolume_));
+}
+
+SoundId SdlAudioBackend::playEffect(const std::string& resolvedPath, bool loop, float volume) {
+    if (logPlays_) logInfo("audio: effect \"%s\"%s", resolvedPath.c_str(), loop ? " (loop)" : "");
+    const SoundId id = nextId_++;
+    if (!open_) return id;
+    Mix_Chunk* sound = chunk(resolvedPath);
+    if (!sound) return 0;
+    const int channel = Mix_PlayChannel(-1, sound, loop ? -1 : 0);
+    if (channel < 0 || channel >= int(channels_.size())) {
+        logWarning("no free channel for \"%s\": %s", resolvedPath.c_str(), Mix_GetError());
+        return 0;
+    }
+    channels_[std::size_t(channel)] = Channel{id, sound, std::clamp(volume, 0.0f, 1.0f)};
+    applyChannelVolume(channel);
+    return id;
+}
+
+void SdlAudioBackend::stopEffect(SoundId id) {
+    if (!open_ || id == 0) return;
+    for (std::size_t channel = 0; channel < channels_.size(); ++channel) {
+        if (channels_[channel].id == id) {
+            Mix_HaltChannel(int(channel));
+            channels_[channel] = Channel{};
+        }
+    }
+}
+
+void SdlAudioBackend::stopAllEffects() {
+    if (!open_) return;
+    Mix_HaltChannel(-1);
+    std::fill(channels_.begin(), channels_.end(), Channel{});
+}
+
+void SdlAudioBackend::setEffectsVolume(float volume) {
+    effectsVolume_ = std::clamp(volume, 0.0f, 1.0f);
+    if (!open_) return;
+    for (std::size_t channel = 0; channel < channels_.size(); ++channel) applyChannelVolume(int(channel));
+}
+
+void SdlAudioBackend::unloadEffect(const std::string& resolvedPath) {
+    auto found = chunks_.find(resolvedPath);
+    if (found == chunks_.end()) return;
+    if (found->second) {
+        // A chunk must not be freed while a channel still mixes it.
+        for (std::size_t channel = 0; channel < channels_.size(); ++channel) {
+            if (channels_[channel].chunk == found->second) {
+                Mix_HaltChannel(int(channel));
+                channels_[channel] = Channel{};
+            }
+        }
+        Mix_FreeChunk(found->second);
+    }
+    chunks_.erase(found);
+}
+
+void SdlAudioBackend::pauseAll() {
+    if (logPlays_) logInfo("audio: pause all");
+    if (!open_) return;
+    Mix_PauseMusic();
+    Mix_Pause(-1);
+}
+
+void SdlAudioBackend::resumeAll() {
+    if (logPlays_) logInfo("audio: resume all");
+    if (!open_) return;
+    Mix_ResumeMusic();
+    Mix_Resume(-1);
+}
+
+}  // namespace engine

@@ -1,0 +1,69 @@
+#pragma once
+// The desktop sound: SDL_mixer with one music stream and mixing channels for effects.
+//
+// Effects get ids of their own (never reused) so a stale id cannot stop a later sound that
+// happens to play on the same channel. Headless runs use SDL's dummy audio driver: everything
+// is mixed into silence in real time, so a once-only piece still ends, and every piece played
+// is written to the log. When no audio device opens at all, the backend stays silent, logs
+// what would have played and reports once-only music as ended at once.
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/backend/Backend.h"
+
+typedef struct _Mix_Music Mix_Music;
+struct Mix_Chunk;
+
+namespace engine {
+
+class SdlAudioBackend final : public AudioBackend {
+public:
+    // Needs a started SdlRuntime. Never fails: without a device it is silent.
+    static std::unique_ptr<SdlAudioBackend> create(bool headless);
+    ~SdlAudioBackend() override;
+    SdlAudioBackend(const SdlAudioBackend&) = delete;
+    SdlAudioBackend& operator=(const SdlAudioBackend&) = delete;
+
+    void playMusic(const std::string& resolvedPath, bool loop) override;
+    void stopMusic() override;
+    bool isMusicPlaying() const override;
+    void setMusicVolume(float volume) override;
+
+    SoundId playEffect(const std::string& resolvedPath, bool loop, float volume) override;
+    void stopEffect(SoundId id) override;
+    void stopAllEffects() override;
+    void setEffectsVolume(float volume) override;
+    void unloadEffect(const std::string& resolvedPath) override;
+
+    void pauseAll() override;
+    void resumeAll() override;
+
+    // False when no device could be opened and nothing is mixed.
+    bool mixing() const { return open_; }
+
+private:
+    SdlAudioBackend(bool open, bool logPlays) : open_(open), logPlays_(logPlays) {}
+    Mix_Chunk* chunk(const std::string& path);
+    void applyChannelVolume(int channel);
+
+    struct Channel {
+        SoundId id = 0;
+        Mix_Chunk* chunk = nullptr;
+        float volume = 1.0f;
+    };
+
+    bool open_;
+    bool logPlays_;
+    Mix_Music* music_ = nullptr;
+    bool silentMusicLoops_ = false;  // the silent path's notion of "playing"
+    float musicVolume_ = 1.0f;
+    float effectsVolume_ = 1.0f;
+    SoundId nextId_ = 1;
+    std::map<std::string, Mix_Chunk*> chunks_;
+    std::vector<Channel> channels_;
+};
+
+}  // namespace engine

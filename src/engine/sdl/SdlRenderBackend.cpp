@@ -1,0 +1,298 @@
+#include "engine/sdl/SdlRenderBackend.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/base/Log.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int kDesignWidth = 720;
+constexpr int kDesignHeight = 1280;
+
+// The portrait design size, shrunk to fit the screen's usable area when it is smaller.
+void fitWindowToScreen(int& width, int& height) {
+    width = kDesignWidth;
+    height = kDesignHeight;
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return;
+    // Leave room for the window's title bar.
+    const double available = usable.h * 0.92;
+    const double scale = std::min({1.0, available / kDesignHeight, double(usable.w) / kDesignWidth});
+    width = std::max(1, int(std::lround(kDesignWidth * scale)));
+    height = std::max(1, int(std::lround(kDesignHeight * scale)));
+}
+
+}  // namespace
+
+std::unique_ptr<SdlRenderBackend> SdlRenderBackend::create(const SdlVideoOptions& options) {
+    std::unique_ptr<SdlRenderBackend> backend(new SdlRenderBackend());
+    backend->systemFontPath_ = options.systemFontPath;
+    int width = options.width;
+    int height = options.height;
+    if (options.headless) {
+        if (width <= 0 || height <= 0) {
+            width = kDesignWidth;
+            height = kDesignHeight;
+        }
+        backend->surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (!backend->surface_) {
+            logError("cannot make a %dx%d frame: %s", width, height, SDL_GetError());
+            return nullptr;
+        }
+        backend->renderer_ = SDL_CreateSoftwareRenderer(backend->surface_);
+        if (!backend->renderer_) {
+            logError("cannot make the software renderer: %s", SDL_GetError());
+            return nullptr;
+        }
+        backend->frameWidth_ = width;
+        backend->frameHeight_ = height;
+    } else {
+        if (width <= 0 || height <= 0) fitWindowToScreen(width, height);
+        backend->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                            width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (!backend->window_) {
+            logError("cannot open a window: %s", SDL_GetError());
+            return nullptr;
+        }
+        backend->renderer_ = SDL_CreateRenderer(backend->window_, -1,
+                                                SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+        if (!backend->renderer_) {
+            logInfo("no accelerated renderer (%s); using the software renderer", SDL_GetError());
+            backend->renderer_ = SDL_CreateRenderer(backend->window_, -1, SDL_RENDERER_SOFTWARE);
+        }
+        if (!backend->renderer_) {
+            logError("cannot make a renderer: %s", SDL_GetError());
+            return nullptr;
+        }
+        backend->updateFrameSize();
+        if (!backend->target_) return nullptr;
+    }
+    SDL_SetRenderDrawBlendMode(backend->renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(backend->renderer_, &info) == 0) {
+        logInfo("renderer %s, frame %dx%d%s", info.name, backend->frameWidth_, backend->frameHeight_,
+                options.headless ? ", headless" : "");
+    }
+    return backend;
+}
+
+SdlRenderBackend::~SdlRenderBackend() {
+    for (auto& [id, texture] : textures_) SDL_DestroyTexture(texture);
+    for (auto& [key, font] : fonts_) {
+        if (font) TTF_CloseFont(font);
+    }
+    if (target_) SDL_DestroyTexture(target_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+    if (window_) SDL_DestroyWindow(window_);
+}
+
+unsigned SdlRenderBackend::windowId() const { return window_ ? SDL_GetWindowID(window_) : 0u; }
+
+bool SdlRenderBackend::createTarget() {
+    if (target_) SDL_DestroyTexture(target_);
+    target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, frameWidth_,
+                                frameHeight_);
+    if (!target_) {
+        logError("cannot make a %dx%d frame texture: %s", frameWidth_, frameHeight_, SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+bool SdlRenderBackend::updateFrameSize() {
+    if (!window_) return false;
+    int pixelWidth = 0, pixelHeight = 0, pointWidth = 0, pointHeight = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &pixelWidth, &pixelHeight) != 0) {
+        SDL_GetWindowSize(window_, &pixelWidth, &pixelHeight);
+    }
+    SDL_GetWindowSize(window_, &pointWidth, &pointHeight);
+    pixelWidth = std::max(1, pixelWidth);
+    pixelHeight = std::max(1, pixelHeight);
+    pointScaleX_ = pointWidth > 0 ? float(pixelWidth) / float(pointWidth) : 1.0f;
+    pointScaleY_ = pointHeight > 0 ? float(pixelHeight) / float(pointHeight) : 1.0f;
+    if (target_ && pixelWidth == frameWidth_ && pixelHeight == frameHeight_) return false;
+    frameWidth_ = pixelWidth;
+    frameHeight_ = pixelHeight;
+    createTarget();
+    return true;
+}
+
+TextureId SdlRenderBackend::keep(SDL_Texture* texture) {
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    const TextureId id = nextId_++;
+    textures_.emplace(id, texture);
+    return id;
+}
+
+TextureInfo SdlRenderBackend::loadTexture(const std::string& resolvedPath) {
+    if (auto cached = imageCache_.find(resolvedPath); cached != imageCache_.end()) return cached->second;
+    SDL_Surface* image = IMG_Load(resolvedPath.c_str());
+    if (!image) {
+        logError("cannot read image \"%s\": %s", resolvedPath.c_str(), IMG_GetError());
+        return {};
+    }
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, image);
+    TextureInfo info{kNoTexture, image->w, image->h};
+    SDL_FreeSurface(image);
+    if (!texture) {
+        logError("cannot make a texture of \"%s\": %s", resolvedPath.c_str(), SDL_GetError());
+        return {};
+    }
+    info.id = keep(texture);
+    imageCache_.emplace(resolvedPath, info);
+    return info;
+}
+
+TTF_Font* SdlRenderBackend::font(const std::string& path, int pixelSize) {
+    const std::string& wanted = path.empty() ? systemFontPath_ : path;
+    const auto key = std::make_pair(wanted, pixelSize);
+    if (auto found = fonts_.find(key); found != fonts_.end()) {
+        if (found->second || wanted == systemFontPath_) return found->second;
+        return font(std::string(), pixelSize);
+    }
+    TTF_Font* opened = TTF_OpenFont(wanted.c_str(), pixelSize);
+    fonts_.emplace(key, opened);
+    if (opened) return opened;
+    if (wanted == systemFontPath_) {
+        logError("cannot open the system font \"%s\": %s", wanted.c_str(), TTF_GetError());
+        return nullptr;
+    }
+    logError("cannot open font \"%s\" (%s); using the system font", wanted.c_str(), TTF_GetError());
+    return font(std::string(), pixelSize);
+}
+
+TextExtent SdlRenderBackend::measureText(const TextRun& run) {
+    const int pixelSize = std::max(1, int(std::lround(run.size)));
+    TTF_Font* face = font(run.fontPath, pixelSize);
+    if (!face) return {0.0f, float(pixelSize)};
+    int width = 0, height = 0;
+    if (!run.text.empty() && TTF_SizeUTF8(face, run.text.c_str(), &width, &height) != 0) {
+        logError("cannot measure text \"%s\": %s", run.text.c_str(), TTF_GetError());
+        width = 0;
+    }
+    return {float(width), float(TTF_FontLineSkip(face))};
+}
+
+TextureInfo SdlRenderBackend::renderText(const TextRun& run) {
+    if (run.text.empty()) return {};
+    const int pixelSize = std::max(1, int(std::lround(run.size)));
+    TTF_Font* face = font(run.fontPath, pixelSize);
+    if (!face) return {};
+    SDL_Surface* glyphs = TTF_RenderUTF8_Blended(face, run.text.c_str(), SDL_Color{255, 255, 255, 255});
+    if (!glyphs) {
+        logError("cannot draw text \"%s\": %s", run.text.c_str(), TTF_GetError());
+        return {};
+    }
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, glyphs);
+    TextureInfo info{kNoTexture, glyphs->w, glyphs->h};
+    SDL_FreeSurface(glyphs);
+    if (!texture) {
+        logError("cannot make a texture of text \"%s\": %s", run.text.c_str(), SDL_GetError());
+        return {};
+    }
+    info.id = keep(texture);
+    return info;
+}
+
+void SdlRenderBackend::releaseTexture(TextureId id) {
+    auto found = textures_.find(id);
+    if (found == textures_.end()) return;
+    SDL_DestroyTexture(found->second);
+    textures_.erase(found);
+    std::erase_if(imageCache_, [id](const auto& entry) { return entry.second.id == id; });
+}
+
+void SdlRenderBackend::beginFrame() {
+    if (target_) SDL_SetRenderTarget(renderer_, target_);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+}
+
+void SdlRenderBackend::setClip(const PixelRect* rect) {
+    if (!rect) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    // An empty clip must hide everything; SDL treats a zero-sized rectangle as "no clip".
+    const SDL_Rect clip{rect->x, rect->y, std::max(rect->width, 0), std::max(rect->height, 0)};
+    if (clip.w == 0 || clip.h == 0) {
+        const SDL_Rect outside{-2, -2, 1, 1};
+        SDL_RenderSetClipRect(renderer_, &outside);
+        return;
+    }
+    SDL_RenderSetClipRect(renderer_, &clip);
+}
+
+void SdlRenderBackend::drawTriangles(TextureId texture, const Vertex* vertices, int vertexCount,
+                                     const int* indices, int indexCount) {
+    if (!vertices || vertexCount <= 0) return;
+    SDL_Texture* sdlTexture = nullptr;
+    if (texture != kNoTexture) {
+        auto found = textures_.find(texture);
+        if (found == textures_.end()) {
+            logError("draw with unknown texture %u", texture);
+            return;
+        }
+        sdlTexture = found->second;
+    }
+    // Our vertex keeps position, texture coordinate and colour together; SDL reads them by stride.
+    static_assert(sizeof(SDL_Color) == 4);
+    const int stride = int(sizeof(Vertex));
+    const auto* colors = reinterpret_cast<const SDL_Color*>(&vertices[0].r);
+    if (SDL_RenderGeometryRaw(renderer_, sdlTexture, &vertices[0].x, stride, colors, stride, &vertices[0].u, stride,
+                              vertexCount, indices, indices ? indexCount : 0, int(sizeof(int))) != 0) {
+        logError("cannot draw triangles: %s", SDL_GetError());
+    }
+}
+
+void SdlRenderBackend::endFrame() {
+    if (!target_) {
+        SDL_RenderFlush(renderer_);  // headless: the surface is the frame
+        return;
+    }
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderCopy(renderer_, target_, nullptr, nullptr);
+    SDL_RenderPresent(renderer_);
+}
+
+bool SdlRenderBackend::captureScreen(const std::string& pngPath) {
+    SDL_Surface* shot = nullptr;
+    bool ownShot = false;
+    if (surface_) {
+        shot = surface_;
+    } else {
+        shot = SDL_CreateRGBSurfaceWithFormat(0, frameWidth_, frameHeight_, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (!shot) {
+            logError("cannot capture the screen: %s", SDL_GetError());
+            return false;
+        }
+        ownShot = true;
+        SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+        SDL_SetRenderTarget(renderer_, target_);
+        const int read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch);
+        SDL_SetRenderTarget(renderer_, previous);
+        if (read != 0) {
+            logError("cannot read the frame back: %s", SDL_GetError());
+            SDL_FreeSurface(shot);
+            return false;
+        }
+    }
+    const bool saved = IMG_SavePNG(shot, pngPath.c_str()) == 0;
+    if (!saved) logError("cannot write screenshot \"%s\": %s", pngPath.c_str(), IMG_GetError());
+    if (ownShot) SDL_FreeSurface(shot);
+    return saved;
+}
+
+}  // namespace engine

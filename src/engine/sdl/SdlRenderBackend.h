@@ -1,0 +1,91 @@
+#pragma once
+// The desktop renderer: the engine's triangles drawn through SDL_Renderer (SDL_RenderGeometry),
+// images from PNG through SDL_image, text through SDL_ttf.
+//
+// Windowed, frames are drawn into a target texture the size of the window's drawable area and
+// copied to the window when presented, so the last completed frame can always be captured.
+// Headless, frames are drawn by SDL's software renderer into a surface of the requested size.
+// Textures (images and texts) belong to this object and live until releaseTexture() or its
+// destruction; an image path is loaded once and then served from the cache.
+
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "engine/backend/Backend.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Surface;
+typedef struct _TTF_Font TTF_Font;
+
+namespace engine {
+
+struct SdlVideoOptions {
+    bool headless = false;
+    int width = 720;   // frame (headless) or window size; 0: the design size fitted to the screen
+    int height = 1280;
+    std::string title = "hairball";
+    // Font used for runs without a font path and when a named font cannot be opened.
+    std::string systemFontPath = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+};
+
+class SdlRenderBackend final : public RenderBackend {
+public:
+    // Needs a started SdlRuntime. Returns null (and logs) when no window or renderer can be made.
+    static std::unique_ptr<SdlRenderBackend> create(const SdlVideoOptions& options);
+    ~SdlRenderBackend() override;
+    SdlRenderBackend(const SdlRenderBackend&) = delete;
+    SdlRenderBackend& operator=(const SdlRenderBackend&) = delete;
+
+    TextureInfo loadTexture(const std::string& resolvedPath) override;
+    TextureInfo renderText(const TextRun& run) override;
+    TextExtent measureText(const TextRun& run) override;
+    void releaseTexture(TextureId id) override;
+
+    int frameWidth() const override { return frameWidth_; }
+    int frameHeight() const override { return frameHeight_; }
+
+    void beginFrame() override;
+    void setClip(const PixelRect* rect) override;
+    void drawTriangles(TextureId texture, const Vertex* vertices, int vertexCount,
+                       const int* indices, int indexCount) override;
+    void endFrame() override;
+    bool captureScreen(const std::string& pngPath) override;
+
+    bool headless() const { return window_ == nullptr; }
+    // The window's id for matching window events (0 when headless).
+    unsigned windowId() const;
+    // Follows a change of the window's drawable size. Returns true when the frame size changed.
+    bool updateFrameSize();
+    // Window points to frame pixels (they differ on high-density screens).
+    float pointsToPixelsX() const { return pointScaleX_; }
+    float pointsToPixelsY() const { return pointScaleY_; }
+    // The number of live textures (images and texts).
+    std::size_t textureCount() const { return textures_.size(); }
+
+private:
+    SdlRenderBackend() = default;
+    bool createTarget();
+    TTF_Font* font(const std::string& path, int pixelSize);
+    TextureId keep(SDL_Texture* texture);
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Surface* surface_ = nullptr;  // headless frame
+    SDL_Texture* target_ = nullptr;   // windowed frame
+    int frameWidth_ = 0;
+    int frameHeight_ = 0;
+    float pointScaleX_ = 1.0f;
+    float pointScaleY_ = 1.0f;
+    std::string systemFontPath_;
+
+    TextureId nextId_ = 1;
+    std::unordered_map<TextureId, SDL_Texture*> textures_;
+    std::unordered_map<std::string, TextureInfo> imageCache_;
+    std::map<std::pair<std::string, int>, TTF_Font*> fonts_;  // null entries: could not open
+};
+
+}  // namespace engine

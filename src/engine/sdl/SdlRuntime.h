@@ -1,0 +1,34 @@
+#pragma once
+// Start and end of the SDL libraries for one process.
+//
+// A SdlRuntime initialises SDL (events, timer and, when a display is wanted or offered, video),
+// SDL_image for PNG and SDL_ttf; its destructor shuts them down again. Create exactly one, before
+// any Sdl*Backend, and destroy it after them. Headless runs ask for SDL's offscreen video driver
+// (then the dummy one) and the dummy audio driver, so nothing needs a display or a sound card.
+
+#include <memory>
+
+namespace engine {
+
+class SdlRuntime {
+public:
+    // Returns null (and logs) when SDL cannot start at all.
+    static std::unique_ptr<SdlRuntime> start(bool headless);
+    ~SdlRuntime();
+    SdlRuntime(const SdlRuntime&) = delete;
+    SdlRuntime& operator=(const SdlRuntime&) = delete;
+
+    bool headless() const { return headless_; }
+    // True when a video driver is up (always in a windowed run; usually in a headless one).
+    bool hasVideo() const { return hasVideo_; }
+
+private:
+    SdlRuntime(bool headless, bool hasVideo) : headless_(headless), hasVideo_(hasVideo) {}
+    bool headless_;
+    bool hasVideo_;
+};
+
+// True when the environment offers a display (X11 or Wayland).
+bool displayAvailable();
+
+}  // namespace engine

@@ -1,0 +1,121 @@
+// The desktop sound, headless through SDL's dummy driver: pieces end, ids stay distinct,
+// and everything played is logged.
+
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <memory>
+
+#include "engine/sdl/SdlAudioBackend.h"
+#include "engine/sdl/SdlRuntime.h"
+#include "support/SdlTestSupport.h"
+
+namespace {
+
+class SdlAudioBackendTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { runtime_ = engine::SdlRuntime::start(true); }
+    static void TearDownTestSuite() { runtime_.reset(); }
+
+    void SetUp() override {
+        ASSERT_TRUE(runtime_);
+        audio_ = engine::SdlAudioBackend::create(true);
+        ASSERT_TRUE(audio_->mixing()) << "the dummy driver mixes into silence";
+        ASSERT_TRUE(sdltest::writeToneWav(tone_, 0.1));
+    }
+    void TearDown() override { audio_.reset(); }
+
+    // Waits (in real time: the mixer runs on its own thread) until done() or a few seconds.
+    template <typename Done>
+    static bool waitFor(Done done) {
+        for (int i = 0; i < 300 && !done(); ++i) SDL_Delay(10);
+        return done();
+    }
+
+    static inline std::unique_ptr<engine::SdlRuntime> runtime_;
+    sdltest::TempDir dir_;
+    std::string tone_ = dir_.file("tone.wav");
+    std::unique_ptr<engine::SdlAudioBackend> audio_;
+};
+
+TEST_F(SdlAudioBackendTest, OnceOnlyMusicEndsAndLoopingMusicPlaysOn) {
+    audio_->playMusic(tone_, false);
+    EXPECT_TRUE(audio_->isMusicPlaying());
+    EXPECT_TRUE(waitFor([&] { return !audio_->isMusicPlaying(); })) << "a once-only piece must end";
+
+    audio_->playMusic(tone_, true);
+    SDL_Delay(300);
+    EXPECT_TRUE(audio_->isMusicPlaying());
+    audio_->pauseAll();
+    EXPECT_TRUE(audio_->isMusicPlaying()) << "paused music is still the current piece";
+    audio_->resumeAll();
+    audio_->stopMusic();
+    EXPECT_FALSE(audio_->isMusicPlaying());
+}
+
+TEST_F(SdlAudioBackendTest, StaleEffectIdsDoNotStopLaterSounds) {
+    const auto first = audio_->playEffect(tone_, true, 1.0f);
+    ASSERT_NE(first, 0);
+    audio_->stopEffect(first);
+    EXPECT_EQ(Mix_Playing(-1), 0);
+
+    const auto second = audio_->playEffect(tone_, true, 0.5f);  // most likely on the same channel
+    ASSERT_NE(second, 0);
+    EXPECT_NE(second, first);
+    audio_->stopEffect(first);
+    EXPECT_EQ(Mix_Playing(-1), 1);
+    audio_->stopEffect(second);
+    EXPECT_EQ(Mix_Playing(-1), 0);
+}
+
+TEST_F(SdlAudioBackendTest, VolumesCombinePerChannel) {
+    const auto id = audio_->playEffect(tone_, true, 0.5f);
+    ASSERT_NE(id, 0);
+    int channel = -1;
+    for (int c = 0; c < 32; ++c) {
+        if (Mix_Playing(c)) channel = c;
+    }
+    ASSERT_GE(channel, 0);
+    EXPECT_EQ(Mix_Volume(channel, -1), MIX_MAX_VOLUME / 2);
+    audio_->setEffectsVolume(0.5f);
+    EXPECT_EQ(Mix_Volume(channel, -1), 32);
+    audio_->setEffectsVolume(0.0f);
+    EXPECT_EQ(Mix_Volume(channel, -1), 0);
+    audio_->setMusicVolume(0.2f);
+    EXPECT_EQ(Mix_VolumeMusic(-1), 26);
+}
+
+TEST_F(SdlAudioBackendTest, UnloadingASoundStopsItsChannels) {
+    audio_->playEffect(tone_, true, 1.0f);
+    audio_->playEffect(tone_, true, 1.0f);
+    EXPECT_EQ(Mix_Playing(-1), 2);
+    audio_->unloadEffect(tone_);
+    EXPECT_EQ(Mix_Playing(-1), 0);
+    EXPECT_NE(audio_->playEffect(tone_, false, 1.0f), 0) << "an unloaded sound loads again";
+    audio_->stopAllEffects();
+    EXPECT_EQ(Mix_Playing(-1), 0);
+}
+
+TEST_F(SdlAudioBackendTest, HeadlessPlaysAreLoggedAndMissingSoundsReportedOnce) {
+    sdltest::LogCapture log;
+    audio_->playEffect(tone_, false, 1.0f);
+    audio_->playMusic(tone_, true);
+    EXPECT_TRUE(log.contains("audio: effect \"" + tone_ + "\""));
+    EXPECT_TRUE(log.contains("audio: music \"" + tone_ + "\" (loop)"));
+
+    const std::string missing = dir_.file("missing.wav");
+    EXPECT_EQ(audio_->playEffect(missing, false, 1.0f), 0);
+    EXPECT_EQ(audio_->playEffect(missing, false, 1.0f), 0);
+    const std::string all = log.all();
+    std::size_t reports = 0;
+    for (auto at = all.find("cannot read sound"); at != std::string::npos; at = all.find("cannot read sound", at + 1)) {
+        ++reports;
+    }
+    EXPECT_EQ(reports, 1u);
+    audio_->playMusic(missing, false);
+    EXPECT_FALSE(audio_->isMusicPlaying());
+}
+
+}  // namespace
