@@ -1,0 +1,61 @@
+#pragma once
+// The events listeners receive. They live on the dispatcher's caller's stack: do not keep them.
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Touch;
+
+class Event {
+public:
+    enum class Type { Touch, Keyboard, Custom };
+    explicit Event(Type type) : type_(type) {}
+    virtual ~Event() = default;
+    Type getType() const { return type_; }
+
+private:
+    Type type_;
+};
+
+class EventTouch : public Event {
+public:
+    enum class EventCode { Began, Moved, Ended, Cancelled };
+    EventTouch(EventCode code, std::vector<Touch*> touches)
+        : Event(Type::Touch), code_(code), touches_(std::move(touches)) {}
+    EventCode getEventCode() const { return code_; }
+    const std::vector<Touch*>& getTouches() const { return touches_; }
+
+private:
+    EventCode code_;
+    std::vector<Touch*> touches_;
+};
+
+enum class KeyCode { Unknown, Back, Escape, Menu, Enter, Space, Left, Right, Up, Down };
+
+class EventKeyboard : public Event {
+public:
+    EventKeyboard(KeyCode key, bool pressed) : Event(Type::Keyboard), key_(key), pressed_(pressed) {}
+    KeyCode getKeyCode() const { return key_; }
+    bool isPressed() const { return pressed_; }
+
+private:
+    KeyCode key_;
+    bool pressed_;
+};
+
+// A named event with a text datum ("" when none was given).
+class EventCustom : public Event {
+public:
+    EventCustom(std::string name, std::string data)
+        : Event(Type::Custom), name_(std::move(name)), data_(std::move(data)) {}
+    const std::string& getEventName() const { return name_; }
+    const std::string& getData() const { return data_; }
+
+private:
+    std::string name_;
+    std::string data_;
+};
+
+}  // namespace engine

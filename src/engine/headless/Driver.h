@@ -1,0 +1,109 @@
+#pragma once
+// The test driver: a director on the headless backend, a manual clock and input in design
+// points. Every test of the game drives the engine through one of these:
+//
+//   engine::headless::Driver driver;            // 720 x 1280 frame, clock at a fixed start
+//   driver.runScene(MyLayer::createScene());
+//   driver.tap({360, 640});                      // down, a frame, up, a frame
+//   driver.advance(1.5);                         // frames of 1/60 s, clock moving with them
+//   EXPECT_TRUE(driver.tapNode("button_ok"));
+//
+// Only one driver exists at a time (it installs its director as the current one and a manual
+// clock into engine::timeAndChance(); the system clock is restored when it goes).
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/base/Geometry.h"
+#include "engine/base/TimeAndChance.h"
+#include "engine/director/Director.h"
+#include "engine/event/Event.h"
+#include "engine/headless/HeadlessBackend.h"
+
+namespace engine {
+class Node;
+class Scene;
+}
+
+namespace engine::headless {
+
+struct DriverOptions {
+    int frameWidth = 720;
+    int frameHeight = 1280;
+    double startTime = 1'700'000'000.0;   // the manual clock's start, seconds since the epoch
+    std::uint32_t seed = 12345;           // seeds engine::random()
+    // Added as search paths (absolute). Default: the build's content folder when known.
+    std::vector<std::string> searchPaths;
+    std::string writablePath;             // default: a fresh folder under the system temp dir
+};
+
+class Driver {
+public:
+    explicit Driver(DriverOptions options = {});
+    Driver(const Driver&) = delete;
+    Driver& operator=(const Driver&) = delete;
+    ~Driver();
+
+    Director& director() { return *director_; }
+    HeadlessBackend& backend() { return backend_; }
+    ManualClock& clock() { return *clock_; }
+    const DriverOptions& options() const { return options_; }
+
+    // Runs (or replaces) the scene and steps one frame so it has entered.
+    void runScene(Scene* scene);
+    Scene* runningScene() const;
+    // Launches an application the way a backend does (launch, then one frame).
+    bool launch(Application& application);
+
+    // Frames of the director's frame interval, moving the clock with them.
+    void step(int frames = 1);
+    // Frames until `seconds` have passed (the last one shorter when needed).
+    void advance(double seconds);
+    // One frame of exactly `dt` seconds.
+    void stepBy(double dt);
+
+    // --- Touches in design points (origin bottom left); each call dispatches at once ---------
+    void touchDown(Vec2 point, int id = 0);
+    void touchMove(Vec2 point, int id = 0);
+    void touchUp(Vec2 point, int id = 0);
+    void touchCancel(Vec2 point, int id = 0);
+    struct TouchPoint {
+        int id = 0;
+        Vec2 point;
+    };
+    void touchesDown(const std::vector<TouchPoint>& touches);
+    void touchesMove(const std::vector<TouchPoint>& touches);
+    void touchesUp(const std::vector<TouchPoint>& touches);
+    void touchesCancel(const std::vector<TouchPoint>& touches);
+    // Down, one frame, up, one frame.
+    void tap(Vec2 point, int id = 0);
+    // Down at `from`, moves in `steps` frames spread over `seconds`, up at `to`, one frame.
+    void drag(Vec2 from, Vec2 to, double seconds, int steps = 10, int id = 0);
+
+    // The node found by name under the running scene ("//" optional): null when absent.
+    Node* findNode(const std::string& name) const;
+    // The world position of the centre of a node's content rectangle.
+    static Vec2 worldCenterOf(const Node& node);
+    // Taps the centre of the named node. False (and no touch) when the node is missing or not
+    // shown (itself or an ancestor hidden).
+    bool tapNode(const std::string& name);
+
+    // --- Keys and lifecycle ----------------------------------------------------------------
+    void pressKey(KeyCode key);  // pressed, then released
+    void pressBack() { pressKey(KeyCode::Back); }
+    void enterBackground();
+    void enterForeground();
+    void resizeFrame(int width, int height);
+
+private:
+    void sendTouches(EventTouch::EventCode code, const std::vector<TouchPoint>& touches);
+
+    DriverOptions options_;
+    HeadlessBackend backend_;
+    ManualClock* clock_ = nullptr;
+    std::unique_ptr<Director> director_;
+};
+
+}  // namespace engine::headless

@@ -1,0 +1,82 @@
+#pragma once
+// A text: a TTF font file (a path relative to the search paths) or the system font, a size in
+// points, a colour and a UTF-8 string that may hold "\n". The content size is the rendered
+// size: the widest line by the line count times the line height, or the dimensions when they
+// are set. With dimensions of non-zero width the text wraps: Latin text at spaces, CJK text
+// between any two characters. Line textures are made when the label is drawn and kept until
+// the text, font or size changes.
+
+#include <string>
+#include <vector>
+
+#include "engine/backend/Backend.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+enum class TextHAlignment { Left, Center, Right };
+enum class TextVAlignment { Top, Center, Bottom };
+
+class Label : public Node {
+public:
+    // An empty font path means the system font. A TTF path that cannot be found falls back to
+    // the system font with a logged warning.
+    static Label* create(const std::string& text, const std::string& fontPath, float fontSize);
+    static Label* createWithSystemFont(const std::string& text, float fontSize);
+    ~Label() override;
+
+    void setString(const std::string& text);
+    const std::string& getString() const { return text_; }
+    void setFontPath(const std::string& fontPath);
+    const std::string& getFontPath() const { return fontPath_; }
+    void setFontSize(float size);
+    float getFontSize() const { return fontSize_; }
+    // Tint of the glyphs (the node colour; kept for symmetry with text widgets).
+    void setTextColor(const Color4B& color);
+    Color4B getTextColor() const;
+    // Extra advance between characters, in points.
+    void setAdditionalKerning(float kerning);
+    float getAdditionalKerning() const { return kerning_; }
+    // Width 0: no wrapping. Height 0: as tall as the text.
+    void setDimensions(float width, float height);
+    Size getDimensions() const { return dimensions_; }
+    void setAlignment(TextHAlignment horizontal, TextVAlignment vertical = TextVAlignment::Top);
+    TextHAlignment getHorizontalAlignment() const { return hAlign_; }
+
+    // The laid-out lines (after wrapping).
+    const std::vector<std::string>& getLines() const;
+    // The size of the text itself, independent of the dimensions.
+    Size getTextSize() const;
+
+    std::string getDescription() const override;
+    void draw(Renderer& renderer, const AffineTransform& world, std::uint8_t opacity,
+              const Color3B& color) override;
+
+protected:
+    Label() = default;
+    bool initWithFont(const std::string& text, const std::string& fontPath, float fontSize);
+
+private:
+    struct Line {
+        std::string text;
+        float width = 0;
+        TextureInfo texture;
+    };
+    void relayout();
+    void releaseTextures();
+
+    std::string text_;
+    std::string fontPath_;  // as given
+    std::string resolvedFont_;
+    float fontSize_ = 24;
+    float kerning_ = 0;
+    Size dimensions_;
+    TextHAlignment hAlign_ = TextHAlignment::Left;
+    TextVAlignment vAlign_ = TextVAlignment::Top;
+    float lineHeight_ = 0;
+    Size textSize_;
+    std::vector<Line> lines_;
+    mutable std::vector<std::string> lineTexts_;
+};
+
+}  // namespace engine
