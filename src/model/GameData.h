@@ -254,6 +254,7 @@ void locateGoodsAtPrescribedPlace(int g);
 void locateGoodsAtPrescribedPlaceAll();
 
 // Brings a record filled from outside (a loaded save) back into its valid ranges: the selected
-// cat, the number of stored hairballs, placement entries and levels. Logs each repair; returns
+// cat (0 to 14, else 0), the number of stored hairballs (0 to 256), placement entries (-1 to 14,
+// else -1) and levels. Logs a warning for each repair; returns
 // whether anything had to be repaired.
 bool sanitizeGameData(GameData& data);

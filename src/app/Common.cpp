@@ -1,0 +1,71 @@
+#include "app/Common.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "engine/base/Log.h"
+
+namespace {
+
+class TracingAnalyticsSink final : public AnalyticsSink {
+public:
+    void sendScreen(const std::string& name) override { engine::logDebug("analytics screen %s", name.c_str()); }
+    void sendEvent(const std::string& category, const std::string& action, const std::string& label,
+                   int value) override {
+        engine::logDebug("analytics event %s / %s / %s / %d", category.c_str(), action.c_str(), label.c_str(), value);
+    }
+};
+
+std::unique_ptr<AnalyticsSink>& analyticsSink() {
+    static std::unique_ptr<AnalyticsSink> sink = std::make_unique<TracingAnalyticsSink>();
+    return sink;
+}
+
+// snprintf into a fixed buffer: never writes past it, and reports a cut.
+template <std::size_t Size, typename... Args>
+std::string formatBounded(const char* what, const char* format, Args... args) {
+    char buffer[Size];
+    const int needed = std::snprintf(buffer, Size, format, args...);
+    if (needed < 0) {
+        engine::logError("Cannot format %s", what);
+        return {};
+    }
+    if (static_cast<std::size_t>(needed) >= Size) {
+        engine::logError("%s of %d characters cut to %zu", what, needed, Size - 1);
+    }
+    return std::string(buffer);
+}
+
+int lengthOf(std::string_view text) {
+    return static_cast<int>(std::min<std::size_t>(text.size(), 0x7fffffff));
+}
+
+}  // namespace
+
+std::string Common::getLayoutDirLanguage(std::string_view name) {
+    return formatBounded<kPathBufferSize>("Layout path", "cs/%s/%.*s", getLanguageStr(), lengthOf(name), name.data());
+}
+
+std::string Common::getLayoutDirCommon(std::string_view name) {
+    return formatBounded<kPathBufferSize>("Layout path", "cs/common/%.*s", lengthOf(name), name.data());
+}
+
+std::string Common::getStringsPath() {
+    return formatBounded<kPathBufferSize>("Strings path", "text/%s/strings.xml", getLanguageStr());
+}
+
+void Common::analyticsSendScreen(std::string_view name) {
+    analyticsSink()->sendScreen(
+        formatBounded<kAnalyticsNameBufferSize>("Analytics screen name", "%s%.*s", "", lengthOf(name), name.data()));
+}
+
+void Common::analyticsSendEvent(std::string_view category, std::string_view action, std::string_view label,
+                                int value) {
+    analyticsSink()->sendEvent(formatBounded<kAnalyticsNameBufferSize>("Analytics category", "%s%.*s", "",
+                                                                       lengthOf(category), category.data()),
+                               std::string(action), std::string(label), value);
+}
+
+void Common::setAnalyticsSink(std::unique_ptr<AnalyticsSink> sink) {
+    analyticsSink() = sink ? std::move(sink) : std::make_unique<TracingAnalyticsSink>();
+}

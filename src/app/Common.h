@@ -1,0 +1,85 @@
+#pragma once
+// Common: the compiled-in configuration every part of the game reads (key-value store keys,
+// paths, fonts, volumes, ad ids, language, custom event names) and the analytics facade.
+//
+// Nothing in the configuration changes at run time. Analytics calls go to one sink, which the
+// platform bridge installs at start; until then (and in tests that install none) events are only
+// traced at debug level.
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+
+// Receives the analytics calls of the game.
+class AnalyticsSink {
+public:
+    virtual ~AnalyticsSink() = default;
+    virtual void sendScreen(const std::string& name) = 0;
+    virtual void sendEvent(const std::string& category, const std::string& action, const std::string& label,
+                           int value) = 0;
+};
+
+class Common {
+public:
+    enum class LanguageType : int { Japanese = 0, English = 1, SimplifiedChinese = 2 };
+
+    static constexpr std::size_t kPathBufferSize = 64;
+    static constexpr std::size_t kAnalyticsNameBufferSize = 128;
+
+    static const char* getEnterBackgroundEventName() { return "EnterBackgroundCustomEvent"; }
+    static const char* getEnterForegroundEventName() { return "EnterForegroundCustomEvent"; }
+    static const char* getOnActivityLifecycleEventName() { return "OnActivityLifecycleCustomEvent"; }
+
+    static const char* getDefaultFontPath() { return "font/mplus/mplus-1m-regular.ttf"; }
+    static int getDefaultFontSizeLarge() { return 48; }
+    static int getDefaultFontSizeMiddle() { return 36; }
+    static int getDefaultFontSizeSmall() { return 24; }
+    // The zoom given to pressed buttons.
+    static float getButtonZoomScale() { return -0.2f; }
+    static float getBGMVolume() { return 0.2f; }
+    static float getSEVolume() { return 1.0f; }
+    static float getMenuChangeActionScale() { return 0.9f; }
+    // Seconds.
+    static float getMenuChangeActionDuration() { return 0.1f; }
+
+    // The language is fixed, whatever "debugLanguageType" holds.
+    static LanguageType getLanguageType() { return LanguageType::SimplifiedChinese; }
+    static const char* getLanguageStr() { return "zh-Hans"; }
+
+    static const char* getAdIdBanner() { return "10723"; }
+    static const char* getAdIdTabletBanner() { return "10723"; }
+    static const char* getAdIdInterstitial() { return "10723"; }
+    static int getInterstitialLoadCountMax() { return 5; }
+    static int getReviewDialogWaitCountMax() { return 5; }
+    // The maker's web page.
+    static const char* getGetAppURL() { return "https://www.korvex-games.example/"; }
+
+    static const char* getKeySaveData() { return "PASD"; }
+    static const char* getKeySaveDataV2() { return "PASDV2"; }
+    static const char* getKeySaveDataV3() { return "PASDV3"; }
+    static const char* getKeyResetSaveCount() { return "resetSaveCount"; }
+    static const char* getKeyAppPreviousTime() { return "appPreviousTime"; }
+    static const char* getKeyAppStartCount() { return "appStartCount"; }
+    static const char* getKeyAppRestartDays() { return "appRestartDays"; }
+    static const char* getKeyInterstitialLoadCount() { return "interstitialLoadCount"; }
+    static const char* getKeyIsDisableReviewDialog() { return "isDisableReviewDialog"; }
+    static const char* getKeyReviewDialogWaitCount() { return "reviewDialogWaitCount"; }
+    static const char* getKeyDebugLanguageType() { return "debugLanguageType"; }
+
+    // Path builders. Each formats into a 64-byte buffer, so a result is at most 63 characters;
+    // a longer one is cut there (and logged).
+    // "cs/<language>/<name>": layout files of the current language.
+    static std::string getLayoutDirLanguage(std::string_view name);
+    // "cs/common/<name>": layout files shared by all languages.
+    static std::string getLayoutDirCommon(std::string_view name);
+    // "text/<language>/strings.xml".
+    static std::string getStringsPath();
+
+    // Names and categories longer than 127 bytes are cut to 127.
+    static void analyticsSendScreen(std::string_view name);
+    static void analyticsSendEvent(std::string_view category, std::string_view action, std::string_view label,
+                                   int value);
+    // Replaces the analytics sink; null restores the default, which only traces.
+    static void setAnalyticsSink(std::unique_ptr<AnalyticsSink> sink);
+};

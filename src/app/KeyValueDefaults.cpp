@@ -1,0 +1,40 @@
+#include "app/KeyValueDefaults.h"
+
+#include "app/Common.h"
+#include "engine/storage/KeyValueStore.h"
+
+namespace app {
+
+namespace {
+
+void giveBinaryDefault(engine::KeyValueStore& store, const char* key) {
+    store.setBinary(key, store.getBinary(key, engine::Bytes{}));
+}
+
+void giveIntegerDefault(engine::KeyValueStore& store, const char* key, std::int64_t fallback) {
+    store.setInteger(key, store.getInteger(key, fallback));
+}
+
+void giveBoolDefault(engine::KeyValueStore& store, const char* key, bool fallback) {
+    store.setBool(key, store.getBool(key, fallback));
+}
+
+}  // namespace
+
+void giveKeyValueDefaults() {
+    engine::KeyValueStore& store = engine::keyValueStore();
+    engine::KeyValueBatch batch(store);
+    giveBinaryDefault(store, Common::getKeySaveData());
+    giveBinaryDefault(store, Common::getKeySaveDataV2());
+    giveIntegerDefault(store, Common::getKeyResetSaveCount(), 0);
+    giveIntegerDefault(store, Common::getKeyAppPreviousTime(), 0);
+    giveIntegerDefault(store, Common::getKeyAppStartCount(), 0);
+    giveIntegerDefault(store, Common::getKeyAppRestartDays(), 0);
+    giveIntegerDefault(store, Common::getKeyInterstitialLoadCount(), 0);
+    giveBoolDefault(store, Common::getKeyIsDisableReviewDialog(), false);
+    giveIntegerDefault(store, Common::getKeyReviewDialogWaitCount(), 0);
+    giveIntegerDefault(store, Common::getKeyDebugLanguageType(), -1);
+    batch.commit();
+}
+
+}  // namespace app

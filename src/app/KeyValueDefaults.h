@@ -1,0 +1,13 @@
+#pragma once
+// The key-value settings the app keeps outside the save blobs, and their defaults.
+
+namespace app {
+
+// Gives every key its default, in this order: "PASD", "PASDV2", "resetSaveCount",
+// "appPreviousTime", "appStartCount", "appRestartDays", "interstitialLoadCount",
+// "isDisableReviewDialog", "reviewDialogWaitCount", "debugLanguageType". Each key is read with
+// its default as fallback and the result written back, so existing values stay and missing ones
+// are created. "PASDV3" gets no default.
+void giveKeyValueDefaults();
+
+}  // namespace app

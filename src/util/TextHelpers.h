@@ -1,0 +1,21 @@
+#pragma once
+// Small, stateless helpers for turning values into text and numbers into display precision.
+
+#include <string>
+#include <string_view>
+
+namespace util {
+
+// Inserts "," between groups of three digits counted from the right of the decimal text of an
+// integer ("-1234567" -> "-1,234,567"). Nothing but a leading "-" is recognised.
+std::string toCommaValueStr(std::string_view text);
+
+// Rounds half away from zero to (places - 1) digits after the point, in single precision:
+// places 1 gives whole numbers, 3 two decimals, 4 three decimals. places must be at least 1.
+float round(float value, int places);
+
+// Calendar-day boundaries in UTC between two instants (seconds since the epoch); 0 when earlier
+// is later than now. 23:59:59 and 00:00:01 of the next day are one day apart.
+int getElapsedDays(long now, long earlier);
+
+}  // namespace util
