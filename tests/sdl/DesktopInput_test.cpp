@@ -11,8 +11,8 @@
 
 namespace {
 
-using engine::DesktopInput;
-using K = engine::DesktopInputKind;
+using engine::InputEvent;
+using K = engine::InputKind;
 
 constexpr unsigned kWindow = 7;
 
@@ -67,7 +67,7 @@ SDL_Event plain(Uint32 type) {
     return e;
 }
 
-std::string describe(const std::vector<DesktopInput>& inputs) {
+std::string describe(const std::vector<InputEvent>& inputs) {
     static const char* names[] = {"began", "moved", "ended", "cancelled", "back-down", "back-up",
                                   "background", "foreground", "resized", "quit"};
     std::string text;
@@ -140,7 +140,7 @@ TEST(DesktopInputTest, TranslatesEventSequences) {
         engine::SdlInputTranslator translator;
         translator.setWindow(kWindow, 2.0f, 2.0f);
         translator.setFrameSize(200, 400);
-        std::vector<DesktopInput> out;
+        std::vector<InputEvent> out;
         for (const auto& e : c.events) translator.translate(e, out);
         EXPECT_EQ(describe(out), c.expected) << c.name;
     }
@@ -148,7 +148,7 @@ TEST(DesktopInputTest, TranslatesEventSequences) {
 
 TEST(DesktopInputTest, CleanerEndsLostTouchesAndCancelsAll) {
     engine::TouchCleaner cleaner;
-    std::vector<DesktopInput> out;
+    std::vector<InputEvent> out;
     cleaner.began(3, 1, 1, out);
     cleaner.moved(3, 2, 2, out);
     cleaner.began(3, 9, 9, out);

@@ -2,13 +2,14 @@
 // What a backend must provide.
 //
 // The engine core draws, plays sound and talks to the platform only through these three
-// interfaces. A backend (SDL2 for the desktop, headless for tests) implements all of them and
+// interfaces (a program's main loop also reads input through the fourth). A backend (SDL2 for the desktop, headless for tests) implements all of them and
 // hands them to the director. Coordinates given to a backend are frame pixels with the origin
 // at the top left (the core has already applied the design resolution and its letter-boxing).
 // Textures are owned by the backend; an id stays valid until releaseTexture() or shutdown.
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -103,6 +104,37 @@ public:
     virtual void requestQuit() = 0;
     // A folder the application may write to (ends with '/').
     virtual std::string writablePath() const = 0;
+};
+
+// What the user did, as a program's main loop reads it. The backend cleans input first: touch
+// sequences are well formed (a touch that begins while its id is down first ends the old one;
+// moves and ends of touches that are not down never come; going to the background cancels the
+// touches that are down).
+enum class InputKind {
+    TouchBegan,
+    TouchMoved,
+    TouchEnded,
+    TouchCancelled,
+    BackPressed,
+    BackReleased,
+    EnterBackground,
+    EnterForeground,
+    FrameResized,
+    Quit,  // window closed or a quit signal
+};
+
+struct InputEvent {
+    InputKind kind = InputKind::Quit;
+    int touchId = 0;
+    float x = 0, y = 0;  // touches: frame pixels, origin top left; FrameResized: the new size
+    bool operator==(const InputEvent&) const = default;
+};
+
+class InputBackend {
+public:
+    virtual ~InputBackend() = default;
+    // Appends what happened since the last call.
+    virtual void pollInput(std::vector<InputEvent>& out) = 0;
 };
 
 }  // namespace engine

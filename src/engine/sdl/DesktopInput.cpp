@@ -8,34 +8,34 @@ namespace engine {
 
 // ---- TouchCleaner
 
-void TouchCleaner::began(int id, float x, float y, std::vector<DesktopInput>& out) {
+void TouchCleaner::began(int id, float x, float y, std::vector<InputEvent>& out) {
     auto found = std::find_if(down_.begin(), down_.end(), [id](const Down& d) { return d.id == id; });
     if (found != down_.end()) {
         // The end of the previous touch was lost; it ended where it was last seen.
-        out.push_back({DesktopInputKind::TouchEnded, id, found->x, found->y});
+        out.push_back({InputKind::TouchEnded, id, found->x, found->y});
         down_.erase(found);
     }
     down_.push_back({id, x, y});
-    out.push_back({DesktopInputKind::TouchBegan, id, x, y});
+    out.push_back({InputKind::TouchBegan, id, x, y});
 }
 
-void TouchCleaner::moved(int id, float x, float y, std::vector<DesktopInput>& out) {
+void TouchCleaner::moved(int id, float x, float y, std::vector<InputEvent>& out) {
     auto found = std::find_if(down_.begin(), down_.end(), [id](const Down& d) { return d.id == id; });
     if (found == down_.end() || (found->x == x && found->y == y)) return;
     found->x = x;
     found->y = y;
-    out.push_back({DesktopInputKind::TouchMoved, id, x, y});
+    out.push_back({InputKind::TouchMoved, id, x, y});
 }
 
-void TouchCleaner::ended(int id, float x, float y, std::vector<DesktopInput>& out) {
+void TouchCleaner::ended(int id, float x, float y, std::vector<InputEvent>& out) {
     auto found = std::find_if(down_.begin(), down_.end(), [id](const Down& d) { return d.id == id; });
     if (found == down_.end()) return;
     down_.erase(found);
-    out.push_back({DesktopInputKind::TouchEnded, id, x, y});
+    out.push_back({InputKind::TouchEnded, id, x, y});
 }
 
-void TouchCleaner::cancelAll(std::vector<DesktopInput>& out) {
-    for (const Down& d : down_) out.push_back({DesktopInputKind::TouchCancelled, d.id, d.x, d.y});
+void TouchCleaner::cancelAll(std::vector<InputEvent>& out) {
+    for (const Down& d : down_) out.push_back({InputKind::TouchCancelled, d.id, d.x, d.y});
     down_.clear();
 }
 
@@ -65,16 +65,16 @@ void FingerIds::release(std::int64_t finger) {
 
 // ---- LifecycleTracker
 
-std::optional<DesktopInputKind> LifecycleTracker::hidden() {
+std::optional<InputKind> LifecycleTracker::hidden() {
     if (background_) return std::nullopt;
     background_ = true;
-    return DesktopInputKind::EnterBackground;
+    return InputKind::EnterBackground;
 }
 
-std::optional<DesktopInputKind> LifecycleTracker::shown() {
+std::optional<InputKind> LifecycleTracker::shown() {
     if (!background_) return std::nullopt;
     background_ = false;
-    return DesktopInputKind::EnterForeground;
+    return InputKind::EnterForeground;
 }
 
 // ---- SdlInputTranslator
@@ -90,7 +90,7 @@ void SdlInputTranslator::setFrameSize(int width, int height) {
     frameHeight_ = height;
 }
 
-void SdlInputTranslator::toBackground(std::vector<DesktopInput>& out) {
+void SdlInputTranslator::toBackground(std::vector<InputEvent>& out) {
     if (auto change = lifecycle_.hidden()) {
         touches_.cancelAll(out);
         fingers_.clear();
@@ -99,12 +99,12 @@ void SdlInputTranslator::toBackground(std::vector<DesktopInput>& out) {
     }
 }
 
-void SdlInputTranslator::translate(const SDL_Event& event, std::vector<DesktopInput>& out) {
+void SdlInputTranslator::translate(const SDL_Event& event, std::vector<InputEvent>& out) {
     const auto ours = [this](unsigned id) { return windowId_ == 0 || id == windowId_; };
     switch (event.type) {
     case SDL_QUIT:
     case SDL_APP_TERMINATING:
-        out.push_back({DesktopInputKind::Quit});
+        out.push_back({InputKind::Quit});
         break;
     case SDL_APP_WILLENTERBACKGROUND:
         toBackground(out);
@@ -125,10 +125,10 @@ void SdlInputTranslator::translate(const SDL_Event& event, std::vector<DesktopIn
             if (auto change = lifecycle_.shown()) out.push_back({*change});
             break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
-            out.push_back({DesktopInputKind::FrameResized});
+            out.push_back({InputKind::FrameResized});
             break;
         case SDL_WINDOWEVENT_CLOSE:
-            out.push_back({DesktopInputKind::Quit});
+            out.push_back({InputKind::Quit});
             break;
         default:
             break;
@@ -138,7 +138,7 @@ void SdlInputTranslator::translate(const SDL_Event& event, std::vector<DesktopIn
     case SDL_KEYUP:
         if (!ours(event.key.windowID) || event.key.repeat) break;
         if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) {
-            out.push_back({event.type == SDL_KEYDOWN ? DesktopInputKind::BackPressed : DesktopInputKind::BackReleased});
+            out.push_back({event.type == SDL_KEYDOWN ? InputKind::BackPressed : InputKind::BackReleased});
         }
         break;
     case SDL_MOUSEBUTTONDOWN:

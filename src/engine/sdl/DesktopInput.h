@@ -13,38 +13,20 @@
 #include <optional>
 #include <vector>
 
+#include "engine/backend/Backend.h"
+
 union SDL_Event;
 
 namespace engine {
 
-enum class DesktopInputKind {
-    TouchBegan,
-    TouchMoved,
-    TouchEnded,
-    TouchCancelled,
-    BackPressed,
-    BackReleased,
-    EnterBackground,
-    EnterForeground,
-    FrameResized,
-    Quit,
-};
-
-struct DesktopInput {
-    DesktopInputKind kind;
-    int touchId = 0;
-    float x = 0, y = 0;  // frame pixels, origin top left (touches only)
-    bool operator==(const DesktopInput&) const = default;
-};
-
 // Keeps touch sequences well formed.
 class TouchCleaner {
 public:
-    void began(int id, float x, float y, std::vector<DesktopInput>& out);
-    void moved(int id, float x, float y, std::vector<DesktopInput>& out);
-    void ended(int id, float x, float y, std::vector<DesktopInput>& out);
+    void began(int id, float x, float y, std::vector<InputEvent>& out);
+    void moved(int id, float x, float y, std::vector<InputEvent>& out);
+    void ended(int id, float x, float y, std::vector<InputEvent>& out);
     // Cancels every touch that is down, at its last position.
-    void cancelAll(std::vector<DesktopInput>& out);
+    void cancelAll(std::vector<InputEvent>& out);
     bool isDown(int id) const;
 
 private:
@@ -76,8 +58,8 @@ private:
 class LifecycleTracker {
 public:
     // Returns the transition to report, if any.
-    std::optional<DesktopInputKind> hidden();
-    std::optional<DesktopInputKind> shown();
+    std::optional<InputKind> hidden();
+    std::optional<InputKind> shown();
     bool inBackground() const { return background_; }
 
 private:
@@ -92,11 +74,11 @@ public:
     // Frame size in pixels, for finger positions (SDL gives them as fractions of the window).
     void setFrameSize(int width, int height);
 
-    void translate(const SDL_Event& event, std::vector<DesktopInput>& out);
+    void translate(const SDL_Event& event, std::vector<InputEvent>& out);
     bool inBackground() const { return lifecycle_.inBackground(); }
 
 private:
-    void toBackground(std::vector<DesktopInput>& out);
+    void toBackground(std::vector<InputEvent>& out);
 
     unsigned windowId_ = 0;
     float scaleX_ = 1.0f, scaleY_ = 1.0f;

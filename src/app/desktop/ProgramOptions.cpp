@@ -1,0 +1,119 @@
+#include "app/desktop/ProgramOptions.h"
+
+#include <charconv>
+#include <cstdlib>
+
+namespace app {
+
+namespace {
+
+constexpr int kLargestFrame = 16384;
+
+bool parseSize(const std::string& text, int& width, int& height) {
+    const auto x = text.find('x');
+    if (x == std::string::npos) return false;
+    const char* begin = text.data();
+    const char* end = text.data() + text.size();
+    auto [widthEnd, widthError] = std::from_chars(begin, begin + x, width);
+    auto [heightEnd, heightError] = std::from_chars(begin + x + 1, end, height);
+    return widthError == std::errc() && heightError == std::errc() && widthEnd == begin + x && heightEnd == end &&
+           width > 0 && height > 0 && width <= kLargestFrame && height <= kLargestFrame;
+}
+
+bool parseSeed(const std::string& text, std::uint32_t& seed) {
+    const char* end = text.data() + text.size();
+    auto [stop, error] = std::from_chars(text.data(), end, seed);
+    return error == std::errc() && stop == end && !text.empty();
+}
+
+}  // namespace
+
+ProgramEnvironment currentEnvironment() {
+    ProgramEnvironment env;
+    if (const char* xdg = std::getenv("XDG_DATA_HOME")) env.xdgDataHome = xdg;
+    if (const char* home = std::getenv("HOME")) env.home = home;
+#ifdef HB_DEFAULT_DATA_DIR
+    env.defaultDataDir = HB_DEFAULT_DATA_DIR;
+#else
+    env.defaultDataDir = "data";
+#endif
+    return env;
+}
+
+std::string defaultStorePath(const ProgramEnvironment& env) {
+    std::string folder;
+    if (!env.xdgDataHome.empty() && env.xdgDataHome.front() == '/') {
+        folder = env.xdgDataHome;
+    } else {
+        folder = (env.home.empty() ? std::string(".") : env.home) + "/.local/share";
+    }
+    if (folder.back() != '/') folder += '/';
+    return folder + "hairball/store.sqlite";
+}
+
+const char* programUsage() {
+    return "usage: hairball [options]\n"
+           "  --store PATH   the persistent store (default: $XDG_DATA_HOME/hairball/store.sqlite)\n"
+           "  --data DIR     the content folder (default: the build's data)\n"
+           "  --headless     draw offscreen, no window and no sound device\n"
+           "  --size WxH     window or frame size in pixels (default: 720x1280 fitted to the screen)\n"
+           "  --seed N       seed of the random numbers\n"
+           "  --log FILE     also write the log to FILE\n"
+           "  --script FILE  play a scripted session in virtual time, then exit\n"
+           "  --demo         play the built-in demonstration and write its screenshots\n";
+}
+
+ProgramOptionsResult parseProgramOptions(const std::vector<std::string>& args, const ProgramEnvironment& env) {
+    ProgramOptionsResult result;
+    ProgramOptions& o = result.options;
+    o.storePath = defaultStorePath(env);
+    o.dataDir = env.defaultDataDir;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& word = args[i];
+        const auto value = [&](std::string& out) {
+            if (i + 1 >= args.size() || args[i + 1].empty() || args[i + 1].rfind("--", 0) == 0) {
+                result.error = word + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string text;
+        if (word == "--headless") {
+            o.headless = true;
+        } else if (word == "--demo") {
+            o.demo = true;
+        } else if (word == "--help" || word == "-h") {
+            o.help = true;
+        } else if (word == "--store") {
+            if (!value(o.storePath)) return result;
+        } else if (word == "--data") {
+            if (!value(o.dataDir)) return result;
+        } else if (word == "--log") {
+            if (!value(o.logFile)) return result;
+        } else if (word == "--script") {
+            if (!value(o.scriptFile)) return result;
+        } else if (word == "--size") {
+            if (!value(text)) return result;
+            if (!parseSize(text, o.width, o.height)) {
+                result.error = "--size wants WIDTHxHEIGHT in pixels (1 to 16384 each), got \"" + text + "\"";
+                return result;
+            }
+        } else if (word == "--seed") {
+            if (!value(text)) return result;
+            std::uint32_t seed = 0;
+            if (!parseSeed(text, seed)) {
+                result.error = "--seed wants a whole number from 0 to 4294967295, got \"" + text + "\"";
+                return result;
+            }
+            o.seed = seed;
+        } else {
+            result.error = "unknown option \"" + word + "\"";
+            return result;
+        }
+    }
+    if (o.demo && !o.scriptFile.empty()) result.error = "--demo and --script cannot be used together";
+    return result;
+}
+
+}  // namespace app

@@ -1,0 +1,52 @@
+#pragma once
+// The command line of the `hairball` program.
+//
+//   hairball [--store PATH] [--data DIR] [--headless] [--size WxH] [--seed N] [--log FILE]
+//            [--script FILE | --demo]
+//
+// Parsing is a pure function of the words and the environment, so tests can drive it.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct ProgramOptions {
+    std::string storePath;  // the persistent key-value store file
+    std::string dataDir;    // the content folder
+    bool headless = false;
+    int width = 0, height = 0;  // 0: the design size fitted to the screen
+    std::optional<std::uint32_t> seed;
+    std::string logFile;
+    std::string scriptFile;
+    bool demo = false;
+    bool help = false;
+};
+
+// What parsing needs from the environment (tests give their own).
+struct ProgramEnvironment {
+    std::string xdgDataHome;  // $XDG_DATA_HOME, may be empty
+    std::string home;         // $HOME
+    std::string defaultDataDir;
+};
+
+// The environment of this process; the data folder defaults to the build's content.
+ProgramEnvironment currentEnvironment();
+
+struct ProgramOptionsResult {
+    ProgramOptions options;
+    std::string error;  // empty when the words were understood
+    bool ok() const { return error.empty(); }
+};
+
+ProgramOptionsResult parseProgramOptions(const std::vector<std::string>& args, const ProgramEnvironment& env);
+
+// The store file used without --store: "hairball/store.sqlite" in $XDG_DATA_HOME when that is
+// an absolute path, else in ~/.local/share.
+std::string defaultStorePath(const ProgramEnvironment& env);
+
+const char* programUsage();
+
+}  // namespace app

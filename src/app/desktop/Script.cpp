@@ -1,0 +1,163 @@
+#include "app/desktop/Script.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+namespace app {
+
+namespace {
+
+// The longest stretch of virtual time one command may ask for: a hundred years.
+constexpr double kLongestSeconds = 100.0 * 365 * 24 * 3600;
+
+std::vector<std::string> wordsOf(std::string_view line) {
+    std::vector<std::string> words;
+    std::size_t at = 0;
+    while (at < line.size()) {
+        while (at < line.size() && (line[at] == ' ' || line[at] == '\t' || line[at] == '\r')) ++at;
+        if (at >= line.size() || line[at] == '#') break;
+        std::size_t end = at;
+        while (end < line.size() && line[end] != ' ' && line[end] != '\t' && line[end] != '\r') ++end;
+        words.emplace_back(line.substr(at, end - at));
+        at = end;
+    }
+    return words;
+}
+
+bool number(const std::string& word, double& out) {
+    if (word.empty()) return false;
+    char* end = nullptr;
+    out = std::strtod(word.c_str(), &end);
+    return end == word.c_str() + word.size() && std::isfinite(out);
+}
+
+struct Grammar {
+    const char* name;
+    ScriptCommandKind kind;
+    const char* usage;  // the arguments, for error messages
+};
+
+constexpr Grammar kGrammar[] = {
+    {"wait", ScriptCommandKind::Wait, "SECONDS"},
+    {"tap", ScriptCommandKind::Tap, "X Y"},
+    {"tap-node", ScriptCommandKind::TapNode, "NAME"},
+    {"swipe", ScriptCommandKind::Swipe, "X1 Y1 X2 Y2 SECONDS"},
+    {"hold", ScriptCommandKind::Hold, "X Y SECONDS"},
+    {"key", ScriptCommandKind::KeyBack, "back"},
+    {"background", ScriptCommandKind::Background, ""},
+    {"foreground", ScriptCommandKind::Foreground, ""},
+    {"away", ScriptCommandKind::Away, "SECONDS"},
+    {"screenshot", ScriptCommandKind::Screenshot, "FILE"},
+    {"dump-state", ScriptCommandKind::DumpState, "FILE"},
+    {"expect-node", ScriptCommandKind::ExpectNode, "NAME visible|hidden"},
+    {"quit", ScriptCommandKind::Quit, ""},
+};
+
+std::size_t argumentCount(const char* usage) {
+    std::size_t count = 0;
+    for (const auto& word : wordsOf(usage)) count += word.empty() ? 0 : 1;
+    return count;
+}
+
+// Reads one command; returns an error message or "".
+std::string readCommand(const std::vector<std::string>& words, ScriptCommand& command) {
+    const Grammar* grammar = nullptr;
+    for (const auto& g : kGrammar) {
+        if (words[0] == g.name) grammar = &g;
+    }
+    if (!grammar) return "unknown command \"" + words[0] + "\"";
+    const std::string usage = std::string(grammar->name) + (*grammar->usage ? " " : "") + grammar->usage;
+    if (words.size() - 1 != argumentCount(grammar->usage)) return "expected \"" + usage + "\"";
+    command.kind = grammar->kind;
+
+    std::vector<double> values;
+    const auto numbers = [&](std::size_t from, std::size_t count) {
+        for (std::size_t i = from; i < from + count; ++i) {
+            double v = 0;
+            if (!number(words[i], v)) return false;
+            values.push_back(v);
+        }
+        return true;
+    };
+    const auto seconds = [&](double v) {
+        if (v < 0 || v > kLongestSeconds) return false;
+        command.seconds = v;
+        return true;
+    };
+    const std::string notNumber = "expected \"" + usage + "\" with numbers";
+    switch (grammar->kind) {
+    case ScriptCommandKind::Wait:
+    case ScriptCommandKind::Away:
+        if (!numbers(1, 1)) return notNumber;
+        if (!seconds(values[0])) return "seconds must be from 0 to 100 years, got " + words[1];
+        break;
+    case ScriptCommandKind::Tap:
+        if (!numbers(1, 2)) return notNumber;
+        command.x1 = float(values[0]);
+        command.y1 = float(values[1]);
+        break;
+    case ScriptCommandKind::Hold:
+        if (!numbers(1, 3)) return notNumber;
+        command.x1 = float(values[0]);
+        command.y1 = float(values[1]);
+        if (!seconds(values[2])) return "seconds must be from 0 to 100 years, got " + words[3];
+        break;
+    case ScriptCommandKind::Swipe:
+        if (!numbers(1, 5)) return notNumber;
+        command.x1 = float(values[0]);
+        command.y1 = float(values[1]);
+        command.x2 = float(values[2]);
+        command.y2 = float(values[3]);
+        if (!seconds(values[4])) return "seconds must be from 0 to 100 years, got " + words[5];
+        break;
+    case ScriptCommandKind::KeyBack:
+        if (words[1] != "back") return "unknown key \"" + words[1] + "\" (only \"back\")";
+        break;
+    case ScriptCommandKind::TapNode:
+    case ScriptCommandKind::Screenshot:
+    case ScriptCommandKind::DumpState:
+        command.text = words[1];
+        break;
+    case ScriptCommandKind::ExpectNode:
+        command.text = words[1];
+        if (words[2] != "visible" && words[2] != "hidden") {
+            return "expected \"visible\" or \"hidden\", got \"" + words[2] + "\"";
+        }
+        command.visible = words[2] == "visible";
+        break;
+    case ScriptCommandKind::Background:
+    case ScriptCommandKind::Foreground:
+    case ScriptCommandKind::Quit:
+        break;
+    }
+    return {};
+}
+
+}  // namespace
+
+ScriptParseResult parseScript(std::string_view text) {
+    ScriptParseResult result;
+    int lineNumber = 0;
+    std::size_t at = 0;
+    while (at <= text.size()) {
+        std::size_t end = text.find('\n', at);
+        if (end == std::string_view::npos) end = text.size();
+        ++lineNumber;
+        const auto words = wordsOf(text.substr(at, end - at));
+        at = end + 1;
+        if (words.empty()) continue;
+        ScriptCommand command;
+        command.line = lineNumber;
+        if (std::string error = readCommand(words, command); !error.empty()) {
+            result.commands.clear();
+            result.errorLine = lineNumber;
+            result.error = "line " + std::to_string(lineNumber) + ": " + error;
+            return result;
+        }
+        result.commands.push_back(std::move(command));
+    }
+    return result;
+}
+
+}  // namespace app

@@ -1,0 +1,73 @@
+// The program's command line.
+
+#include <gtest/gtest.h>
+
+#include "app/desktop/ProgramOptions.h"
+
+namespace {
+
+using app::parseProgramOptions;
+
+const app::ProgramEnvironment kEnv{"", "/home/tester", "/opt/hairball/data"};
+
+TEST(ProgramOptionsTest, DefaultsComeFromTheEnvironment) {
+    const auto result = parseProgramOptions({}, kEnv);
+    ASSERT_TRUE(result.ok());
+    EXPECT_EQ(result.options.storePath, "/home/tester/.local/share/hairball/store.sqlite");
+    EXPECT_EQ(result.options.dataDir, "/opt/hairball/data");
+    EXPECT_FALSE(result.options.headless);
+    EXPECT_EQ(result.options.width, 0);
+    EXPECT_FALSE(result.options.seed);
+    EXPECT_FALSE(result.options.demo);
+
+    EXPECT_EQ(app::defaultStorePath({"/xdg/data/", "/home/tester", ""}), "/xdg/data/hairball/store.sqlite");
+    // A relative $XDG_DATA_HOME is invalid and ignored.
+    EXPECT_EQ(app::defaultStorePath({"relative", "/home/tester", ""}), "/home/tester/.local/share/hairball/store.sqlite");
+}
+
+TEST(ProgramOptionsTest, ReadsEveryOption) {
+    const auto result = parseProgramOptions({"--store", "/tmp/s.sqlite", "--data", "content", "--headless", "--size",
+                                             "360x640", "--seed", "4294967295", "--log", "run.log", "--script",
+                                             "play.txt"},
+                                            kEnv);
+    ASSERT_TRUE(result.ok()) << result.error;
+    const auto& o = result.options;
+    EXPECT_EQ(o.storePath, "/tmp/s.sqlite");
+    EXPECT_EQ(o.dataDir, "content");
+    EXPECT_TRUE(o.headless);
+    EXPECT_EQ(o.width, 360);
+    EXPECT_EQ(o.height, 640);
+    EXPECT_EQ(o.seed, 4294967295u);
+    EXPECT_EQ(o.logFile, "run.log");
+    EXPECT_EQ(o.scriptFile, "play.txt");
+    EXPECT_TRUE(parseProgramOptions({"--demo"}, kEnv).options.demo);
+    EXPECT_TRUE(parseProgramOptions({"--help"}, kEnv).options.help);
+}
+
+TEST(ProgramOptionsTest, RejectsWhatItCannotUse) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"--fullscreen"}, "unknown option \"--fullscreen\""},
+        {{"--store"}, "--store needs a value"},
+        {{"--data", "--headless"}, "--data needs a value"},
+        {{"--size", "720"}, "--size wants"},
+        {{"--size", "0x100"}, "--size wants"},
+        {{"--size", "720x1280x3"}, "--size wants"},
+        {{"--size", "-5x10"}, "--size wants"},
+        {{"--size", "99999x100"}, "--size wants"},
+        {{"--seed", "-1"}, "--seed wants"},
+        {{"--seed", "4294967296"}, "--seed wants"},
+        {{"--seed", "12abc"}, "--seed wants"},
+        {{"--demo", "--script", "a.txt"}, "cannot be used together"},
+    };
+    for (const auto& c : cases) {
+        const auto result = parseProgramOptions(c.args, kEnv);
+        EXPECT_FALSE(result.ok()) << c.args[0];
+        EXPECT_NE(result.error.find(c.message), std::string::npos) << "expected: " << c.message << "\ngot: " << result.error;
+    }
+}
+
+}  // namespace

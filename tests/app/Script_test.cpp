@@ -1,0 +1,112 @@
+// Scripted sessions: what each line means, and how bad lines are reported.
+
+#include <gtest/gtest.h>
+
+#include "app/desktop/Script.h"
+
+namespace {
+
+using app::parseScript;
+using K = app::ScriptCommandKind;
+
+TEST(ScriptTest, ReadsEveryCommandWithItsLine) {
+    const auto result = parseScript(
+        "# a session\n"
+        "wait 1.5\n"
+        "tap 360 640   # the cat\n"
+        "tap-node button_menu\n"
+        "\n"
+        "swipe 100 200 600 200 0.5\r\n"
+        "hold 10 20 2\n"
+        "key back\n"
+        "background\n"
+        "foreground\n"
+        "away 86400\n"
+        "screenshot out/room.png\n"
+        "dump-state out/state.json\n"
+        "expect-node cat_menu visible\n"
+        "\texpect-node popup hidden\n"
+        "quit");
+    ASSERT_TRUE(result.ok()) << result.error;
+    ASSERT_EQ(result.commands.size(), 14u);
+    const auto& c = result.commands;
+    EXPECT_EQ(c[0].kind, K::Wait);
+    EXPECT_EQ(c[0].line, 2);
+    EXPECT_DOUBLE_EQ(c[0].seconds, 1.5);
+    EXPECT_EQ(c[1].kind, K::Tap);
+    EXPECT_FLOAT_EQ(c[1].x1, 360);
+    EXPECT_FLOAT_EQ(c[1].y1, 640);
+    EXPECT_EQ(c[2].kind, K::TapNode);
+    EXPECT_EQ(c[2].text, "button_menu");
+    EXPECT_EQ(c[3].kind, K::Swipe);
+    EXPECT_EQ(c[3].line, 6);
+    EXPECT_FLOAT_EQ(c[3].x2, 600);
+    EXPECT_FLOAT_EQ(c[3].y2, 200);
+    EXPECT_DOUBLE_EQ(c[3].seconds, 0.5);
+    EXPECT_EQ(c[4].kind, K::Hold);
+    EXPECT_DOUBLE_EQ(c[4].seconds, 2);
+    EXPECT_EQ(c[5].kind, K::KeyBack);
+    EXPECT_EQ(c[6].kind, K::Background);
+    EXPECT_EQ(c[7].kind, K::Foreground);
+    EXPECT_EQ(c[8].kind, K::Away);
+    EXPECT_DOUBLE_EQ(c[8].seconds, 86400);
+    EXPECT_EQ(c[9].kind, K::Screenshot);
+    EXPECT_EQ(c[9].text, "out/room.png");
+    EXPECT_EQ(c[10].kind, K::DumpState);
+    EXPECT_EQ(c[11].kind, K::ExpectNode);
+    EXPECT_TRUE(c[11].visible);
+    EXPECT_FALSE(c[12].visible);
+    EXPECT_EQ(c[13].kind, K::Quit);
+    EXPECT_EQ(c[13].line, 16);
+}
+
+TEST(ScriptTest, EmptyAndCommentOnlyScriptsHaveNoCommands) {
+    for (const char* text : {"", "\n\n", "# nothing\n   # still nothing", "\r\n"}) {
+        const auto result = parseScript(text);
+        EXPECT_TRUE(result.ok()) << text;
+        EXPECT_TRUE(result.commands.empty()) << text;
+    }
+}
+
+TEST(ScriptTest, MalformedLinesStopWithTheirNumber) {
+    struct Case {
+        const char* script;
+        int line;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"jump 1", 1, "unknown command \"jump\""},
+        {"wait 1\nwait", 2, "expected \"wait SECONDS\""},
+        {"wait 1 2", 1, "expected \"wait SECONDS\""},
+        {"wait soon", 1, "with numbers"},
+        {"wait -1", 1, "seconds must be"},
+        {"wait nan", 1, "with numbers"},
+        {"away inf", 1, "with numbers"},
+        {"tap 1", 1, "expected \"tap X Y\""},
+        {"tap 1 2x", 1, "with numbers"},
+        {"#ok\n\nswipe 1 2 3 4", 3, "expected \"swipe X1 Y1 X2 Y2 SECONDS\""},
+        {"swipe 1 2 3 4 -0.5", 1, "seconds must be"},
+        {"hold 1 2", 1, "expected \"hold X Y SECONDS\""},
+        {"key", 1, "expected \"key back\""},
+        {"key home", 1, "unknown key \"home\""},
+        {"tap-node", 1, "expected \"tap-node NAME\""},
+        {"screenshot", 1, "expected \"screenshot FILE\""},
+        {"dump-state a b", 1, "expected \"dump-state FILE\""},
+        {"expect-node cat", 1, "expected \"expect-node NAME visible|hidden\""},
+        {"expect-node cat shown", 1, "expected \"visible\" or \"hidden\""},
+        {"quit now", 1, "expected \"quit\""},
+        {"background 3", 1, "expected \"background\""},
+        {"Wait 1", 1, "unknown command \"Wait\""},
+    };
+    for (const auto& c : cases) {
+        const auto result = parseScript(c.script);
+        EXPECT_FALSE(result.ok()) << c.script;
+        EXPECT_EQ(result.errorLine, c.line) << c.script;
+        EXPECT_NE(result.error.find("line " + std::to_string(c.line) + ": "), std::string::npos) << result.error;
+        EXPECT_NE(result.error.find(c.message), std::string::npos)
+            << "script: " << c.script << "\nexpected: " << c.message << "\ngot: " << result.error;
+        EXPECT_TRUE(result.commands.empty()) << "a bad script runs nothing";
+    }
+}
+
+}  // namespace
