@@ -1,0 +1,35 @@
+#pragma once
+// The game record in the key-value store: three save generations, each a FlatBuffers blob.
+//
+// "PASD" holds nearly the whole record, "PASDV2" the dream-by-tapping state and the placement,
+// "PASDV3" the add-on flags. Each generation loads, or is reset and saved, on its own, so a
+// damaged "PASDV2" costs only the placement. A blob that is present but cannot be loaded is kept
+// under its key with ".bad" appended (".bad2" and so on when that key already holds other bytes)
+// before its generation is reset, so a damaged save is never destroyed.
+// All functions work on getGameData() and engine::keyValueStore().
+
+// Start-up: builds the value tables, loads each generation or resets and saves it, counts first-
+// generation resets under "resetSaveCount" (an analytics event from the second one on), and
+// recomputes every level value.
+void initGameData();
+
+// Writes all three generations in one store batch; false when the store did not keep them.
+bool saveGameData();
+bool saveGameDataV1();
+bool saveGameDataV2();
+bool saveGameDataV3();
+
+// True when the blob was present, verified, of the right version and copied into the record.
+// On false the record is unchanged.
+bool loadGameDataV1();
+bool loadGameDataV2();
+bool loadGameDataV3();
+
+// Fresh record with cat 0 bought at level 1 and the clocks started now; also writes false under
+// "isDisableReviewDialog".
+void resetGameDataV1();
+// No dream-by-tapping progress; placement cleared, then the prescribed places filled in.
+void resetGameDataV2();
+// Every add-on flag off.
+void resetGameDataV3();
+void resetGameData();

@@ -1,0 +1,33 @@
+#pragma once
+// The three save generations as FlatBuffers buffers, and back.
+//
+// Encoding never fails. Decoding verifies the buffer (bounds, depth 64, at most 1000000 tables;
+// the file identifier is not checked), compares the generation's version text and checks every
+// amount before it touches the record: on any failure it returns false, logs why, and leaves the
+// record exactly as it was. Loaded values that would index out of range are repaired with a
+// warning (sanitizeGameData). Only the store keys and the start-up order live in SaveData.h.
+
+#include "engine/storage/KeyValueStore.h"
+#include "model/GameData.h"
+
+namespace savecodec {
+
+inline constexpr const char* kVersionV1 = "0.1.0";
+inline constexpr const char* kVersionV2 = "0.0.2";
+inline constexpr const char* kVersionV3 = "0.0.1";
+inline constexpr const char* kFileIdentifier = "PASD";
+inline constexpr std::size_t kInitialBufferSize = 1024;
+
+// First generation: nearly the whole record (see schemas/savedata.fbs).
+engine::Bytes encodeV1(const GameData& data);
+// Second generation: the dream-by-tapping counter and flag, and the placement.
+engine::Bytes encodeV2(const GameData& data);
+// Third generation: the add-on flags.
+engine::Bytes encodeV3(const GameData& data);
+
+// A missing or non-positive adBoostInducementBaseTime loads as the current clock time.
+bool decodeV1(const engine::Bytes& bytes, GameData& data);
+bool decodeV2(const engine::Bytes& bytes, GameData& data);
+bool decodeV3(const engine::Bytes& bytes, GameData& data);
+
+}  // namespace savecodec
