@@ -1,0 +1,113 @@
+#include "app/Common.h"
+
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "app/KeyValueDefaults.h"
+#include "app/StartCounter.h"
+#include "engine/base/TimeAndChance.h"
+#include "engine/storage/KeyValueStore.h"
+#include "engine/storage/MemoryKeyValueStore.h"
+#include "support/RecordingAnalytics.h"
+
+namespace {
+
+class CommonTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::setKeyValueStore(nullptr);
+        clock_ = &engine::timeAndChance().useManualClock(kFirstStart);
+        analytics_ = installRecordingAnalytics();
+    }
+    void TearDown() override {
+        Common::setAnalyticsSink(nullptr);
+        engine::setKeyValueStore(nullptr);
+        engine::timeAndChance().useSystemClock();
+    }
+
+    static constexpr double kFirstStart = 1'700'000'000.0;  // 2023-11-14 22:13:20 UTC
+    engine::KeyValueStore& store() { return engine::keyValueStore(); }
+    engine::ManualClock* clock_ = nullptr;
+    RecordingAnalytics* analytics_ = nullptr;
+};
+
+TEST_F(CommonTest, PathsAreBuiltFromTheLanguageFolder) {
+    EXPECT_EQ(Common::getLayoutDirLanguage("MainScene.csb"), "cs/zh-Hans/MainScene.csb");
+    EXPECT_EQ(Common::getLayoutDirCommon("Popup.csb"), "cs/common/Popup.csb");
+    EXPECT_EQ(Common::getStringsPath(), "text/zh-Hans/strings.xml");
+    EXPECT_EQ(Common::getLanguageType(), Common::LanguageType::SimplifiedChinese);
+    EXPECT_EQ(static_cast<int>(Common::getLanguageType()), 2);
+}
+
+TEST_F(CommonTest, PathsLongerThanTheirBufferAreCutSafely) {
+    const std::string longName(200, 'a');
+    const std::string common = Common::getLayoutDirCommon(longName);
+    EXPECT_EQ(common.size(), 63u);
+    EXPECT_EQ(common.substr(0, 10), "cs/common/");
+    EXPECT_EQ(Common::getLayoutDirLanguage(longName).size(), 63u);
+    // 63 characters exactly still fit.
+    const std::string fits(63 - 10, 'b');
+    EXPECT_EQ(Common::getLayoutDirCommon(fits), "cs/common/" + fits);
+}
+
+TEST_F(CommonTest, AnalyticsReachTheInstalledSink) {
+    Common::analyticsSendScreen("GameScene");
+    Common::analyticsSendEvent("GameCount", "TapCount", "12", 1);
+    Common::analyticsSendEvent(std::string(300, 'c'), "a", "l", 3);
+    ASSERT_EQ(analytics_->screens, std::vector<std::string>{"GameScene"});
+    ASSERT_EQ(analytics_->events.size(), 2u);
+    EXPECT_EQ(analytics_->events[0], (RecordingAnalytics::Event{"GameCount", "TapCount", "12", 1}));
+    EXPECT_EQ(analytics_->events[1].category, std::string(127, 'c')) << "categories are cut at 127 bytes";
+
+    Common::setAnalyticsSink(nullptr);
+    Common::analyticsSendEvent("x", "y", "z", 1);  // the default sink only traces
+}
+
+TEST_F(CommonTest, DefaultsCreateMissingKeysAndKeepExistingOnes) {
+    store().setInteger("appStartCount", 41);
+    store().setBinary("PASD", engine::Bytes{1, 2, 3});
+    store().setBool("isDisableReviewDialog", true);
+    app::giveKeyValueDefaults();
+
+    EXPECT_EQ(store().getBinary("PASD", {}), (engine::Bytes{1, 2, 3}));
+    EXPECT_EQ(store().typeOf("PASDV2"), engine::ValueType::Binary);
+    EXPECT_FALSE(store().contains("PASDV3"));
+    EXPECT_EQ(store().getInteger("appStartCount", 0), 41);
+    EXPECT_TRUE(store().getBool("isDisableReviewDialog", false));
+    EXPECT_EQ(store().getInteger("debugLanguageType", 0), -1);
+    for (const char* key : {"resetSaveCount", "appPreviousTime", "appRestartDays", "interstitialLoadCount",
+                            "reviewDialogWaitCount"}) {
+        EXPECT_EQ(store().typeOf(key), engine::ValueType::Integer) << key;
+        EXPECT_EQ(store().getInteger(key, 99), 0) << key;
+    }
+    EXPECT_EQ(store().keys().size(), 10u);
+}
+
+TEST_F(CommonTest, TheFirstStartCountsFromTheEpoch) {
+    app::giveKeyValueDefaults();
+    app::countAppStart();
+    EXPECT_EQ(store().getInteger("appStartCount", 0), 1);
+    EXPECT_EQ(store().getInteger("appPreviousTime", 0), 1'700'000'000);
+    EXPECT_EQ(store().getInteger("appRestartDays", -1), 19675);
+    ASSERT_EQ(analytics_->events.size(), 2u);
+    EXPECT_EQ(analytics_->events[0], (RecordingAnalytics::Event{"AppCount", "StartCount", "1", 1}));
+    EXPECT_EQ(analytics_->events[1], (RecordingAnalytics::Event{"AppCount", "RestartDays", "19675", 1}));
+}
+
+TEST_F(CommonTest, LaterStartsCountCalendarDaysSinceThePreviousStart) {
+    app::countAppStart();
+    // 22:13:20 plus two hours crosses one UTC midnight.
+    clock_->advance(2 * 3600);
+    app::countAppStart();
+    EXPECT_EQ(store().getInteger("appStartCount", 0), 2);
+    EXPECT_EQ(store().getInteger("appRestartDays", -1), 1);
+    clock_->advance(3600);
+    app::countAppStart();
+    EXPECT_EQ(store().getInteger("appStartCount", 0), 3);
+    EXPECT_EQ(store().getInteger("appRestartDays", -1), 0);
+    EXPECT_EQ(analytics_->events.back(), (RecordingAnalytics::Event{"AppCount", "RestartDays", "0", 1}));
+}
+
+}  // namespace
