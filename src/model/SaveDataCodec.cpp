@@ -40,7 +40,7 @@ std::uint8_t toByte(bool flag) { return flag ? 1 : 0; }
 template <typename Root>
 const Root* verifiedRoot(const engine::Bytes& bytes, const char* generation) {
     if (bytes.empty()) {
-        engine::logInfo("%s: no save data", generation);
+        engine::logDebug("%s: no save data", generation);
         return nullptr;
     }
     flatbuffers::Verifier verifier(bytes.data(), bytes.size(), kVerifierMaxDepth, kVerifierMaxTables);
