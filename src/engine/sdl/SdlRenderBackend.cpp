@@ -95,6 +95,10 @@ SdlRenderBackend::~SdlRenderBackend() {
     if (window_) SDL_DestroyWindow(window_);
 }
 
+void SdlRenderBackend::setTitle(const std::string& title) {
+    if (window_) SDL_SetWindowTitle(window_, title.c_str());
+}
+
 unsigned SdlRenderBackend::windowId() const { return window_ ? SDL_GetWindowID(window_) : 0u; }
 
 bool SdlRenderBackend::createTarget() {

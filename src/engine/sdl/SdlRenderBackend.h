@@ -56,6 +56,7 @@ public:
     bool captureScreen(const std::string& pngPath) override;
 
     bool headless() const { return window_ == nullptr; }
+    void setTitle(const std::string& title);
     // The window's id for matching window events (0 when headless).
     unsigned windowId() const;
     // Follows a change of the window's drawable size. Returns true when the frame size changed.

@@ -1,0 +1,91 @@
+#include "app/desktop/AppDelegate.h"
+
+#include "app/Common.h"
+#include "app/KeyValueDefaults.h"
+#include "app/StartCounter.h"
+#include "engine/base/Log.h"
+#include "engine/base/TimeAndChance.h"
+#include "engine/director/Director.h"
+#include "engine/event/EventDispatcher.h"
+#include "engine/files/FileUtils.h"
+#include "engine/scene/Scene.h"
+#include "model/GameData.h"
+#include "model/SaveData.h"
+
+namespace app {
+
+namespace {
+
+std::string sizeLabel(engine::Size size) { return engine::formatString("%4.fx%4.f", size.width, size.height); }
+
+}  // namespace
+
+AppDelegate::AppDelegate(std::string contentFolder, SceneFactory firstScene)
+    : contentFolder_(std::move(contentFolder)), firstScene_(std::move(firstScene)) {}
+
+bool AppDelegate::applicationDidFinishLaunching() {
+    HB_TRACE_FUNCTION();
+    engine::Director* director = engine::Director::getInstance();
+    if (!director) {
+        engine::logError("launch without a director");
+        return false;
+    }
+    if (!director->hasView()) director->createView(kViewName);
+
+    const engine::Size frame = director->getFrameSize();
+    const engine::Size design = engine::designSizeForFrame(frame);
+    director->setDesignResolutionSize(design.width, design.height);
+    director->getFileUtils().setSearchPaths({contentFolder_});
+    director->setAnimationInterval(1.0 / 60.0);
+
+    giveKeyValueDefaults();
+    countAppStart();
+    Common::analyticsSendEvent("Resolution", "VisibleSize", sizeLabel(director->getVisibleSize()), 1);
+    Common::analyticsSendEvent("Resolution", "FrameSize", sizeLabel(frame), 1);
+    initGameData();
+
+    const GameData::SettingData& setting = getGameData().setting;
+    engine::AudioBackend& audio = director->getAudioBackend();
+    audio.setMusicVolume(setting.isBGM ? Common::getBGMVolume() : 0.0f);
+    audio.setEffectsVolume(setting.isSE ? Common::getSEVolume() : 0.0f);
+
+    engine::Scene* scene = firstScene_ ? firstScene_() : nullptr;
+    if (!scene) {
+        engine::logError("no first scene to run");
+        return false;
+    }
+    director->runWithScene(scene);
+    return true;
+}
+
+void AppDelegate::applicationDidEnterBackground() {
+    HB_TRACE_FUNCTION();
+    engine::Director* director = engine::Director::getInstance();
+    if (!director || inBackground_) return;
+    inBackground_ = true;
+    director->getEventDispatcher().dispatchCustomEvent(Common::getEnterBackgroundEventName());
+
+    GameData& data = getGameData();
+    Common::analyticsSendEvent("GameCount", "TapCount", engine::formatString("%d", data.tapCount), 1);
+    data.suspendTime = engine::clockNow();
+    data.tapCount = 0;
+    if (!saveGameData()) engine::logError("the game could not be saved");
+
+    director->stopAnimation();
+    director->pause();
+    director->getAudioBackend().pauseAll();
+}
+
+void AppDelegate::applicationWillEnterForeground() {
+    HB_TRACE_FUNCTION();
+    engine::Director* director = engine::Director::getInstance();
+    if (!director || !inBackground_) return;
+    inBackground_ = false;
+    director->getAudioBackend().resumeAll();
+    countAppStart();
+    director->resume();
+    director->startAnimation();
+    director->getEventDispatcher().dispatchCustomEvent(Common::getEnterForegroundEventName());
+}
+
+}  // namespace app

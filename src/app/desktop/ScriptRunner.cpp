@@ -1,0 +1,170 @@
+#include "app/desktop/ScriptRunner.h"
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+
+#include "app/desktop/NodeSearch.h"
+#include "engine/backend/Backend.h"
+#include "engine/base/Log.h"
+#include "engine/base/TimeAndChance.h"
+#include "engine/director/Director.h"
+#include "engine/scene/Scene.h"
+
+namespace app {
+
+namespace {
+
+enum TouchKind { kBegan, kMoved, kEnded };
+
+std::string absolute(const std::string& path) {
+    std::error_code error;
+    const auto full = std::filesystem::absolute(path, error);
+    return error ? path : full.string();
+}
+
+bool writeText(const std::string& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+    return bool(out);
+}
+
+}  // namespace
+
+ScriptRunner::ScriptRunner(engine::Director& director, engine::ManualClock& clock, StateDump stateDump)
+    : director_(director), clock_(clock), stateDump_(std::move(stateDump)) {}
+
+bool ScriptRunner::frame() {
+    if (liveInput_) {
+        std::vector<engine::InputEvent> inputs;
+        liveInput_->pollInput(inputs);
+        for (const auto& input : inputs) {
+            if (input.kind == engine::InputKind::Quit) quit_ = true;
+        }
+    }
+    if (quit_ || director_.isEnded()) return false;
+    clock_.advance(kFrameSeconds);
+    director_.stepFrame(float(kFrameSeconds));
+    return true;
+}
+
+bool ScriptRunner::frames(double seconds, bool atLeastOne) {
+    long count = std::lround(seconds / kFrameSeconds);
+    if (atLeastOne && count < 1) count = 1;
+    for (long i = 0; i < count; ++i) {
+        if (!frame()) return false;
+    }
+    return true;
+}
+
+void ScriptRunner::touch(int kind, float designX, float designY) {
+    const engine::Vec2 pixel = director_.getDesignResolution().designToFrame(engine::Vec2(designX, designY));
+    const std::vector<engine::TouchInput> touches{{0, pixel.x, pixel.y}};
+    if (kind == kBegan) director_.handleTouchesBegan(touches);
+    if (kind == kMoved) director_.handleTouchesMoved(touches);
+    if (kind == kEnded) director_.handleTouchesEnded(touches);
+}
+
+bool ScriptRunner::runOne(const ScriptCommand& c, ScriptOutcome& outcome) {
+    using K = ScriptCommandKind;
+    const auto fail = [&](const std::string& message) {
+        engine::logError("script line %d: %s", c.line, message.c_str());
+        outcome.status = 1;
+        if (outcome.failedLine == 0) outcome.failedLine = c.line;
+    };
+    switch (c.kind) {
+    case K::Wait:
+        return frames(c.seconds);
+    case K::Tap:
+        touch(kBegan, c.x1, c.y1);
+        if (!frame()) return false;
+        touch(kEnded, c.x1, c.y1);
+        return frame();
+    case K::TapNode: {
+        engine::Node* node = findTopShownNode(director_.getRunningScene(), c.text);
+        if (!node) {
+            fail("no shown node \"" + c.text + "\" to tap");
+            return false;
+        }
+        const engine::Vec2 centre = worldCentreOf(*node);
+        touch(kBegan, centre.x, centre.y);
+        if (!frame()) return false;
+        touch(kEnded, centre.x, centre.y);
+        return frame();
+    }
+    case K::Swipe: {
+        touch(kBegan, c.x1, c.y1);
+        const long steps = std::max(1L, std::lround(c.seconds / kFrameSeconds));
+        for (long i = 1; i <= steps; ++i) {
+            if (!frame()) return false;
+            const float t = float(i) / float(steps);
+            touch(kMoved, c.x1 + (c.x2 - c.x1) * t, c.y1 + (c.y2 - c.y1) * t);
+        }
+        touch(kEnded, c.x2, c.y2);
+        return frame();
+    }
+    case K::Hold:
+        touch(kBegan, c.x1, c.y1);
+        if (!frames(c.seconds, true)) return false;
+        touch(kEnded, c.x1, c.y1);
+        return frame();
+    case K::KeyBack:
+        director_.handleKeyPressed(engine::KeyCode::Back);
+        director_.handleKeyReleased(engine::KeyCode::Back);
+        return frame();
+    case K::Background:
+        director_.enterBackground();
+        return true;
+    case K::Foreground:
+        director_.enterForeground();
+        return frame();
+    case K::Away:
+        director_.enterBackground();
+        clock_.advance(c.seconds);
+        director_.enterForeground();
+        return frame();
+    case K::Screenshot: {
+        const std::string path = absolute(c.text);
+        if (!director_.captureScreen(path)) {
+            fail("cannot write screenshot \"" + path + "\"");
+            return false;
+        }
+        engine::logInfo("screenshot %s", path.c_str());
+        return true;
+    }
+    case K::DumpState: {
+        const std::string path = absolute(c.text);
+        if (!stateDump_) {
+            fail("this program cannot dump the game record");
+            return false;
+        }
+        if (!writeText(path, stateDump_())) {
+            fail("cannot write \"" + path + "\"");
+            return false;
+        }
+        return true;
+    }
+    case K::ExpectNode: {
+        const bool shown = findTopShownNode(director_.getRunningScene(), c.text) != nullptr;
+        if (shown != c.visible) {
+            fail("expected node \"" + c.text + "\" " + (c.visible ? "visible" : "hidden") + ", but it is " +
+                 (shown ? "visible" : "hidden"));
+        }
+        return true;
+    }
+    case K::Quit:
+        return false;
+    }
+    return true;
+}
+
+ScriptOutcome ScriptRunner::run(const std::vector<ScriptCommand>& commands) {
+    ScriptOutcome outcome;
+    for (const auto& command : commands) {
+        if (!runOne(command, outcome)) break;
+    }
+    outcome.quitEarly = quit_;
+    return outcome;
+}
+
+}  // namespace app
