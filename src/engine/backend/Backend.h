@@ -104,6 +104,8 @@ public:
     virtual void requestQuit() = 0;
     // A folder the application may write to (ends with '/').
     virtual std::string writablePath() const = 0;
+    // The view's name, shown as the window title where there is a window.
+    virtual void setWindowTitle(const std::string& /*title*/) {}
 };
 
 // What the user did, as a program's main loop reads it. The backend cleans input first: touch

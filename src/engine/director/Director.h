@@ -57,7 +57,7 @@ public:
     Application* getApplication() const { return application_; }
     // Calls applicationDidFinishLaunching; false when there is no application or it failed.
     bool launch();
-    // Pauses sound is the application's business; these only forward to it.
+    // Forward to the application (pausing the director or sound is its business).
     void enterBackground();
     void enterForeground();
     // The frame is now this size: recomputes the design mapping and tells the application.
@@ -71,8 +71,9 @@ public:
 
     // --- Scenes ----------------------------------------------------------------------------
     void runWithScene(Scene* scene);
-    // Takes effect at the start of the next frame; the old scene is exited and released then,
-    // so asking from inside the old scene's own update or callbacks is safe.
+    // Takes effect at the next frame boundary (before the next update or drawing, whichever
+    // comes first); the old scene is exited and released then, so asking from inside the old
+    // scene's own update or callbacks is safe.
     void replaceScene(Scene* scene);
     // The scene being shown (the replacement counts once the next frame began).
     Scene* getRunningScene() const { return runningScene_.get(); }

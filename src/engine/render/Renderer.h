@@ -41,7 +41,6 @@ private:
     void visit(Node* node, const AffineTransform& parentWorld, std::uint8_t parentOpacity,
                const Color3B& parentColor);
     void flush();
-    void setClip(const PixelRect* clip);
 
     RenderBackend& backend_;
     DesignResolution resolution_;

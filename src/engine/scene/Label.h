@@ -44,9 +44,9 @@ public:
     TextHAlignment getHorizontalAlignment() const { return hAlign_; }
 
     // The laid-out lines (after wrapping).
-    const std::vector<std::string>& getLines() const;
+    const std::vector<std::string>& getLines() const { return lineTexts_; }
     // The size of the text itself, independent of the dimensions.
-    Size getTextSize() const;
+    Size getTextSize() const { return textSize_; }
 
     std::string getDescription() const override;
     void draw(Renderer& renderer, const AffineTransform& world, std::uint8_t opacity,
@@ -57,17 +57,26 @@ protected:
     bool initWithFont(const std::string& text, const std::string& fontPath, float fontSize);
 
 private:
-    struct Line {
+    // A run of text drawn from one texture: a whole line, or one character when kerning is set.
+    struct Piece {
         std::string text;
+        float x = 0;
         float width = 0;
         TextureInfo texture;
     };
+    struct Line {
+        std::string text;
+        float width = 0;
+        std::vector<Piece> pieces;
+    };
     void relayout();
     void releaseTextures();
+    float measure(const std::string& text) const;
+    std::vector<std::string> wrap(const std::string& paragraph, float width) const;
 
     std::string text_;
-    std::string fontPath_;  // as given
-    std::string resolvedFont_;
+    std::string fontPath_;      // as given
+    std::string resolvedFont_;  // "" for the system font
     float fontSize_ = 24;
     float kerning_ = 0;
     Size dimensions_;
@@ -76,7 +85,7 @@ private:
     float lineHeight_ = 0;
     Size textSize_;
     std::vector<Line> lines_;
-    mutable std::vector<std::string> lineTexts_;
+    std::vector<std::string> lineTexts_;
 };
 
 }  // namespace engine

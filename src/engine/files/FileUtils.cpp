@@ -1,0 +1,124 @@
+#include "engine/files/FileUtils.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "engine/base/Log.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string withSlash(std::string folder) {
+    if (!folder.empty() && folder.back() != '/') folder += '/';
+    return folder;
+}
+
+}  // namespace
+
+void FileUtils::setResourceRoot(const std::string& folder) { resourceRoot_ = withSlash(folder); }
+
+void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
+    searchPaths_.clear();
+    for (const auto& path : paths) addSearchPath(path);
+}
+
+void FileUtils::addSearchPath(const std::string& path, bool front) {
+    std::string entry = withSlash(path);
+    if (front) {
+        searchPaths_.insert(searchPaths_.begin(), entry);
+    } else {
+        searchPaths_.push_back(entry);
+    }
+}
+
+void FileUtils::setWritablePath(const std::string& folder) { writablePath_ = withSlash(folder); }
+
+bool FileUtils::isSafeRelativePath(const std::string& path) {
+    if (path.empty() || path.front() == '/' || path.front() == '\\') return false;
+    if (path.size() > 1 && path[1] == ':') return false;  // a drive letter
+    int depth = 0;
+    std::stringstream parts(path);
+    std::string part;
+    while (std::getline(parts, part, '/')) {
+        if (part.empty() || part == ".") continue;
+        if (part == "..") {
+            if (--depth < 0) return false;
+        } else {
+            ++depth;
+        }
+    }
+    return true;
+}
+
+std::string FileUtils::fullPathForFilename(const std::string& path) const {
+    if (!isSafeRelativePath(path)) {
+        logError("FileUtils: rejected content path \"%s\"", path.c_str());
+        return "";
+    }
+    auto tryFolder = [&](const std::string& folder) -> std::string {
+        std::string candidate = folder + path;
+        std::error_code error;
+        return fs::is_regular_file(candidate, error) ? candidate : std::string();
+    };
+    for (const auto& searchPath : searchPaths_) {
+        std::string folder = searchPath.front() == '/' ? searchPath : resourceRoot_ + searchPath;
+        std::string found = tryFolder(folder);
+        if (!found.empty()) return found;
+    }
+    if (searchPaths_.empty()) return tryFolder(resourceRoot_);
+    return "";
+}
+
+bool FileUtils::isFileExist(const std::string& path) const {
+    if (!isSafeRelativePath(path)) return false;
+    return !fullPathForFilename(path).empty();
+}
+
+std::optional<std::vector<std::uint8_t>> FileUtils::getDataFromFile(const std::string& path) const {
+    std::string full = fullPathForFilename(path);
+    if (full.empty()) {
+        logError("FileUtils: cannot find \"%s\"", path.c_str());
+        return std::nullopt;
+    }
+    std::ifstream in(full, std::ios::binary);
+    if (!in) {
+        logError("FileUtils: cannot read \"%s\"", full.c_str());
+        return std::nullopt;
+    }
+    return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::string FileUtils::getStringFromFile(const std::string& path) const {
+    auto data = getDataFromFile(path);
+    if (!data) return "";
+    return std::string(data->begin(), data->end());
+}
+
+std::optional<PlistValue> FileUtils::getPlistFromFile(const std::string& path) const {
+    auto data = getDataFromFile(path);
+    if (!data) return std::nullopt;
+    return parsePlist(std::string(data->begin(), data->end()), path);
+}
+
+std::map<std::string, std::string> FileUtils::getValueMapFromFile(const std::string& path) const {
+    std::map<std::string, std::string> result;
+    auto plist = getPlistFromFile(path);
+    if (!plist) return result;
+    if (!plist->isDictionary()) {
+        logError("FileUtils: \"%s\" does not hold a dictionary", path.c_str());
+        return result;
+    }
+    for (const auto& [key, value] : plist->dictionary) {
+        if (value.type != PlistValue::Type::Array && value.type != PlistValue::Type::Dictionary) {
+            result[key] = value.text;
+        }
+    }
+    return result;
+}
+
+}  // namespace engine

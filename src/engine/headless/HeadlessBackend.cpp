@@ -1,0 +1,235 @@
+#include "engine/headless/HeadlessBackend.h"
+
+#include <array>
+#include <cmath>
+#include <fstream>
+
+#include "engine/base/Log.h"
+
+namespace engine::headless {
+
+namespace {
+
+std::uint32_t readBigEndian32(const unsigned char* p) {
+    return (std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) | (std::uint32_t(p[2]) << 8) | p[3];
+}
+
+// The width and height from a PNG's IHDR chunk; false when the file is not a PNG.
+bool readPngSize(const std::string& path, int& width, int& height) {
+    std::ifstream in(path, std::ios::binary);
+    std::array<unsigned char, 24> header{};
+    if (!in.read(reinterpret_cast<char*>(header.data()), header.size())) return false;
+    static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    for (int i = 0; i < 8; ++i) {
+        if (header[static_cast<std::size_t>(i)] != kSignature[i]) return false;
+    }
+    if (header[12] != 'I' || header[13] != 'H' || header[14] != 'D' || header[15] != 'R') return false;
+    std::uint32_t w = readBigEndian32(&header[16]), h = readBigEndian32(&header[20]);
+    if (w == 0 || h == 0 || w > 1u << 16 || h > 1u << 16) return false;
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    return true;
+}
+
+std::uint32_t crc32(const std::vector<unsigned char>& bytes, std::size_t from) {
+    std::uint32_t crc = 0xFFFFFFFFu;
+    for (std::size_t i = from; i < bytes.size(); ++i) {
+        crc ^= bytes[i];
+        for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return crc ^ 0xFFFFFFFFu;
+}
+
+void putBigEndian32(std::vector<unsigned char>& out, std::uint32_t v) {
+    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<unsigned char>(v >> shift));
+}
+
+void putChunk(std::vector<unsigned char>& png, const char* type, const std::vector<unsigned char>& data) {
+    putBigEndian32(png, static_cast<std::uint32_t>(data.size()));
+    std::size_t start = png.size();
+    png.insert(png.end(), type, type + 4);
+    png.insert(png.end(), data.begin(), data.end());
+    putBigEndian32(png, crc32(png, start));
+}
+
+// A black grayscale PNG, its image data in stored (uncompressed) deflate blocks.
+std::vector<unsigned char> blackPng(int width, int height) {
+    std::vector<unsigned char> raw;
+    for (int y = 0; y < height; ++y) {
+        raw.push_back(0);  // filter: none
+        raw.insert(raw.end(), static_cast<std::size_t>(width), 0);
+    }
+    std::vector<unsigned char> zlib = {0x78, 0x01};
+    for (std::size_t at = 0; at < raw.size() || at == 0;) {
+        std::size_t n = std::min<std::size_t>(65535, raw.size() - at);
+        bool last = at + n == raw.size();
+        zlib.push_back(last ? 1 : 0);
+        zlib.push_back(static_cast<unsigned char>(n & 0xFF));
+        zlib.push_back(static_cast<unsigned char>(n >> 8));
+        zlib.push_back(static_cast<unsigned char>(~n & 0xFF));
+        zlib.push_back(static_cast<unsigned char>((~n >> 8) & 0xFF));
+        zlib.insert(zlib.end(), raw.begin() + static_cast<std::ptrdiff_t>(at),
+                    raw.begin() + static_cast<std::ptrdiff_t>(at + n));
+        at += n;
+        if (last) break;
+    }
+    std::uint32_t a = 1, b = 0;
+    for (unsigned char c : raw) {
+        a = (a + c) % 65521;
+        b = (b + a) % 65521;
+    }
+    putBigEndian32(zlib, (b << 16) | a);
+
+    std::vector<unsigned char> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    std::vector<unsigned char> ihdr;
+    putBigEndian32(ihdr, static_cast<std::uint32_t>(width));
+    putBigEndian32(ihdr, static_cast<std::uint32_t>(height));
+    ihdr.insert(ihdr.end(), {8, 0, 0, 0, 0});  // 8-bit grayscale
+    putChunk(png, "IHDR", ihdr);
+    putChunk(png, "IDAT", zlib);
+    putChunk(png, "IEND", {});
+    return png;
+}
+
+}  // namespace
+
+float headlessTextWidth(const std::string& utf8Text) {
+    float width = 0;
+    for (unsigned char c : utf8Text) {
+        if (c < 0x80) width += 0.6f;
+        else if ((c & 0xC0) != 0x80) width += 1.0f;  // the lead byte of a wider character
+    }
+    return width;
+}
+
+HeadlessBackend::HeadlessBackend(int frameWidth, int frameHeight, std::string writablePath)
+    : frameWidth_(frameWidth), frameHeight_(frameHeight), writablePath_(std::move(writablePath)) {
+    if (!writablePath_.empty() && writablePath_.back() != '/') writablePath_ += '/';
+}
+
+TextureId HeadlessBackend::addTexture(TextureRecord record) {
+    TextureId id = nextTexture_++;
+    textures_[id] = std::move(record);
+    return id;
+}
+
+TextureInfo HeadlessBackend::loadTexture(const std::string& resolvedPath) {
+    if (auto it = byPath_.find(resolvedPath); it != byPath_.end()) {
+        const TextureRecord& record = textures_[it->second];
+        return {it->second, record.width, record.height};
+    }
+    int width = 0, height = 0;
+    if (!readPngSize(resolvedPath, width, height)) {
+        logError("HeadlessBackend: \"%s\" is not a readable PNG", resolvedPath.c_str());
+        return {};
+    }
+    TextureId id = addTexture({resolvedPath, width, height, false});
+    byPath_[resolvedPath] = id;
+    return {id, width, height};
+}
+
+TextExtent HeadlessBackend::measureText(const TextRun& run) {
+    return {run.size * headlessTextWidth(run.text), run.size * 1.2f};
+}
+
+TextureInfo HeadlessBackend::renderText(const TextRun& run) {
+    TextExtent extent = measureText(run);
+    int width = static_cast<int>(std::ceil(extent.width));
+    int height = static_cast<int>(std::ceil(extent.lineHeight));
+    if (width <= 0 || height <= 0) return {};
+    TextureId id = addTexture({"text:" + run.text, width, height, false});
+    return {id, width, height};
+}
+
+void HeadlessBackend::releaseTexture(TextureId id) {
+    auto it = textures_.find(id);
+    if (it == textures_.end()) return;
+    if (byPath_.count(it->second.path)) byPath_.erase(it->second.path);
+    textures_.erase(it);
+}
+
+const HeadlessBackend::TextureRecord* HeadlessBackend::texture(TextureId id) const {
+    auto it = textures_.find(id);
+    return it == textures_.end() ? nullptr : &it->second;
+}
+
+std::size_t HeadlessBackend::liveTextureCount() const { return textures_.size(); }
+
+void HeadlessBackend::beginFrame() {
+    currentDrawCount_ = 0;
+    clipping_ = false;
+}
+
+void HeadlessBackend::setClip(const PixelRect* rect) {
+    clipping_ = rect != nullptr;
+    if (rect) clip_ = *rect;
+}
+
+void HeadlessBackend::drawTriangles(TextureId texture, const Vertex* vertices, int vertexCount, const int* indices,
+                                    int indexCount) {
+    // Reuse the records of earlier frames so a steady frame does not allocate.
+    if (currentDrawCount_ == currentFrame_.size()) currentFrame_.emplace_back();
+    DrawCall& call = currentFrame_[currentDrawCount_++];
+    call.texture = texture;
+    call.vertices.assign(vertices, vertices + vertexCount);
+    call.indices.assign(indices, indices + indexCount);
+    call.clipped = clipping_;
+    call.clip = clip_;
+}
+
+void HeadlessBackend::endFrame() {
+    lastFrame_.resize(currentDrawCount_);
+    for (std::size_t i = 0; i < currentDrawCount_; ++i) std::swap(lastFrame_[i], currentFrame_[i]);
+    ++framesPresented_;
+}
+
+bool HeadlessBackend::captureScreen(const std::string& pngPath) {
+    std::ofstream out(pngPath, std::ios::binary);
+    if (!out) {
+        logError("HeadlessBackend: cannot write the capture \"%s\"", pngPath.c_str());
+        return false;
+    }
+    auto png = blackPng(frameWidth_, frameHeight_);
+    out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    if (!out) return false;
+    captures_.push_back(pngPath);
+    return true;
+}
+
+void HeadlessBackend::setFrameSize(int width, int height) {
+    frameWidth_ = width;
+    frameHeight_ = height;
+}
+
+void HeadlessBackend::playMusic(const std::string& resolvedPath, bool loop) {
+    musicPath_ = resolvedPath;
+    musicLoop_ = loop;
+    musicPlaying_ = true;
+}
+
+void HeadlessBackend::stopMusic() { musicPlaying_ = false; }
+
+SoundId HeadlessBackend::playEffect(const std::string& resolvedPath, bool loop, float volume) {
+    SoundId id = nextSound_++;
+    effects_.push_back({id, resolvedPath, loop, volume, false});
+    return id;
+}
+
+void HeadlessBackend::stopEffect(SoundId id) {
+    for (auto& effect : effects_) {
+        if (effect.id == id) effect.stopped = true;
+    }
+}
+
+void HeadlessBackend::stopAllEffects() {
+    for (auto& effect : effects_) effect.stopped = true;
+}
+
+void HeadlessBackend::unloadEffect(const std::string& resolvedPath) { unloaded_.push_back(resolvedPath); }
+
+bool HeadlessBackend::openURL(const std::string& url) {
+    urls_.push_back(url);
+    return true;
+}
+
+}  // namespace engine::headless

@@ -1,0 +1,118 @@
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+namespace {
+
+std::uint8_t multiply(std::uint8_t a, std::uint8_t b) {
+    return static_cast<std::uint8_t>(a * b / 255);
+}
+
+Color3B multiply(const Color3B& a, const Color3B& b) {
+    return {multiply(a.r, b.r), multiply(a.g, b.g), multiply(a.b, b.b)};
+}
+
+PixelRect toPixels(const Rect& r) {
+    int left = static_cast<int>(std::floor(r.getMinX()));
+    int top = static_cast<int>(std::floor(r.getMinY()));
+    int right = static_cast<int>(std::ceil(r.getMaxX()));
+    int bottom = static_cast<int>(std::ceil(r.getMaxY()));
+    return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
+}
+
+PixelRect intersect(const PixelRect& a, const PixelRect& b) {
+    int left = std::max(a.x, b.x), top = std::max(a.y, b.y);
+    int right = std::min(a.x + a.width, b.x + b.width), bottom = std::min(a.y + a.height, b.y + b.height);
+    return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
+}
+
+}  // namespace
+
+Renderer::Renderer(RenderBackend& backend) : backend_(backend) {}
+
+void Renderer::renderFrame(Node* root, const DesignResolution& resolution) {
+    resolution_ = resolution;
+    // Design points (y up) to frame pixels (y down) with the letter-box offset.
+    designToFrame_ = AffineTransform{resolution.scale, 0, 0, -resolution.scale, resolution.viewportOffset.x,
+                                     resolution.viewportOffset.y + resolution.designSize.height * resolution.scale};
+    drawCalls_ = 0;
+    quads_ = 0;
+    vertices_.clear();
+    indices_.clear();
+    clipStack_.clear();
+    batchTexture_ = kNoTexture;
+    backend_.beginFrame();
+    if (root) visit(root, AffineTransform::identity(), 255, Color3B::white());
+    flush();
+    backend_.endFrame();
+}
+
+void Renderer::visit(Node* node, const AffineTransform& parentWorld, std::uint8_t parentOpacity,
+                     const Color3B& parentColor) {
+    if (!node->isVisible()) return;
+    const AffineTransform world = parentWorld * node->getNodeToParentTransform();
+    const std::uint8_t opacity = multiply(node->getOpacity(), parentOpacity);
+    const Color3B color = multiply(node->getColor(), parentColor);
+    const std::uint8_t passedOpacity = node->isCascadeOpacityEnabled() ? opacity : 255;
+    const Color3B passedColor = node->isCascadeColorEnabled() ? color : Color3B::white();
+
+    const bool clips = node->isClippingEnabled();
+    if (clips) {
+        PixelRect clip = toPixels((designToFrame_ * world).apply(Rect(Vec2(), node->getContentSize())));
+        if (!clipStack_.empty()) clip = intersect(clip, clipStack_.back());
+        flush();
+        clipStack_.push_back(clip);
+        backend_.setClip(&clipStack_.back());
+    }
+
+    const auto& children = node->getChildren();
+    std::size_t i = 0;
+    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) {
+        visit(children[i], world, passedOpacity, passedColor);
+    }
+    node->draw(*this, world, opacity, color);
+    for (; i < children.size(); ++i) visit(children[i], world, passedOpacity, passedColor);
+
+    if (clips) {
+        flush();
+        clipStack_.pop_back();
+        backend_.setClip(clipStack_.empty() ? nullptr : &clipStack_.back());
+    }
+}
+
+void Renderer::drawQuad(TextureId texture, const AffineTransform& world, const Rect& rect, const QuadUV& uv,
+                        const Color3B& color, std::uint8_t opacity) {
+    if (opacity == 0 || rect.size.width == 0 || rect.size.height == 0) return;
+    if (texture != batchTexture_) {
+        flush();
+        batchTexture_ = texture;
+    }
+    const AffineTransform toFrame = designToFrame_ * world;
+    const int base = static_cast<int>(vertices_.size());
+    auto corner = [&](float x, float y, Vec2 texel) {
+        Vec2 p = toFrame.apply(Vec2(x, y));
+        vertices_.push_back(Vertex{p.x, p.y, texel.x, texel.y, color.r, color.g, color.b, opacity});
+    };
+    corner(rect.getMinX(), rect.getMinY(), uv.bottomLeft);
+    corner(rect.getMaxX(), rect.getMinY(), uv.bottomRight);
+    corner(rect.getMinX(), rect.getMaxY(), uv.topLeft);
+    corner(rect.getMaxX(), rect.getMaxY(), uv.topRight);
+    for (int index : {0, 1, 2, 2, 1, 3}) indices_.push_back(base + index);
+    ++quads_;
+}
+
+void Renderer::flush() {
+    if (vertices_.empty()) return;
+    backend_.drawTriangles(batchTexture_, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                           static_cast<int>(indices_.size()));
+    ++drawCalls_;
+    vertices_.clear();
+    indices_.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,241 @@
+#include "engine/scene/Label.h"
+
+#include <algorithm>
+
+#include "engine/base/Log.h"
+#include "engine/director/Director.h"
+#include "engine/files/FileUtils.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+namespace {
+
+std::size_t utf8Length(unsigned char lead) {
+    if (lead < 0x80) return 1;
+    if ((lead >> 5) == 0x6) return 2;
+    if ((lead >> 4) == 0xE) return 3;
+    if ((lead >> 3) == 0x1E) return 4;
+    return 1;  // a stray continuation byte counts alone
+}
+
+// Splits UTF-8 text into its characters.
+std::vector<std::string> characters(const std::string& text) {
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < text.size();) {
+        std::size_t n = std::min(utf8Length(static_cast<unsigned char>(text[i])), text.size() - i);
+        out.push_back(text.substr(i, n));
+        i += n;
+    }
+    return out;
+}
+
+// CJK scripts (and full-width forms) may break between any two characters.
+bool breaksAnywhere(const std::string& character) {
+    return static_cast<unsigned char>(character[0]) >= 0xE2 && character.size() >= 3;
+}
+
+void trimTrailingSpaces(std::string& text) {
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+}
+
+}  // namespace
+
+Label* Label::create(const std::string& text, const std::string& fontPath, float fontSize) {
+    auto* label = new Label();
+    return autoreleaseIf(label, label->initWithFont(text, fontPath, fontSize));
+}
+
+Label* Label::createWithSystemFont(const std::string& text, float fontSize) {
+    return create(text, "", fontSize);
+}
+
+Label::~Label() { releaseTextures(); }
+
+bool Label::initWithFont(const std::string& text, const std::string& fontPath, float fontSize) {
+    if (!init()) return false;
+    if (!Director::getInstance()) {
+        logError("Label: no director");
+        return false;
+    }
+    setAnchorPoint({0.5f, 0.5f});
+    text_ = text;
+    fontSize_ = fontSize > 0 ? fontSize : 24;
+    setFontPath(fontPath);
+    return true;
+}
+
+void Label::setString(const std::string& text) {
+    if (text == text_) return;
+    text_ = text;
+    relayout();
+}
+
+void Label::setFontPath(const std::string& fontPath) {
+    fontPath_ = fontPath;
+    resolvedFont_.clear();
+    if (!fontPath.empty()) {
+        resolvedFont_ = Director::getInstance()->getFileUtils().fullPathForFilename(fontPath);
+        if (resolvedFont_.empty()) logWarning("Label: font \"%s\" not found, using the system font", fontPath.c_str());
+    }
+    relayout();
+}
+
+void Label::setFontSize(float size) {
+    if (size <= 0 || size == fontSize_) return;
+    fontSize_ = size;
+    relayout();
+}
+
+void Label::setTextColor(const Color4B& color) {
+    setColor(color.rgb());
+    setOpacity(color.a);
+}
+
+Color4B Label::getTextColor() const {
+    const Color3B& c = getColor();
+    return {c.r, c.g, c.b, getOpacity()};
+}
+
+void Label::setAdditionalKerning(float kerning) {
+    kerning_ = kerning;
+    relayout();
+}
+
+void Label::setDimensions(float width, float height) {
+    dimensions_ = Size(std::max(0.0f, width), std::max(0.0f, height));
+    relayout();
+}
+
+void Label::setAlignment(TextHAlignment horizontal, TextVAlignment vertical) {
+    hAlign_ = horizontal;
+    vAlign_ = vertical;
+}
+
+float Label::measure(const std::string& text) const {
+    if (text.empty()) return 0;
+    RenderBackend& backend = Director::getInstance()->getRenderBackend();
+    if (kerning_ == 0) return backend.measureText({resolvedFont_, fontSize_, text}).width;
+    float width = 0;
+    auto chars = characters(text);
+    for (const auto& c : chars) width += backend.measureText({resolvedFont_, fontSize_, c}).width;
+    return width + kerning_ * static_cast<float>(chars.size() - 1);
+}
+
+std::vector<std::string> Label::wrap(const std::string& paragraph, float width) const {
+    std::vector<std::string> lines;
+    std::string current;
+    std::size_t lastBreak = std::string::npos;  // where `current` may be cut
+    for (const std::string& c : characters(paragraph)) {
+        if (!current.empty() && measure(current + c) > width) {
+            if (c == " ") {
+                trimTrailingSpaces(current);
+                lines.push_back(current);
+                current.clear();
+                lastBreak = std::string::npos;
+                continue;
+            }
+            if (breaksAnywhere(c) || lastBreak == std::string::npos || lastBreak == 0) {
+                std::string done = current;
+                trimTrailingSpaces(done);
+                lines.push_back(done);
+                current.clear();
+            } else {
+                std::string done = current.substr(0, lastBreak);
+                trimTrailingSpaces(done);
+                lines.push_back(done);
+                current = current.substr(lastBreak);
+            }
+            lastBreak = std::string::npos;
+        }
+        current += c;
+        if (c == " " || breaksAnywhere(c)) lastBreak = current.size();
+    }
+    trimTrailingSpaces(current);
+    lines.push_back(current);
+    return lines;
+}
+
+void Label::relayout() {
+    releaseTextures();
+    lines_.clear();
+    lineTexts_.clear();
+    RenderBackend& backend = Director::getInstance()->getRenderBackend();
+    lineHeight_ = backend.measureText({resolvedFont_, fontSize_, "A"}).lineHeight;
+
+    std::size_t start = 0;
+    while (start <= text_.size()) {
+        std::size_t end = text_.find('\n', start);
+        std::string paragraph = text_.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        if (dimensions_.width > 0) {
+            for (auto& line : wrap(paragraph, dimensions_.width)) lineTexts_.push_back(std::move(line));
+        } else {
+            lineTexts_.push_back(paragraph);
+        }
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+
+    float widest = 0;
+    for (const auto& text : lineTexts_) {
+        Line line;
+        line.text = text;
+        if (kerning_ == 0) {
+            line.width = measure(text);
+            if (!text.empty()) line.pieces.push_back({text, 0, line.width, {}});
+        } else {
+            float x = 0;
+            for (const auto& c : characters(text)) {
+                float w = backend.measureText({resolvedFont_, fontSize_, c}).width;
+                line.pieces.push_back({c, x, w, {}});
+                x += w + kerning_;
+            }
+            line.width = measure(text);
+        }
+        widest = std::max(widest, line.width);
+        lines_.push_back(std::move(line));
+    }
+    textSize_ = Size(widest, lineHeight_ * static_cast<float>(lines_.size()));
+    Size content = textSize_;
+    if (dimensions_.width > 0) content.width = dimensions_.width;
+    if (dimensions_.height > 0) content.height = dimensions_.height;
+    setContentSize(content);
+}
+
+void Label::releaseTextures() {
+    Director* director = Director::getInstance();
+    for (auto& line : lines_) {
+        for (auto& piece : line.pieces) {
+            if (piece.texture && director) director->getRenderBackend().releaseTexture(piece.texture.id);
+            piece.texture = {};
+        }
+    }
+}
+
+std::string Label::getDescription() const {
+    return formatString("<Label | tag = %d | name = %s | text = \"%s\" | size = %.0f>", getTag(),
+                        getName().c_str(), text_.c_str(), static_cast<double>(fontSize_));
+}
+
+void Label::draw(Renderer& renderer, const AffineTransform& world, std::uint8_t opacity,
+                 const Color3B& color) {
+    const Size content = getContentSize();
+    float top = content.height;
+    if (vAlign_ == TextVAlignment::Center) top -= (content.height - textSize_.height) / 2;
+    if (vAlign_ == TextVAlignment::Bottom) top -= content.height - textSize_.height;
+    for (auto& line : lines_) {
+        float left = 0;
+        if (hAlign_ == TextHAlignment::Center) left = (content.width - line.width) / 2;
+        if (hAlign_ == TextHAlignment::Right) left = content.width - line.width;
+        for (auto& piece : line.pieces) {
+            if (!piece.texture) piece.texture = renderer.getBackend().renderText({resolvedFont_, fontSize_, piece.text});
+            if (!piece.texture) continue;
+            float h = static_cast<float>(piece.texture.height);
+            Rect rect(left + piece.x, top - h, static_cast<float>(piece.texture.width), h);
+            renderer.drawQuad(piece.texture.id, world, rect, QuadUV{}, color, opacity);
+        }
+        top -= lineHeight_;
+    }
+}
+
+}  // namespace engine
