@@ -132,6 +132,9 @@ void initGameData() {
     HB_TRACE_FUNCTION();
     initCalcTable();
     engine::KeyValueStore& store = engine::keyValueStore();
+    // One transaction for the whole start: a reset lands with its counter, and a fresh install
+    // pays for one commit instead of three.
+    engine::KeyValueBatch startBatch(store);
 
     if (!loadGameDataV1()) {
         engine::KeyValueBatch batch(store);
@@ -157,5 +160,6 @@ void initGameData() {
         saveGameDataV3();
         batch.commit();
     }
+    if (!startBatch.commit()) engine::logError("initGameData: the store did not keep the start's writes");
     updateLevelData();
 }

@@ -10,7 +10,7 @@
 
 // Start-up: builds the value tables, loads each generation or resets and saves it, counts first-
 // generation resets under "resetSaveCount" (an analytics event from the second one on), and
-// recomputes every level value.
+// recomputes every level value. Its writes go to the store as one batch.
 void initGameData();
 
 // Writes all three generations in one store batch; false when the store did not keep them.

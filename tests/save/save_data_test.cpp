@@ -42,6 +42,7 @@ TEST_F(SaveDataTest, FirstStartResetsAndSavesEveryGeneration) {
         EXPECT_FALSE(store().contains(std::string(key) + ".bad")) << "nothing to keep on a fresh install";
     }
     EXPECT_EQ(store().getInteger("resetSaveCount", -1), 1);
+    EXPECT_EQ(memoryStore->commitCount(), 1) << "the start's writes land together";
     EXPECT_TRUE(events.empty()) << "the first reset sends no event";
     EXPECT_EQ(store().typeOf("isDisableReviewDialog"), engine::ValueType::Bool);
     EXPECT_FALSE(store().getBool("isDisableReviewDialog", true));
