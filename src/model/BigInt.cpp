@@ -80,6 +80,11 @@ BigInt& BigInt::operator/=(const BigInt& divisor) {
     return *this;
 }
 
+BigInt operator/(const BigInt& a, const BigInt& b) {
+    if (b.isZero()) throw std::domain_error("BigInt: division by zero");
+    return BigInt(a.value_ / b.value_);
+}
+
 std::size_t BigInt::appendDecimal(char* buffer, std::size_t size) const {
     const auto& backend = value_.backend();
     const std::size_t limbCount = backend.size();

@@ -50,12 +50,14 @@ public:
     // Truncates toward zero. Throws std::domain_error on a zero divisor.
     BigInt& operator/=(const BigInt& divisor);
 
-    friend BigInt operator+(BigInt a, const BigInt& b) { a += b; return a; }
-    friend BigInt operator-(BigInt a, const BigInt& b) { a -= b; return a; }
-    friend BigInt operator*(BigInt a, const BigInt& b) { a *= b; return a; }
-    friend BigInt operator*(BigInt a, int b) { a *= b; return a; }
-    friend BigInt operator*(int a, BigInt b) { b *= a; return b; }
-    friend BigInt operator/(BigInt a, const BigInt& b) { a /= b; return a; }
+    // Binary operators build their result directly (no copy of an operand to modify in place).
+    friend BigInt operator+(const BigInt& a, const BigInt& b) { return BigInt(a.value_ + b.value_); }
+    friend BigInt operator-(const BigInt& a, const BigInt& b) { return BigInt(a.value_ - b.value_); }
+    friend BigInt operator*(const BigInt& a, const BigInt& b) { return BigInt(a.value_ * b.value_); }
+    friend BigInt operator*(const BigInt& a, int b) { return BigInt(a.value_ * b); }
+    friend BigInt operator*(int a, const BigInt& b) { return BigInt(b.value_ * a); }
+    // Truncates toward zero. Throws std::domain_error on a zero divisor.
+    friend BigInt operator/(const BigInt& a, const BigInt& b);
     BigInt operator-() const { BigInt result(*this); result.value_ = -result.value_; return result; }
 
     friend bool operator==(const BigInt& a, const BigInt& b) { return a.value_ == b.value_; }

@@ -50,8 +50,9 @@ BigInt calcEffectedValue(const BigInt& value, Effect effect, bool isBoost) {
     }
     factor = util::round(factor, 4);
     const auto scaledFactor = static_cast<std::int64_t>(factor * static_cast<float>(scale));
-    const BigInt bigScale(scale);
-    return ((value * bigScale) * BigInt(scaledFactor)) / (bigScale * bigScale);
+    // ((value * s) * k) / (s * s) is the same rational as (value * k) / s, so both truncate
+    // alike; the short form needs half the multiplications and fewer bits.
+    return (value * BigInt(scaledFactor)) / BigInt(scale);
 }
 
 namespace {

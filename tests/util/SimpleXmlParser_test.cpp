@@ -1,0 +1,113 @@
+#include "util/SimpleXmlParser.h"
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <tinyxml2.h>
+
+#include "engine/base/Log.h"
+#include "engine/files/FileUtils.h"
+
+namespace {
+
+using util::SimpleXmlParser;
+
+// Collects the errors logged while it lives.
+class ErrorLog {
+public:
+    ErrorLog() {
+        engine::setLogSink([this](engine::LogLevel level, std::string_view message) {
+            if (level == engine::LogLevel::Error) errors.emplace_back(message);
+        });
+    }
+    ~ErrorLog() { engine::setLogSink(nullptr); }
+    std::vector<std::string> errors;
+};
+
+constexpr const char* kTable =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+    "<data>\n"
+    "  <cat>\n"
+    "    <index> 12 </index>\n"
+    "    <displayName>  Tama &amp; Mike  </displayName>\n"
+    "    <empty></empty>\n"
+    "    <negative>-40 cats</negative>\n"
+    "    <words>many</words>\n"
+    "    <huge>99999999999999</huge>\n"
+    "    <index>13</index>\n"
+    "  </cat>\n"
+    "</data>\n";
+
+TEST(SimpleXmlParserValues, TakeTheFirstNamedChildsText) {
+    SimpleXmlParser parser;
+    ASSERT_TRUE(parser.loadXmlText(kTable, "table"));
+    const tinyxml2::XMLElement* cat = SimpleXmlParser::getChildElement(parser.getRootElement(), "cat");
+    ASSERT_NE(cat, nullptr);
+
+    struct IntCase {
+        const char* name;
+        int expected;
+    };
+    for (const IntCase& c : {IntCase{"index", 12}, IntCase{"negative", -40}, IntCase{"words", 0},
+                             IntCase{"empty", -7}, IntCase{"missing", -7}, IntCase{"huge", 2147483647},
+                             IntCase{"displayName", 0}}) {
+        EXPECT_EQ(SimpleXmlParser::getInt(cat, c.name, -7), c.expected) << "key " << c.name;
+    }
+    EXPECT_EQ(SimpleXmlParser::getString(cat, "displayName", "none"), "  Tama & Mike  ");
+    EXPECT_EQ(SimpleXmlParser::getString(cat, "index", "none"), " 12 ");
+    EXPECT_EQ(SimpleXmlParser::getString(cat, "empty", "none"), "none");
+    EXPECT_EQ(SimpleXmlParser::getString(cat, "missing", "none"), "none");
+}
+
+TEST(SimpleXmlParserValues, NullElementsGiveDefaults) {
+    EXPECT_EQ(SimpleXmlParser::getChildElement(nullptr, "cat"), nullptr);
+    EXPECT_EQ(SimpleXmlParser::getInt(nullptr, "index", 5), 5);
+    EXPECT_EQ(SimpleXmlParser::getString(nullptr, "index", "x"), "x");
+}
+
+TEST(SimpleXmlParserErrors, MalformedOrEmptyTextLeavesAnEmptyDocumentAndLogs) {
+    struct Case {
+        const char* name;
+        const char* text;
+    };
+    for (const Case& c : {Case{"empty", ""}, Case{"malformed", "<data><cat><index>1</index></data>"},
+                          Case{"no root", "<?xml version=\"1.0\"?>"}}) {
+        SimpleXmlParser parser;
+        ASSERT_TRUE(parser.loadXmlText(kTable, "good"));
+        ErrorLog log;
+        EXPECT_FALSE(parser.loadXmlText(c.text, c.name)) << c.name;
+        EXPECT_EQ(parser.getRootElement(), nullptr) << c.name << ": the old document is gone, no partial one";
+        ASSERT_EQ(log.errors.size(), 1u) << c.name;
+        EXPECT_NE(log.errors[0].find(c.name), std::string::npos) << log.errors[0];
+        EXPECT_EQ(SimpleXmlParser::getInt(SimpleXmlParser::getChildElement(parser.getRootElement(), "cat"), "index", 3),
+                  3);
+    }
+}
+
+TEST(SimpleXmlParserErrors, WithoutADirectorNothingIsRead) {
+    SimpleXmlParser parser;
+    ErrorLog log;
+    EXPECT_FALSE(parser.loadXml("setting/zh-Hans/cat_param.xml"));
+    EXPECT_EQ(parser.getRootElement(), nullptr);
+    EXPECT_EQ(log.errors.size(), 1u);
+}
+
+TEST(SimpleXmlParserFiles, ReadsATableThroughTheFileUtilities) {
+    engine::FileUtils files;
+    files.setSearchPaths({HB_TEST_DATA_DIR});
+    SimpleXmlParser parser;
+    ASSERT_TRUE(parser.loadXml("setting/sample_param.xml", files));
+    const tinyxml2::XMLElement* cat = SimpleXmlParser::getChildElement(parser.getRootElement(), "cat");
+    EXPECT_EQ(SimpleXmlParser::getInt(cat, "index", -1), 3);
+    EXPECT_EQ(SimpleXmlParser::getString(cat, "iconFileName", ""), "cat_icon_03.png");
+
+    for (const char* path : {"setting/missing_param.xml", "setting/broken_param.xml"}) {
+        ErrorLog log;
+        EXPECT_FALSE(parser.loadXml(path, files)) << path;
+        EXPECT_EQ(parser.getRootElement(), nullptr) << path;
+        EXPECT_FALSE(log.errors.empty()) << path;
+    }
+}
+
+}  // namespace
