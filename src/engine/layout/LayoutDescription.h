@@ -103,7 +103,6 @@ struct ListViewProps {
     float itemMargin = 0;
     ListGravity gravity = ListGravity::Center;
     bool clip = true;
-    bool bounce = false;
 };
 
 struct PageViewProps {

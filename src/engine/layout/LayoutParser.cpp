@@ -290,7 +290,6 @@ KindProps readListView(Attributes& attrs) {
         {"bottom", ListGravity::End}};
     assignIf(p.gravity, attrs.choice("gravity", kGravities));
     assignIf(p.clip, attrs.boolean("clip"));
-    assignIf(p.bounce, attrs.boolean("bounce"));
     return p;
 }
 

@@ -1,0 +1,142 @@
+#include "engine/ui/ListView.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/base/Log.h"
+
+namespace engine::ui {
+
+ListView* ListView::create() {
+    auto* view = new ListView();
+    return autoreleaseIf(view, view->init());
+}
+
+bool ListView::init() { return ScrollView::init(); }
+
+void ListView::pushBackCustomItem(Node* item) { insertCustomItem(item, items_.size()); }
+
+void ListView::insertCustomItem(Node* item, std::size_t index) {
+    if (!item) {
+        logError("ListView %s: null item", getName().c_str());
+        return;
+    }
+    if (item->getParent()) {
+        logError("ListView %s: the item already has a parent", getName().c_str());
+        return;
+    }
+    index = std::min(index, items_.size());
+    getInnerContainer()->addChild(item);
+    items_.insert(items_.begin() + std::ptrdiff_t(index), item);
+    doLayout();
+}
+
+void ListView::removeItem(std::size_t index) {
+    if (index >= items_.size()) return;
+    Node* item = items_[index];
+    items_.erase(items_.begin() + std::ptrdiff_t(index));
+    getInnerContainer()->removeChild(item, true);
+    doLayout();
+}
+
+void ListView::removeLastItem() {
+    if (!items_.empty()) removeItem(items_.size() - 1);
+}
+
+void ListView::removeAllItems() {
+    std::vector<Node*> items = std::move(items_);
+    items_.clear();
+    for (Node* item : items) getInnerContainer()->removeChild(item, true);
+    doLayout();
+}
+
+Node* ListView::getItem(std::size_t index) const {
+    return index < items_.size() ? items_[index] : nullptr;
+}
+
+int ListView::getIndex(const Node* item) const {
+    auto it = std::find(items_.begin(), items_.end(), item);
+    return it == items_.end() ? -1 : int(it - items_.begin());
+}
+
+void ListView::setItemsMargin(float margin) {
+    margin_ = margin;
+    doLayout();
+}
+
+void ListView::setGravity(Gravity gravity) {
+    gravity_ = gravity;
+    doLayout();
+}
+
+void ListView::setContentSize(const Size& size) {
+    ScrollView::setContentSize(size);
+    doLayout();
+}
+
+void ListView::doLayout() {
+    Layout* inner = getInnerContainer();
+    if (!inner) return;
+    const Size view = getContentSize();
+    const bool vertical = getDirection() == Direction::Vertical;
+
+    auto extent = [](const Node* item) {
+        const Size& size = item->getContentSize();
+        return Size(size.width * std::fabs(item->getScaleX()),
+                    size.height * std::fabs(item->getScaleY()));
+    };
+    float length = 0;
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        Size e = extent(items_[i]);
+        length += (vertical ? e.height : e.width) + (i > 0 ? margin_ : 0);
+    }
+
+    // Where the leading edge was: distance scrolled from the top (vertical) or left.
+    Vec2 before = getInnerContainerPosition();
+    float scrolled = vertical ? before.y + getInnerContainerSize().height - view.height
+                              : -before.x;
+
+    Size innerSize = vertical ? Size(view.width, std::max(length, view.height))
+                              : Size(std::max(length, view.width), view.height);
+    setInnerContainerSize(innerSize);
+    innerSize = getInnerContainerSize();
+
+    float cursor = vertical ? innerSize.height : 0;
+    for (Node* item : items_) {
+        Size e = extent(item);
+        Vec2 anchor = item->getAnchorPoint();
+        float lowerX = 0, lowerY = 0;
+        if (vertical) {
+            cursor -= e.height;
+            lowerY = cursor;
+            switch (gravity_) {
+                case Gravity::Left: lowerX = 0; break;
+                case Gravity::Right: lowerX = innerSize.width - e.width; break;
+                default: lowerX = (innerSize.width - e.width) / 2; break;
+            }
+            cursor -= margin_;
+        } else {
+            lowerX = cursor;
+            switch (gravity_) {
+                case Gravity::Top: lowerY = innerSize.height - e.height; break;
+                case Gravity::Bottom: lowerY = 0; break;
+                default: lowerY = (innerSize.height - e.height) / 2; break;
+            }
+            cursor += e.width + margin_;
+        }
+        item->setPosition(lowerX + anchor.x * e.width, lowerY + anchor.y * e.height);
+    }
+
+    if (vertical) {
+        setInnerContainerPosition({0, view.height - innerSize.height + scrolled});
+    } else {
+        setInnerContainerPosition({-scrolled, 0});
+    }
+}
+
+std::string ListView::getDescription() const {
+    return formatString("<ListView | tag = %d | name = %s | items = %zu>", getTag(),
+                        getName().c_str(), items_.size());
+}
+
+}  // namespace engine::ui
