@@ -303,7 +303,7 @@ void Node::unscheduleUpdate() {
 void Node::update(float) {}
 
 void Node::schedule(SchedulerCallback callback, float interval, const std::string& key) {
-    schedule(std::move(callback), interval, kRepeatForever, 0.0f, key);
+    schedule(std::move(callback), interval, kRepeatForever, interval, key);
 }
 
 void Node::schedule(SchedulerCallback callback, float interval, unsigned repeat, float delay,

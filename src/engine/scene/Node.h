@@ -173,9 +173,11 @@ public:
     void scheduleUpdate();
     void unscheduleUpdate();
     virtual void update(float dt);
-    // Calls `callback` every `interval` seconds (0: every frame) while the node runs.
+    // Calls `callback` every `interval` seconds (0: every frame) while the node runs, the first
+    // time one interval from now.
     void schedule(SchedulerCallback callback, float interval, const std::string& key);
-    // Calls `callback` repeat + 1 times: first once `delay` has passed, then every `interval`.
+    // Calls `callback` repeat + 1 times: first once `delay` has passed (0: on the next frame),
+    // then every `interval`.
     void schedule(SchedulerCallback callback, float interval, unsigned repeat, float delay,
                   const std::string& key);
     void scheduleOnce(SchedulerCallback callback, float delay, const std::string& key);
