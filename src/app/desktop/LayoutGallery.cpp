@@ -6,6 +6,7 @@
 
 #include "app/Common.h"
 #include "engine/base/Log.h"
+#include "engine/base/TimeAndChance.h"
 #include "engine/director/Director.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/EventListener.h"
@@ -22,6 +23,7 @@ constexpr float kCaptionHeight = 56;
 constexpr float kCaptionFontSize = 26;
 constexpr float kSwipeDistance = 80;  // design points along x to turn a page by swiping
 constexpr float kTapSlop = 24;        // design points a tap may move
+constexpr double kLongestTap = 0.5;   // seconds; a longer press is no tap
 constexpr int kCaptionZ = 1000;
 
 engine::Size designSize() {
@@ -113,9 +115,12 @@ bool LayoutGallery::initWithFiles(std::vector<std::string> files) {
     listener_ = engine::EventListenerTouchOneByOne::create();
     listener_->retain();
     listener_->setSwallowTouches(true);
-    listener_->onTouchBegan = [](engine::Touch*, engine::Event*) { return true; };
+    listener_->onTouchBegan = [this](engine::Touch*, engine::Event*) {
+        touchStartTime_ = engine::clockNow();
+        return true;
+    };
     listener_->onTouchEnded = [this](engine::Touch* touch, engine::Event*) {
-        onTouchFinished(touch->getStartLocation(), touch->getLocation());
+        onTouchFinished(touch->getStartLocation(), touch->getLocation(), engine::clockNow() - touchStartTime_);
     };
     showPage(0);
     return true;
@@ -151,12 +156,12 @@ void LayoutGallery::showPage(int index) {
     engine::logInfo("gallery page %d/%d: %s", page_ + 1, count, files_[std::size_t(page_)].c_str());
 }
 
-void LayoutGallery::onTouchFinished(engine::Vec2 start, engine::Vec2 end) {
+void LayoutGallery::onTouchFinished(engine::Vec2 start, engine::Vec2 end, double seconds) {
     const float dx = end.x - start.x;
     const float dy = end.y - start.y;
     if (std::fabs(dx) >= kSwipeDistance && std::fabs(dx) > std::fabs(dy)) {
         dx < 0 ? nextPage() : previousPage();
-    } else if (std::hypot(dx, dy) <= kTapSlop) {
+    } else if (std::hypot(dx, dy) <= kTapSlop && seconds <= kLongestTap) {
         end.x >= designSize().width / 2 ? nextPage() : previousPage();
     }
 }

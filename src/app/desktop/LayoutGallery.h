@@ -2,7 +2,7 @@
 // The layout gallery: every layout file of the content, one a page, with its file name, so
 // content authors can look at their work in the real window.
 //
-// A tap on the right half of the screen or a swipe to the left turns to the next page; a tap on
+// A tap (a short press that hardly moves) on the right half of the screen or a swipe to the left turns to the next page; a tap on
 // the left half or a swipe to the right to the previous one (both wrap around). The gallery
 // takes every touch before the layouts do, so buttons on a page do not react. A file that
 // cannot be loaded gets a page saying so.
@@ -42,10 +42,11 @@ public:
 private:
     LayoutGallery() = default;
     bool initWithFiles(std::vector<std::string> files);
-    void onTouchFinished(engine::Vec2 start, engine::Vec2 end);
+    void onTouchFinished(engine::Vec2 start, engine::Vec2 end, double seconds);
 
     std::vector<std::string> files_;
     int page_ = 0;
+    double touchStartTime_ = 0;
     engine::Node* pageNode_ = nullptr;
     engine::Label* fileName_ = nullptr;
     engine::EventListenerTouchOneByOne* listener_ = nullptr;  // retained while registered

@@ -1,0 +1,171 @@
+// The desktop program `hairball`: the game in a window (or offscreen), played by hand, by a
+// script or by the built-in demonstration.
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/desktop/AppDelegate.h"
+#include "app/desktop/DemoScript.h"
+#include "app/desktop/FirstScene.h"
+#include "app/desktop/MainLoop.h"
+#include "app/desktop/ProgramOptions.h"
+#include "app/desktop/Script.h"
+#include "app/desktop/ScriptRunner.h"
+#include "engine/base/Log.h"
+#include "engine/base/TimeAndChance.h"
+#include "engine/director/Director.h"
+#include "engine/files/FileUtils.h"
+#include "engine/sdl/SdlAudioBackend.h"
+#include "engine/sdl/SdlInputBackend.h"
+#include "engine/sdl/SdlPlatformBackend.h"
+#include "engine/sdl/SdlRenderBackend.h"
+#include "engine/sdl/SdlRuntime.h"
+#include "engine/storage/KeyValueStore.h"
+#include "engine/storage/SqliteKeyValueStore.h"
+#include "model/GameData.h"
+#include "model/GameDataJson.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+bool readFile(const std::string& path, std::string& text) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream content;
+    content << in.rdbuf();
+    text = content.str();
+    return true;
+}
+
+// A fresh folder for the demonstration's screenshots.
+std::string makeDemoFolder() {
+    std::error_code error;
+    fs::path base = fs::temp_directory_path(error);
+    if (error || base.string().find(' ') != std::string::npos) base = "/tmp";
+    std::string pattern = (base / "hairball-demo-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) return {};
+    return pattern;
+}
+
+// Opens the persistent store, creating its folder; the in-memory store stays when it cannot.
+void installStore(const std::string& path) {
+    std::error_code error;
+    const fs::path folder = fs::path(path).parent_path();
+    if (!folder.empty()) fs::create_directories(folder, error);
+    if (error) engine::logError("cannot create the store folder %s: %s", folder.c_str(), error.message().c_str());
+    if (auto store = engine::openPersistentStore(path)) {
+        engine::setKeyValueStore(std::move(store));
+        engine::logInfo("store %s", path.c_str());
+    } else {
+        engine::logError("cannot open the store %s; this session will not be kept", path.c_str());
+    }
+}
+
+std::string writableFolderFor(const std::string& storePath) {
+    std::error_code error;
+    fs::path folder = fs::absolute(fs::path(storePath), error).parent_path();
+    return error ? std::string("./") : folder.string() + "/";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    const app::ProgramOptionsResult parsed = app::parseProgramOptions(args, app::currentEnvironment());
+    if (!parsed.ok()) {
+        std::fprintf(stderr, "hairball: %s\n%s", parsed.error.c_str(), app::programUsage());
+        return 2;
+    }
+    const app::ProgramOptions& options = parsed.options;
+    if (options.help) {
+        std::fputs(app::programUsage(), stdout);
+        return 0;
+    }
+    if (!options.logFile.empty() && !engine::setLogFile(options.logFile)) {
+        std::fprintf(stderr, "hairball: cannot write the log file %s\n", options.logFile.c_str());
+        return 2;
+    }
+
+    // A scripted session is read (and judged) before anything starts.
+    std::string scriptText;
+    std::string demoFolder;
+    const bool scripted = options.demo || !options.scriptFile.empty();
+    if (!options.scriptFile.empty() && !readFile(options.scriptFile, scriptText)) {
+        std::fprintf(stderr, "hairball: cannot read the script %s\n", options.scriptFile.c_str());
+        return 2;
+    }
+    app::ScriptParseResult script;
+    if (!options.scriptFile.empty()) {
+        script = app::parseScript(scriptText);
+        if (!script.ok()) {
+            std::fprintf(stderr, "hairball: %s: %s\n", options.scriptFile.c_str(), script.error.c_str());
+            return 2;
+        }
+    }
+
+    engine::ManualClock* virtualClock = nullptr;
+    if (scripted) virtualClock = &engine::timeAndChance().useManualClock(engine::clockNow());
+    if (options.seed) engine::random().seed(*options.seed);
+
+    const bool headless = options.headless || !engine::displayAvailable();
+    installStore(options.storePath);
+
+    auto runtime = engine::SdlRuntime::start(headless);
+    if (!runtime) return 1;
+    engine::SdlVideoOptions video;
+    video.headless = headless;
+    video.width = options.width;
+    video.height = options.height;
+    auto render = engine::SdlRenderBackend::create(video);
+    if (!render) return 1;
+    auto audio = engine::SdlAudioBackend::create(headless);
+    engine::SdlPlatformBackend platform(writableFolderFor(options.storePath), headless);
+    engine::SdlInputBackend input(*render, platform);
+
+    int status = 0;
+    {
+        engine::Director director(*render, *audio, platform);
+        director.getFileUtils().setWritablePath(platform.writablePath());
+        app::FirstScene firstScene(options.dataDir);
+        app::AppDelegate delegate(options.dataDir, [&firstScene] { return firstScene.create(); });
+        director.setApplication(&delegate);
+        if (!director.launch()) {
+            engine::logError("the game could not start");
+            return 1;
+        }
+        render->setTitle(director.getViewName());
+
+        if (options.demo) {
+            demoFolder = makeDemoFolder();
+            if (demoFolder.empty()) {
+                engine::logError("cannot make a folder for the demonstration");
+                return 1;
+            }
+            std::printf("hairball: demo screenshots in %s\n", demoFolder.c_str());
+            std::fflush(stdout);
+            script = app::parseScript(app::demoScript(demoFolder, firstScene.pageCount()));
+        }
+        if (scripted) {
+            app::ScriptRunner runner(director, *virtualClock, [] { return gameDataToJsonText(getGameData()); });
+            runner.setLiveInput(&input);
+            const app::ScriptOutcome outcome = runner.run(script.commands);
+            app::finishSession(director, delegate);
+            status = outcome.status;
+            if (outcome.failedLine != 0) {
+                std::fprintf(stderr, "hairball: the script failed at line %d\n", outcome.failedLine);
+            }
+        } else {
+            status = app::runInteractive(director, input, delegate);
+        }
+    }
+    engine::setKeyValueStore(nullptr);
+    if (!demoFolder.empty()) std::printf("hairball: demo screenshots in %s\n", demoFolder.c_str());
+    return status;
+}

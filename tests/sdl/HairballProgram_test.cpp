@@ -1,0 +1,225 @@
+// The `hairball` program end to end: scripted sessions through the layout gallery, headless and
+// in a real window under Xvfb, and the ways the program is told to stop.
+
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "support/ProgramRun.h"
+#include "support/SdlTestSupport.h"
+#include "support/TestContent.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using sdltest::Rgba;
+
+class HairballProgramTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(content_.ok());
+        ASSERT_TRUE(fs::exists(sdltest::hairballProgram())) << "build the hairball program first";
+    }
+
+    std::string writeScript(const std::string& name, const std::string& text) {
+        const std::string path = work_.file(name);
+        std::ofstream(path) << text;
+        return path;
+    }
+
+    std::vector<std::string> baseArgs() const {
+        return {"--data", content_.folder(), "--store", work_.file("store.sqlite"), "--size", "720x1280", "--seed", "7"};
+    }
+
+    sdltest::ProgramResult runScript(const std::string& script, bool headless,
+                                     std::map<std::string, std::string> env = {}) {
+        auto args = baseArgs();
+        if (headless) args.push_back("--headless");
+        args.push_back("--script");
+        args.push_back(script);
+        if (headless) {
+            env["DISPLAY"] = "";
+            env["WAYLAND_DISPLAY"] = "";
+        } else {
+            // The system's GL and D-Bus libraries leak at exit; our own code is leak-checked
+            // in the headless runs.
+            env["ASAN_OPTIONS"] = "detect_leaks=0";
+        }
+        return sdltest::runProgram(sdltest::hairballProgram(), args, env, 120);
+    }
+
+    sdltest::TestContent content_;
+    sdltest::TempDir work_;
+};
+
+// The first page of the test content, as both renderers must show it.
+void expectShowcase(const sdltest::Image& shot) {
+    ASSERT_EQ(shot.width, 720);
+    ASSERT_EQ(shot.height, 1280);
+    // Design points (origin bottom left) to pixels: the frame is the design size.
+    const auto at = [&](int x, int y) { return shot.at(x, 1279 - y); };
+    const auto near = [](Rgba got, Rgba want) {
+        return std::abs(got.r - want.r) <= 6 && std::abs(got.g - want.g) <= 6 && std::abs(got.b - want.b) <= 6;
+    };
+    const Rgba background{0xf4, 0xe4, 0xc8, 255};
+    EXPECT_TRUE(near(at(20, 600), background)) << "the background panel";
+    // The list (x 60..660, y 200..500) shows its first items from the top: blue, then red.
+    EXPECT_TRUE(near(at(80, 480), {0x30, 0x70, 0xc0, 255})) << "first list item";
+    EXPECT_TRUE(near(at(80, 380), {0xc0, 0x30, 0x30, 255})) << "second list item";
+    // Items past the list's bottom edge are clipped away: below y 200 the background shows.
+    EXPECT_TRUE(near(at(80, 190), background)) << "the list is clipped";
+    // The title's Chinese characters are drawn in dark brown around (360, 1100).
+    int dark = 0;
+    for (int y = 1070; y < 1130; ++y) {
+        for (int x = 100; x < 620; ++x) dark += at(x, y).r < 140;
+    }
+    EXPECT_GT(dark, 400) << "the title text";
+    // The turned sprite at (300, 850): its 45-degree corners leave the box's corners empty.
+    EXPECT_TRUE(near(at(300, 850), {240, 140, 40, 255})) << "turned sprite's middle";
+    EXPECT_TRUE(near(at(300 - 46, 850 + 30), background)) << "outside the turned sprite";
+}
+
+TEST_F(HairballProgramTest, ScriptedSessionTurnsGalleryPagesAndItsExpectationsHold) {
+    const std::string script = writeScript("pages.txt",
+                                           "# first page of three\n"
+                                           "wait 0.2\n"
+                                           "expect-node title visible\n"
+                                           "expect-node second_title hidden\n"
+                                           "expect-node gallery_caption visible\n"
+                                           "screenshot " + work_.file("page1.png") + "\n"
+                                           "tap 600 640           # right half: next\n"
+                                           "expect-node second_title visible\n"
+                                           "expect-node title hidden\n"
+                                           "swipe 120 640 600 640 0.3   # to the right: previous\n"
+                                           "expect-node title visible\n"
+                                           "swipe 600 640 120 640 0.3\n"
+                                           "swipe 600 640 120 640 0.3   # the damaged layout's page\n"
+                                           "expect-node gallery_page visible\n"
+                                           "expect-node never_shown hidden\n"
+                                           "hold 100 640 1         # a long press turns nothing\n"
+                                           "tap 100 640           # left half: previous\n"
+                                           "expect-node second_title visible\n"
+                                           "tap-node button_next  # not on this page\n");
+    // The last line must fail: the button is on the first page only.
+    auto result = runScript(script, true);
+    EXPECT_EQ(result.status, 1) << result.output;
+    EXPECT_NE(result.output.find("script line 19: no shown node \"button_next\""), std::string::npos) << result.output;
+    EXPECT_EQ(result.output.find("expected node"), std::string::npos) << "every expectation held:\n" << result.output;
+    expectShowcase(sdltest::readPng(work_.file("page1.png")));
+
+    const std::string fine = writeScript("fine.txt",
+                                         "tap-node button_next\n"
+                                         "expect-node second_title visible\n"
+                                         "dump-state " + work_.file("state.json") + "\n"
+                                         "quit\n"
+                                         "expect-node title visible   # after quit: never run\n");
+    result = runScript(fine, true);
+    EXPECT_EQ(result.status, 0) << result.output;
+    std::ifstream state(work_.file("state.json"));
+    const auto json = nlohmann::json::parse(state, nullptr, false);
+    ASSERT_FALSE(json.is_discarded());
+    EXPECT_TRUE(json.contains("cats"));
+    EXPECT_TRUE(json.contains("hairball"));
+}
+
+TEST_F(HairballProgramTest, FailedExpectationsAndBadScriptsExitNonZero) {
+    auto result = runScript(writeScript("wrong.txt", "expect-node title hidden\nexpect-node nothing_here visible\n"), true);
+    EXPECT_EQ(result.status, 1);
+    EXPECT_NE(result.output.find("script line 1: expected node \"title\" hidden, but it is visible"), std::string::npos)
+        << result.output;
+    EXPECT_NE(result.output.find("script line 2: expected node \"nothing_here\" visible"), std::string::npos);
+
+    fs::remove(work_.file("store.sqlite"));
+    result = runScript(writeScript("bad.txt", "wait 1\ntap 1\n"), true);
+    EXPECT_EQ(result.status, 2);
+    EXPECT_NE(result.output.find("line 2: expected \"tap X Y\""), std::string::npos) << result.output;
+    EXPECT_FALSE(fs::exists(work_.file("store.sqlite"))) << "a bad script starts nothing";
+
+    result = sdltest::runProgram(sdltest::hairballProgram(), {"--size", "big"});
+    EXPECT_EQ(result.status, 2);
+    EXPECT_NE(result.output.find("--size wants"), std::string::npos);
+}
+
+TEST_F(HairballProgramTest, SessionsSaveTheGameAndCountStarts) {
+    const std::string script = writeScript("away.txt", "wait 0.1\naway 86400\nwait 0.1\n");
+    ASSERT_EQ(runScript(script, true).status, 0);
+    ASSERT_EQ(runScript(script, true).status, 0);
+    const auto result = sdltest::runProgram(sdltest::hairballToolProgram(),
+                                            {"store", "get", "appStartCount", "--store", work_.file("store.sqlite")});
+    ASSERT_EQ(result.status, 0) << result.output;
+    // Two launches and two returns from being away.
+    EXPECT_NE(result.output.find("4"), std::string::npos) << result.output;
+    const auto blobs = sdltest::runProgram(sdltest::hairballToolProgram(), {"store", "list", "--store", work_.file("store.sqlite")});
+    EXPECT_NE(blobs.output.find("PASDV3"), std::string::npos) << "the game was saved:\n" << blobs.output;
+}
+
+TEST_F(HairballProgramTest, WindowedScreenshotMatchesTheHeadlessOne) {
+    sdltest::VirtualDisplay display;
+    ASSERT_FALSE(display.display().empty()) << "Xvfb did not start";
+    const std::string windowed = work_.file("windowed.png");
+    const std::string headless = work_.file("headless.png");
+    auto result = runScript(writeScript("w.txt", "wait 0.2\nscreenshot " + windowed + "\n"), false,
+                            {{"DISPLAY", display.display()}, {"WAYLAND_DISPLAY", ""}});
+    ASSERT_EQ(result.status, 0) << result.output;
+    EXPECT_EQ(result.output.find("headless"), std::string::npos) << "a real window was opened:\n" << result.output;
+    result = runScript(writeScript("h.txt", "wait 0.2\nscreenshot " + headless + "\n"), true);
+    ASSERT_EQ(result.status, 0) << result.output;
+
+    const auto windowShot = sdltest::readPng(windowed);
+    const auto headlessShot = sdltest::readPng(headless);
+    {
+        SCOPED_TRACE("windowed");
+        expectShowcase(windowShot);
+    }
+    {
+        SCOPED_TRACE("headless");
+        expectShowcase(headlessShot);
+    }
+    EXPECT_LT(sdltest::meanDifference(windowShot, headlessShot), 2.0);
+}
+
+TEST_F(HairballProgramTest, ClosingTheWindowSavesAndExitsCleanly) {
+    sdltest::VirtualDisplay display;
+    ASSERT_FALSE(display.display().empty()) << "Xvfb did not start";
+    sdltest::RunningProgram program(sdltest::hairballProgram(), baseArgs(),
+                                    {{"DISPLAY", display.display()}, {"WAYLAND_DISPLAY", ""},
+                                     {"ASAN_OPTIONS", "detect_leaks=0"}});
+    ASSERT_TRUE(program.started());
+    bool closed = false;
+    for (int i = 0; i < 200 && !closed; ++i) {
+        usleep(50000);
+        closed = program.output().find("gallery page") != std::string::npos &&
+                 sdltest::closeWindow(display.display(), "app-korvex0002");
+    }
+    ASSERT_TRUE(closed) << program.output();
+    const auto result = program.wait(30);
+    EXPECT_EQ(result.status, 0) << result.output;
+    EXPECT_NE(result.output.find("quit"), std::string::npos);
+    const auto blobs = sdltest::runProgram(sdltest::hairballToolProgram(), {"store", "list", "--store", work_.file("store.sqlite")});
+    EXPECT_NE(blobs.output.find("PASDV3"), std::string::npos) << "the game was saved:\n" << blobs.output;
+}
+
+TEST_F(HairballProgramTest, TerminationSignalsSaveAndExitCleanly) {
+    for (int signal : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(signal);
+        fs::remove(work_.file("store.sqlite"));
+        auto args = baseArgs();
+        args.push_back("--headless");
+        sdltest::RunningProgram program(sdltest::hairballProgram(), args, {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}});
+        ASSERT_TRUE(program.started());
+        for (int i = 0; i < 200 && program.output().find("gallery page") == std::string::npos; ++i) usleep(50000);
+        program.sendSignal(signal);
+        const auto result = program.wait(30);
+        EXPECT_EQ(result.status, 0) << result.output;
+        const auto blobs =
+            sdltest::runProgram(sdltest::hairballToolProgram(), {"store", "list", "--store", work_.file("store.sqlite")});
+        EXPECT_NE(blobs.output.find("PASDV3"), std::string::npos) << "the game was saved:\n" << blobs.output;
+    }
+}
+
+}  // namespace
