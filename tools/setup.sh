@@ -9,7 +9,7 @@ packages=(
   libflatbuffers-dev flatbuffers-compiler
   libtinyxml2-dev libsqlite3-dev nlohmann-json3-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  xvfb xauth fonts-wqy-microhei librsvg2-bin sox
+  xvfb xauth fonts-wqy-microhei librsvg2-bin sox python3
 )
 
 missing=()
