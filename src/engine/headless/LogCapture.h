@@ -1,0 +1,34 @@
+#pragma once
+// Collects what is logged while it lives (for assertions on logged errors); restores the
+// default sink when it goes. Messages are still dropped below the current log level.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/Log.h"
+
+namespace engine::headless {
+
+class LogCapture {
+public:
+    LogCapture();
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+    ~LogCapture();
+
+    struct Entry {
+        LogLevel level;
+        std::string message;
+    };
+    const std::vector<Entry>& entries() const { return entries_; }
+    // True when an error (or worse) containing `fragment` was logged.
+    bool hasError(std::string_view fragment = {}) const;
+    bool hasWarning(std::string_view fragment = {}) const;
+    void clear() { entries_.clear(); }
+
+private:
+    std::vector<Entry> entries_;
+};
+
+}  // namespace engine::headless
