@@ -9,13 +9,14 @@
 namespace test {
 
 class DriverFixture : public ::testing::Test {
-protected:
+public:
     static engine::headless::DriverOptions options() {
         engine::headless::DriverOptions o;
         o.searchPaths = {HB_TEST_DATA_DIR};
         return o;
     }
 
+protected:
     DriverFixture() : driver(options()) {
         scene = engine::Scene::create();
         driver.runScene(scene);

@@ -1,0 +1,215 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/ListView.h"
+#include "engine/ui/PageView.h"
+#include "layout/support/DriverFixture.h"
+
+namespace engine::ui {
+namespace {
+
+using Type = Widget::TouchEventType;
+
+class ListViewTest : public test::DriverFixture {
+protected:
+    // A vertical list 400 x 250 at (100, 500): it spans y 500..750. Five items 100 tall,
+    // 10 apart: 540 of content.
+    ListViewTest() {
+        list = ListView::create();
+        list->setContentSize({400, 250});
+        list->setPosition(100, 500);
+        list->setItemsMargin(10);
+        scene->addChild(list);
+        for (int i = 0; i < 5; ++i) {
+            Button* item = Button::create("image/test/button_normal.png");  // 200 x 80
+            item->setScale9Enabled(true);
+            item->setContentSize({300, 100});
+            item->setTag(i);
+            item->addTouchEventListener([this, i](Ref*, Type type) { touches.push_back({i, type}); });
+            list->pushBackCustomItem(item);
+        }
+    }
+
+    struct Touched {
+        int item;
+        Type type;
+        bool operator==(const Touched&) const = default;
+    };
+    ListView* list = nullptr;
+    std::vector<Touched> touches;
+};
+
+TEST_F(ListViewTest, ItemsStackFromTheTop) {
+    EXPECT_EQ(list->getInnerContainerSize(), Size(400, 540));
+    EXPECT_EQ(list->getInnerContainerPosition(), Vec2(0, 250 - 540)) << "shows the top";
+    // Item 0's top edge at the top of the list, centred across.
+    Rect first = list->getItem(0)->getWorldBoundingBox();
+    EXPECT_FLOAT_EQ(first.getMaxY(), 750);
+    EXPECT_FLOAT_EQ(first.getMidX(), 300);
+    Rect second = list->getItem(1)->getWorldBoundingBox();
+    EXPECT_FLOAT_EQ(second.getMaxY(), 750 - 110);
+    EXPECT_EQ(list->getIndex(list->getItem(3)), 3);
+    EXPECT_EQ(list->getItem(9), nullptr);
+}
+
+TEST_F(ListViewTest, DraggingScrollsWithinTheEnds) {
+    driver.drag({300, 520}, {300, 620}, 0.2);  // up by 100, starting on item 2
+    EXPECT_EQ(list->getInnerContainerPosition().y, -290 + 100);
+    EXPECT_EQ(touches.front(), (Touched{2, Type::Began}));
+    EXPECT_EQ(touches.back(), (Touched{2, Type::Canceled})) << "the list took the touch over";
+
+    driver.drag({300, 520}, {300, 1000}, 0.2);
+    EXPECT_EQ(list->getInnerContainerPosition().y, 0) << "stops at the bottom end";
+    driver.drag({300, 740}, {300, 100}, 0.2);
+    EXPECT_EQ(list->getInnerContainerPosition().y, -290) << "stops at the top end";
+
+    list->jumpToBottom();
+    EXPECT_EQ(list->getInnerContainerPosition().y, 0);
+    list->jumpToTop();
+    EXPECT_EQ(list->getInnerContainerPosition().y, -290);
+}
+
+TEST_F(ListViewTest, ASmallMoveLeavesTheTouchWithTheItem) {
+    driver.touchDown({300, 700});
+    driver.touchMove({300, 705});
+    driver.touchUp({300, 705});
+    EXPECT_EQ(touches, (std::vector<Touched>{{0, Type::Began}, {0, Type::Moved}, {0, Type::Ended}}));
+    EXPECT_EQ(list->getInnerContainerPosition().y, -290);
+}
+
+TEST_F(ListViewTest, ItemsOutsideTheClippedViewTakeNoTouches) {
+    // Item 3 lies below the list's bottom edge (y 500) until scrolled.
+    Rect third = list->getItem(3)->getWorldBoundingBox();
+    ASSERT_LT(third.getMaxY(), 500);
+    driver.tap({300, third.getMidY()});
+    EXPECT_TRUE(touches.empty());
+    list->jumpToBottom();
+    driver.tap({300, list->getItem(3)->getWorldBoundingBox().getMidY()});
+    EXPECT_EQ(touches.back(), (Touched{3, Type::Ended}));
+}
+
+TEST_F(ListViewTest, RemovingAndInsertingItemsRelaysTheList) {
+    list->removeItem(0);
+    EXPECT_EQ(list->getItems().size(), 4u);
+    EXPECT_EQ(list->getItem(0)->getTag(), 1);
+    EXPECT_EQ(list->getInnerContainerSize().height, 430);
+
+    Layout* extra = Layout::create();
+    extra->setContentSize({50, 50});
+    list->insertCustomItem(extra, 0);
+    EXPECT_EQ(list->getItem(0), extra);
+    EXPECT_FLOAT_EQ(extra->getWorldBoundingBox().getMaxY(), 750);
+
+    list->removeAllItems();
+    EXPECT_TRUE(list->getItems().empty());
+    EXPECT_EQ(list->getInnerContainerSize(), Size(400, 250)) << "never smaller than the view";
+    EXPECT_EQ(list->getInnerContainer()->getChildrenCount(), 0u);
+}
+
+TEST(HorizontalListView, JumpsToItsEnds) {
+    engine::headless::Driver driver(test::DriverFixture::options());
+    ListView* list = ListView::create();
+    list->setDirection(ScrollView::Direction::Horizontal);
+    list->setContentSize({300, 100});
+    for (int i = 0; i < 4; ++i) {
+        Layout* item = Layout::create();
+        item->setContentSize({210, 100});
+        list->pushBackCustomItem(item);
+    }
+    EXPECT_EQ(list->getInnerContainerSize(), Size(840, 100));
+    EXPECT_EQ(list->getInnerContainerPosition(), Vec2(0, 0));
+    list->jumpToRight();
+    EXPECT_EQ(list->getInnerContainerPosition(), Vec2(-540, 0));
+    list->jumpToLeft();
+    EXPECT_EQ(list->getInnerContainerPosition(), Vec2(0, 0));
+}
+
+class PageViewTest : public test::DriverFixture {
+protected:
+    // Three pages of 400 x 300, the view at (160, 400): x 160..560.
+    PageViewTest() {
+        pages = PageView::create();
+        pages->setContentSize({400, 300});
+        pages->setPosition(160, 400);
+        scene->addChild(pages);
+        for (int i = 0; i < 3; ++i) {
+            Layout* page = Layout::create();
+            page->setContentSize({400, 300});
+            pages->addPage(page);
+        }
+        pages->addEventListener([this](Ref*, PageView::EventType) {
+            turns.push_back(pages->getCurrentPageIndex());
+        });
+    }
+
+    PageView* pages = nullptr;
+    std::vector<int> turns;
+};
+
+TEST_F(PageViewTest, ADragPastTheThresholdTurnsThePage) {
+    struct Case {
+        const char* what;
+        float fromX, toX;
+        int page;
+    };
+    const Case cases[] = {
+        {"left past half the width", 500, 280, 1},
+        {"left but short", 500, 400, 1},
+        {"right past half the width", 300, 520, 0},
+        {"right on the first page", 300, 540, 0},
+    };
+    for (const Case& c : cases) {
+        turns.clear();
+        driver.drag({c.fromX, 500}, {c.toX, 500}, 0.1);
+        EXPECT_TRUE(turns.empty()) << c.what << ": the event waits for the glide";
+        driver.advance(PageView::kScrollDuration + 0.05);
+        EXPECT_EQ(turns, std::vector<int>{c.page}) << c.what;
+        EXPECT_EQ(pages->getInnerContainerPosition().x, -400.0f * c.page) << c.what;
+    }
+}
+
+TEST_F(PageViewTest, ACustomThresholdTurnsOnShorterDrags) {
+    pages->setCustomScrollThreshold(400 * 0.125f);
+    driver.drag({500, 500}, {440, 500}, 0.1);
+    driver.advance(0.4);
+    EXPECT_EQ(pages->getCurrentPageIndex(), 1);
+    pages->setCustomScrollThreshold(0);
+    EXPECT_EQ(pages->getScrollThreshold(), 200);
+}
+
+TEST_F(PageViewTest, ScrollToPageGlidesThenFires) {
+    pages->scrollToPage(2);
+    EXPECT_TRUE(pages->isScrolling());
+    driver.advance(0.15);
+    float halfway = pages->getInnerContainerPosition().x;
+    EXPECT_LT(halfway, 0);
+    EXPECT_GT(halfway, -800);
+    EXPECT_TRUE(turns.empty());
+    driver.advance(0.2);
+    EXPECT_EQ(turns, std::vector<int>{2});
+    EXPECT_FALSE(pages->isScrolling());
+
+    pages->scrollToPage(7);
+    driver.advance(0.4);
+    EXPECT_EQ(turns.back(), 2) << "clamped to the last page";
+
+    pages->setCurrentPageIndex(0);
+    EXPECT_EQ(pages->getInnerContainerPosition().x, 0);
+    EXPECT_EQ(turns.size(), 2u) << "a jump fires nothing";
+}
+
+TEST_F(PageViewTest, RemovingPagesKeepsTheIndexInRange) {
+    pages->setCurrentPageIndex(2);
+    pages->removePageAtIndex(2);
+    EXPECT_EQ(pages->getCurrentPageIndex(), 1);
+    pages->removeAllPages();
+    EXPECT_EQ(pages->getCurrentPageIndex(), -1);
+    pages->scrollToPage(0);
+    EXPECT_FALSE(pages->isScrolling());
+}
+
+}  // namespace
+}  // namespace engine::ui
