@@ -1,0 +1,97 @@
+// initGameData() at start: on a fresh store (every generation reset and saved) and on a full
+// store (setMaxGameData values saved, then loaded), both in the SQLite store. Goal: under 2 ms
+// including the value tables. The tables are built once per process, so their building is
+// measured on its own (the same 600 step derivations) and adds to the start figures.
+
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/base/Log.h"
+#include "engine/storage/KeyValueStore.h"
+#include "engine/storage/SqliteKeyValueStore.h"
+#include "model/BigInt.h"
+#include "model/GameData.h"
+#include "model/LevelData.h"
+#include "model/SaveData.h"
+#include "model/ValueTables.h"
+
+namespace {
+
+class ScratchDir {
+public:
+    ScratchDir() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "hb-bench-XXXXXX").string();
+        if (mkdtemp(pattern.data())) dir_ = pattern;
+    }
+    ~ScratchDir() {
+        std::error_code ignored;
+        std::filesystem::remove_all(dir_, ignored);
+    }
+    std::string file(const std::string& name) const { return (dir_ / name).string(); }
+
+private:
+    std::filesystem::path dir_;
+};
+
+void quietLog() {
+    engine::setLogSink([](engine::LogLevel, std::string_view) {});
+}
+
+void BM_InitGameDataOnFreshStore(benchmark::State& state) {
+    quietLog();
+    ScratchDir dir;
+    int n = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        engine::setKeyValueStore(engine::openPersistentStore(dir.file("fresh" + std::to_string(n++) + ".sqlite")));
+        getGameData() = GameData();
+        state.ResumeTiming();
+        initGameData();
+        state.PauseTiming();
+        engine::setKeyValueStore(nullptr);
+        state.ResumeTiming();
+    }
+    engine::setLogSink({});
+}
+BENCHMARK(BM_InitGameDataOnFreshStore)->Unit(benchmark::kMicrosecond);
+
+void BM_InitGameDataOnFullStore(benchmark::State& state) {
+    quietLog();
+    ScratchDir dir;
+    engine::setKeyValueStore(engine::openPersistentStore(dir.file("full.sqlite")));
+    initGameData();
+    setMaxGameData(0);
+    getGameData().hairballNum = GameData::kHairballCapacity;
+    for (auto& hairball : getGameData().hairballs) hairball.amount = GameData::kProductionCountMax;
+    saveGameData();
+    for (auto _ : state) {
+        state.PauseTiming();
+        getGameData() = GameData();
+        state.ResumeTiming();
+        initGameData();
+    }
+    if (getGameData().cats[14].level != GameData::kCatLevelMax) state.SkipWithError("full save did not load");
+    engine::setKeyValueStore(nullptr);
+    engine::setLogSink({});
+}
+BENCHMARK(BM_InitGameDataOnFullStore)->Unit(benchmark::kMicrosecond);
+
+// What initCalcTable() costs on its one call per process: 4 tables of 15 rows by 10 steps.
+void BM_BuildValueTables(benchmark::State& state) {
+    const BigInt seed(51302767824);
+    for (auto _ : state) {
+        for (int table = 0; table < 4; ++table) {
+            for (int row = 0; row < 15; ++row) {
+                for (int step = 1; step <= 10; ++step) {
+                    benchmark::DoNotOptimize(table % 2 == 0 ? calcPriceStep(step, seed) : calcHairballStep(step, seed));
+                }
+            }
+        }
+    }
+}
+BENCHMARK(BM_BuildValueTables)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

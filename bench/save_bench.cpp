@@ -1,0 +1,96 @@
+// saveGameData() into the SQLite store against the least any save could cost: the same three
+// freshly encoded blobs written by hand in one bare SQLite transaction with the same settings.
+// Goal: the store within 1.2x of the bare transaction. Both run on a full record.
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/storage/KeyValueStore.h"
+#include "engine/storage/SqliteKeyValueStore.h"
+#include "model/GameData.h"
+#include "model/LevelData.h"
+#include "model/SaveData.h"
+#include "model/SaveDataCodec.h"
+
+namespace {
+
+class ScratchFile {
+public:
+    ScratchFile() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "hb-bench-XXXXXX").string();
+        if (mkdtemp(pattern.data())) dir_ = pattern;
+    }
+    ~ScratchFile() {
+        std::error_code ignored;
+        std::filesystem::remove_all(dir_, ignored);
+    }
+    std::string path() const { return (dir_ / "store.sqlite").string(); }
+
+private:
+    std::filesystem::path dir_;
+};
+
+void fillRecord() {
+    getGameData() = GameData();
+    setMaxGameData(0);
+    getGameData().hairballNum = GameData::kHairballCapacity;
+    for (auto& hairball : getGameData().hairballs) hairball.amount = GameData::kProductionCountMax;
+}
+
+void BM_SaveGameDataToSqliteStore(benchmark::State& state) {
+    ScratchFile file;
+    engine::setKeyValueStore(engine::openPersistentStore(file.path()));
+    fillRecord();
+    for (auto _ : state) {
+        if (!saveGameData()) state.SkipWithError("save failed");
+    }
+    engine::setKeyValueStore(nullptr);
+}
+BENCHMARK(BM_SaveGameDataToSqliteStore)->Unit(benchmark::kMicrosecond);
+
+void exec(sqlite3* db, const char* sql) { sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
+
+void BM_SaveBlobsInBareSqliteTransaction(benchmark::State& state) {
+    ScratchFile file;
+    sqlite3* db = nullptr;
+    sqlite3_open(file.path().c_str(), &db);
+    exec(db, "PRAGMA journal_mode = WAL");
+    exec(db, "PRAGMA synchronous = FULL");
+    exec(db, "CREATE TABLE kv (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID");
+    sqlite3_stmt* insert = nullptr;
+    sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO kv (key, type, value) VALUES (?1, 5, ?2)", -1, &insert, nullptr);
+    fillRecord();
+    const char* keys[] = {"PASD", "PASDV2", "PASDV3"};
+    for (auto _ : state) {
+        const engine::Bytes blobs[] = {savecodec::encodeV1(getGameData()), savecodec::encodeV2(getGameData()),
+                                       savecodec::encodeV3(getGameData())};
+        exec(db, "BEGIN IMMEDIATE");
+        for (int i = 0; i < 3; ++i) {
+            sqlite3_bind_text(insert, 1, keys[i], -1, SQLITE_STATIC);
+            sqlite3_bind_blob(insert, 2, blobs[i].data(), static_cast<int>(blobs[i].size()), SQLITE_STATIC);
+            sqlite3_step(insert);
+            sqlite3_reset(insert);
+        }
+        exec(db, "COMMIT");
+    }
+    sqlite3_finalize(insert);
+    sqlite3_close(db);
+}
+BENCHMARK(BM_SaveBlobsInBareSqliteTransaction)->Unit(benchmark::kMicrosecond);
+
+// The share of a save that is encoding, for reading the two figures above.
+void BM_EncodeThreeGenerations(benchmark::State& state) {
+    fillRecord();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(savecodec::encodeV1(getGameData()));
+        benchmark::DoNotOptimize(savecodec::encodeV2(getGameData()));
+        benchmark::DoNotOptimize(savecodec::encodeV3(getGameData()));
+    }
+}
+BENCHMARK(BM_EncodeThreeGenerations)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
