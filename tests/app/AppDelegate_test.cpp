@@ -1,0 +1,187 @@
+// The app object's launch, background and foreground sequences, driven through the headless
+// engine the way a backend drives them, and the input routing that leads there.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/Common.h"
+#include "app/desktop/AppDelegate.h"
+#include "app/desktop/InputRouter.h"
+#include "engine/event/EventDispatcher.h"
+#include "engine/event/EventListener.h"
+#include "engine/event/Touch.h"
+#include "engine/files/FileUtils.h"
+#include "engine/headless/Driver.h"
+#include "engine/scene/Scene.h"
+#include "engine/storage/KeyValueStore.h"
+#include "model/GameData.h"
+
+namespace {
+
+class AppDelegateTest : public ::testing::Test {
+protected:
+    void SetUp() override { engine::setKeyValueStore(nullptr); }
+    void TearDown() override { engine::setKeyValueStore(nullptr); }
+
+    static app::AppDelegate makeApp() {
+        return app::AppDelegate("/content", [] { return engine::Scene::create(); });
+    }
+
+    // Names of the custom events the running scene heard, in order.
+    std::vector<std::string> heard_;
+    void listen(engine::Director& director) {
+        for (const char* name : {Common::getEnterBackgroundEventName(), Common::getEnterForegroundEventName()}) {
+            director.getEventDispatcher().addCustomEventListener(
+                name, [this, name](engine::EventCustom*) { heard_.push_back(name); });
+        }
+    }
+};
+
+TEST_F(AppDelegateTest, LaunchSetsUpTheEngineAndCountsTheFirstStart) {
+    engine::headless::Driver driver;
+    app::AppDelegate delegate = makeApp();
+    ASSERT_TRUE(driver.launch(delegate));
+    engine::Director& director = driver.director();
+    EXPECT_EQ(director.getViewName(), "app-korvex0002");
+    EXPECT_EQ(director.getDesignResolutionSize().width, 720);
+    EXPECT_EQ(director.getDesignResolutionSize().height, 1280);
+    EXPECT_EQ(director.getFileUtils().getSearchPaths(), std::vector<std::string>{"/content/"});
+    EXPECT_DOUBLE_EQ(director.getAnimationInterval(), 1.0 / 60.0);
+    ASSERT_NE(director.getRunningScene(), nullptr);
+
+    const auto& store = engine::keyValueStore();
+    EXPECT_EQ(store.getInteger("appStartCount", -1), 1);
+    EXPECT_EQ(store.getInteger("appPreviousTime", -1), engine::systemSeconds());
+    EXPECT_EQ(store.getInteger("debugLanguageType", 0), -1) << "defaults are given";
+    EXPECT_FLOAT_EQ(driver.backend().musicVolume(), Common::getBGMVolume());
+    EXPECT_FLOAT_EQ(driver.backend().effectsVolume(), Common::getSEVolume());
+}
+
+TEST_F(AppDelegateTest, DesignSizeFollowsTheFrameOrientation) {
+    struct Case {
+        int width, height;
+        float designWidth, designHeight;
+    };
+    const Case cases[] = {{720, 1280, 720, 1280}, {1280, 720, 1280, 720}, {900, 900, 720, 1280}, {1081, 1080, 1280, 720}};
+    for (const auto& c : cases) {
+        engine::headless::DriverOptions options;
+        options.frameWidth = c.width;
+        options.frameHeight = c.height;
+        engine::headless::Driver driver(options);
+        app::AppDelegate delegate = makeApp();
+        ASSERT_TRUE(driver.launch(delegate));
+        EXPECT_EQ(driver.director().getDesignResolutionSize().width, c.designWidth) << c.width << "x" << c.height;
+        EXPECT_EQ(driver.director().getDesignResolutionSize().height, c.designHeight) << c.width << "x" << c.height;
+    }
+}
+
+TEST_F(AppDelegateTest, SoundSettingsThatAreOffLaunchSilent) {
+    // A save with music and effects off.
+    {
+        engine::headless::Driver driver;
+        app::AppDelegate delegate = makeApp();
+        ASSERT_TRUE(driver.launch(delegate));
+        getGameData().setting.isBGM = false;
+        getGameData().setting.isSE = false;
+        driver.enterBackground();
+    }
+    engine::headless::Driver driver;
+    app::AppDelegate delegate = makeApp();
+    ASSERT_TRUE(driver.launch(delegate));
+    EXPECT_FLOAT_EQ(driver.backend().musicVolume(), 0.0f);
+    EXPECT_FLOAT_EQ(driver.backend().effectsVolume(), 0.0f);
+}
+
+TEST_F(AppDelegateTest, BackgroundSavesAndStopsAndForegroundResumes) {
+    engine::headless::Driver driver;
+    app::AppDelegate delegate = makeApp();
+    ASSERT_TRUE(driver.launch(delegate));
+    engine::Director& director = driver.director();
+    listen(director);
+    getGameData().tapCount = 42;
+    driver.advance(2.0);
+    const double suspendAt = engine::clockNow();
+
+    driver.enterBackground();
+    EXPECT_TRUE(delegate.inBackground());
+    EXPECT_EQ(heard_, std::vector<std::string>{"EnterBackgroundCustomEvent"});
+    EXPECT_EQ(getGameData().tapCount, 0);
+    EXPECT_DOUBLE_EQ(getGameData().suspendTime, suspendAt);
+    EXPECT_TRUE(engine::keyValueStore().contains("PASDV3")) << "the game is saved";
+    EXPECT_TRUE(director.isPaused());
+    EXPECT_FALSE(director.isAnimating());
+    EXPECT_TRUE(driver.backend().isAudioPaused());
+
+    // A second background (a hidden window that is then closed) changes nothing more.
+    getGameData().tapCount = 5;
+    driver.enterBackground();
+    EXPECT_EQ(heard_.size(), 1u);
+    EXPECT_EQ(getGameData().tapCount, 5);
+
+    driver.clock().advance(3 * 86400);
+    driver.enterForeground();
+    EXPECT_FALSE(delegate.inBackground());
+    EXPECT_EQ(heard_, (std::vector<std::string>{"EnterBackgroundCustomEvent", "EnterForegroundCustomEvent"}));
+    EXPECT_FALSE(director.isPaused());
+    EXPECT_TRUE(director.isAnimating());
+    EXPECT_FALSE(driver.backend().isAudioPaused());
+    EXPECT_EQ(engine::keyValueStore().getInteger("appStartCount", 0), 2);
+    EXPECT_EQ(engine::keyValueStore().getInteger("appRestartDays", 0), 3);
+
+    driver.enterForeground();  // already in front: not counted again
+    EXPECT_EQ(engine::keyValueStore().getInteger("appStartCount", 0), 2);
+}
+
+TEST_F(AppDelegateTest, LaunchFailsWithoutAFirstScene) {
+    engine::headless::Driver driver;
+    app::AppDelegate delegate("/content", [] { return static_cast<engine::Scene*>(nullptr); });
+    EXPECT_FALSE(driver.launch(delegate));
+}
+
+TEST_F(AppDelegateTest, InputIsRoutedToTouchesKeysAndTheLifecycle) {
+    engine::headless::Driver driver;  // 720 x 1280 frame: one pixel is one design point
+    app::AppDelegate delegate = makeApp();
+    ASSERT_TRUE(driver.launch(delegate));
+    engine::Director& director = driver.director();
+    listen(director);
+
+    std::vector<std::string> seen;
+    auto* touches = engine::EventListenerTouchOneByOne::create();
+    touches->onTouchBegan = [&](engine::Touch* t, engine::Event*) {
+        seen.push_back("began " + std::to_string(int(t->getLocation().x)) + "," + std::to_string(int(t->getLocation().y)));
+        return true;
+    };
+    touches->onTouchMoved = [&](engine::Touch* t, engine::Event*) { seen.push_back("moved " + std::to_string(int(t->getLocation().x))); };
+    touches->onTouchEnded = [&](engine::Touch*, engine::Event*) { seen.push_back("ended"); };
+    touches->onTouchCancelled = [&](engine::Touch*, engine::Event*) { seen.push_back("cancelled"); };
+    director.getEventDispatcher().addEventListenerWithFixedPriority(touches, -1);
+    auto* keys = engine::EventListenerKeyboard::create();
+    keys->onKeyPressed = [&](engine::KeyCode key, engine::Event*) { seen.push_back(key == engine::KeyCode::Back ? "back down" : "key"); };
+    keys->onKeyReleased = [&](engine::KeyCode key, engine::Event*) { seen.push_back(key == engine::KeyCode::Back ? "back up" : "key"); };
+    director.getEventDispatcher().addEventListenerWithFixedPriority(keys, -1);
+
+    using K = engine::InputKind;
+    const std::vector<engine::InputEvent> inputs = {
+        {K::TouchBegan, 0, 100, 1180}, {K::TouchMoved, 0, 150, 1180}, {K::TouchEnded, 0, 150, 1180},
+        {K::TouchBegan, 1, 10, 1270},  {K::TouchCancelled, 1, 10, 1270},
+        {K::BackPressed},              {K::BackReleased},
+    };
+    for (const auto& input : inputs) EXPECT_TRUE(app::routeInput(director, input));
+    EXPECT_EQ(seen, (std::vector<std::string>{"began 100,100", "moved 150", "ended", "began 10,10", "cancelled",
+                                              "back down", "back up"}));
+
+    EXPECT_TRUE(app::routeInput(director, {K::EnterBackground}));
+    EXPECT_TRUE(delegate.inBackground());
+    EXPECT_TRUE(app::routeInput(director, {K::EnterForeground}));
+    EXPECT_FALSE(delegate.inBackground());
+    EXPECT_EQ(heard_.size(), 2u);
+
+    driver.backend().setFrameSize(1280, 720);
+    EXPECT_TRUE(app::routeInput(director, {K::FrameResized, 0, 1280, 720}));
+    EXPECT_EQ(director.getFrameSize().width, 1280);
+    EXPECT_FALSE(app::routeInput(director, {K::Quit})) << "a quit is left to the caller";
+}
+
+}  // namespace
