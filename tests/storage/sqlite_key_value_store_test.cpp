@@ -227,6 +227,7 @@ TEST_F(SqliteStoreTest, FilesThatAreNotAStoreAreRefusedByOpen) {
         {"garbage", nullptr, std::string(8192, 'G')},
         {"header then garbage", nullptr, std::string("SQLite format 3\0", 16) + std::string(8176, 'G')},
         {"foreign table", "CREATE TABLE kv (id INTEGER PRIMARY KEY, blob BLOB)", {}},
+        {"foreign table of three columns", "CREATE TABLE kv (a, b, c)", {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

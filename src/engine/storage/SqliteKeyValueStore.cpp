@@ -20,7 +20,7 @@ const char* const kCreateTable =
     "CREATE TABLE IF NOT EXISTS kv ("
     "key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID";
 
-constexpr int kStoreColumnCount = 3;
+constexpr const char* kStoreColumns = "key,type,value";
 
 // A missing or empty file becomes a new database; anything else must start with SQLite's header.
 // Checked before SQLite opens the file, so a foreign file and its neighbours are left untouched.
@@ -102,10 +102,12 @@ std::unique_ptr<SqliteKeyValueStore> SqliteKeyValueStore::open(const std::string
     sqlite3_busy_timeout(db, kBusyTimeoutMilliseconds);
 
     // Look before changing anything: a file that is not ours must stay exactly as it was.
-    int columns = 0;
+    std::string columns;
     rc = sqlite3_exec(db, "SELECT name FROM pragma_table_info('kv')",
-                      [](void* count, int, char**, char**) {
-                          ++*static_cast<int*>(count);
+                      [](void* names, int, char** values, char**) {
+                          auto& list = *static_cast<std::string*>(names);
+                          list += list.empty() ? "" : ",";
+                          list += values[0] ? values[0] : "";
                           return 0;
                       },
                       &columns, nullptr);
@@ -113,9 +115,9 @@ std::unique_ptr<SqliteKeyValueStore> SqliteKeyValueStore::open(const std::string
         const std::string text = formatString("'%s': %s", path.c_str(), sqlite3_errmsg(db));
         return fail(meansNotAStore(rc) ? OpenFailure::NotAStore : OpenFailure::CannotOpen, text);
     }
-    if (columns != 0 && columns != kStoreColumnCount) {
-        return fail(OpenFailure::NotAStore,
-                    formatString("'%s' holds a table 'kv' of another kind", path.c_str()));
+    if (!columns.empty() && columns != kStoreColumns) {
+        return fail(OpenFailure::NotAStore, formatString("'%s' holds a table 'kv' of another kind (%s)",
+                                                         path.c_str(), columns.c_str()));
     }
     for (const char* sql : {"PRAGMA journal_mode = WAL", "PRAGMA synchronous = FULL", kCreateTable}) {
         rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
