@@ -1,0 +1,52 @@
+#include "util/ModalLayer.h"
+
+#include "engine/base/Log.h"
+#include "engine/director/Director.h"
+#include "engine/event/EventDispatcher.h"
+#include "engine/event/EventListener.h"
+
+namespace util {
+
+ModalLayer* ModalLayer::create() {
+    auto* layer = new ModalLayer();
+    return engine::autoreleaseIf(layer, layer->init());
+}
+
+bool ModalLayer::init() {
+    if (!engine::Layer::init()) return false;
+    installTouchListener();
+    return touchListener_ != nullptr;
+}
+
+void ModalLayer::installTouchListener() {
+    engine::Director* director = engine::Director::getInstance();
+    if (!director) {
+        engine::logError("ModalLayer: no director to take touches from");
+        return;
+    }
+    auto* listener = engine::EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(true);
+    listener->onTouchBegan = [](engine::Touch*, engine::Event*) { return true; };
+    // Scene-graph priority puts it right after the widgets drawn above it (its own children)
+    // and before everything drawn below.
+    director->getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, this);
+    touchListener_ = listener;
+}
+
+void ModalLayer::onEnter() {
+    engine::Layer::onEnter();
+    // A layer taken out of the scene and shown again blocks again.
+    if (!touchListener_) installTouchListener();
+}
+
+void ModalLayer::onExit() {
+    if (touchListener_) {
+        if (engine::Director* director = engine::Director::getInstance()) {
+            director->getEventDispatcher().removeEventListener(touchListener_);
+        }
+        touchListener_ = nullptr;
+    }
+    engine::Layer::onExit();
+}
+
+}  // namespace util

@@ -1,0 +1,37 @@
+#pragma once
+// A layer that claims and swallows every touch that reaches it, so nothing drawn below a
+// dialog or full screen reacts while it is shown. Widgets inside the layer (its children,
+// drawn above it) still get their touches first. Every dialog and full screen of the menus
+// derives from it.
+
+#include "engine/scene/Layer.h"
+
+namespace engine {
+class EventListenerTouchOneByOne;
+}
+
+namespace util {
+
+class ModalLayer : public engine::Layer {
+public:
+    static ModalLayer* create();
+
+    void onEnter() override;
+    // Leaving the scene removes the touch listener.
+    void onExit() override;
+
+    // The blocking listener, owned by the event dispatcher; null while not installed.
+    engine::EventListenerTouchOneByOne* getTouchListener() const { return touchListener_; }
+
+protected:
+    ModalLayer() = default;
+    // Subclasses call it first in their own init.
+    bool init() override;
+
+private:
+    void installTouchListener();
+
+    engine::EventListenerTouchOneByOne* touchListener_ = nullptr;
+};
+
+}  // namespace util
