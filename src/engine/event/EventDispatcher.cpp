@@ -96,11 +96,13 @@ void EventDispatcher::removeCustomEventListeners(const std::string& eventName) {
         return l->kind_ == EventListener::Kind::Custom &&
                static_cast<EventListenerCustom*>(l)->eventName_ == eventName;
     };
+    ++dispatching_;  // keep the lists still while walking them
     for (auto* list : {&listeners_, &pending_}) {
         for (EventListener* listener : *list) {
             if (listener->registered_ && matches(listener)) removeEventListener(listener);
         }
     }
+    endDispatch();
 }
 
 void EventDispatcher::removeEventListenersForTarget(const Node* target, bool recursive) {
