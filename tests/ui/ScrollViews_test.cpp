@@ -80,6 +80,17 @@ TEST_F(ListViewTest, ASmallMoveLeavesTheTouchWithTheItem) {
     EXPECT_EQ(list->getInnerContainerPosition().y, -290);
 }
 
+TEST_F(ListViewTest, ItemsAreDrawnClippedToTheView) {
+    driver.step();
+    const auto& draws = driver.backend().lastFrameDraws();
+    ASSERT_FALSE(draws.empty());
+    for (const auto& draw : draws) {
+        EXPECT_TRUE(draw.clipped);
+        EXPECT_EQ(draw.clip.width, 400);
+        EXPECT_EQ(draw.clip.height, 250);
+    }
+}
+
 TEST_F(ListViewTest, ItemsOutsideTheClippedViewTakeNoTouches) {
     // Item 3 lies below the list's bottom edge (y 500) until scrolled.
     Rect third = list->getItem(3)->getWorldBoundingBox();
@@ -102,6 +113,10 @@ TEST_F(ListViewTest, RemovingAndInsertingItemsRelaysTheList) {
     list->insertCustomItem(extra, 0);
     EXPECT_EQ(list->getItem(0), extra);
     EXPECT_FLOAT_EQ(extra->getWorldBoundingBox().getMaxY(), 750);
+
+    list->getItem(1)->removeFromParent();  // behind the list's back
+    EXPECT_EQ(list->getItemCount(), 4u);
+    EXPECT_EQ(list->getItem(1)->getTag(), 2);
 
     list->removeAllItems();
     EXPECT_TRUE(list->getItems().empty());

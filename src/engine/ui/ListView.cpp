@@ -25,38 +25,65 @@ void ListView::insertCustomItem(Node* item, std::size_t index) {
         logError("ListView %s: the item already has a parent", getName().c_str());
         return;
     }
+    dropDetachedItems();
     index = std::min(index, items_.size());
     getInnerContainer()->addChild(item);
-    items_.insert(items_.begin() + std::ptrdiff_t(index), item);
+    items_.insert(items_.begin() + std::ptrdiff_t(index), RefPtr<Node>(item));
     doLayout();
 }
 
 void ListView::removeItem(std::size_t index) {
+    dropDetachedItems();
     if (index >= items_.size()) return;
-    Node* item = items_[index];
+    RefPtr<Node> item = items_[index];
     items_.erase(items_.begin() + std::ptrdiff_t(index));
-    getInnerContainer()->removeChild(item, true);
+    getInnerContainer()->removeChild(item.get(), true);
     doLayout();
 }
 
 void ListView::removeLastItem() {
+    dropDetachedItems();
     if (!items_.empty()) removeItem(items_.size() - 1);
 }
 
 void ListView::removeAllItems() {
-    std::vector<Node*> items = std::move(items_);
+    std::vector<RefPtr<Node>> items = std::move(items_);
     items_.clear();
-    for (Node* item : items) getInnerContainer()->removeChild(item, true);
+    for (const RefPtr<Node>& item : items) {
+        if (item->getParent() == getInnerContainer()) getInnerContainer()->removeChild(item.get(), true);
+    }
     doLayout();
 }
 
+void ListView::dropDetachedItems() const {
+    Layout* inner = getInnerContainer();
+    std::erase_if(items_, [inner](const RefPtr<Node>& item) { return item->getParent() != inner; });
+}
+
+std::vector<Node*> ListView::getItems() const {
+    dropDetachedItems();
+    std::vector<Node*> items;
+    items.reserve(items_.size());
+    for (const RefPtr<Node>& item : items_) items.push_back(item.get());
+    return items;
+}
+
+std::size_t ListView::getItemCount() const {
+    dropDetachedItems();
+    return items_.size();
+}
+
 Node* ListView::getItem(std::size_t index) const {
-    return index < items_.size() ? items_[index] : nullptr;
+    dropDetachedItems();
+    return index < items_.size() ? items_[index].get() : nullptr;
 }
 
 int ListView::getIndex(const Node* item) const {
-    auto it = std::find(items_.begin(), items_.end(), item);
-    return it == items_.end() ? -1 : int(it - items_.begin());
+    dropDetachedItems();
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        if (items_[i].get() == item) return int(i);
+    }
+    return -1;
 }
 
 void ListView::setItemsMargin(float margin) {
@@ -77,6 +104,7 @@ void ListView::setContentSize(const Size& size) {
 void ListView::doLayout() {
     Layout* inner = getInnerContainer();
     if (!inner) return;
+    dropDetachedItems();
     const Size view = getContentSize();
     const bool vertical = getDirection() == Direction::Vertical;
 
@@ -87,7 +115,7 @@ void ListView::doLayout() {
     };
     float length = 0;
     for (std::size_t i = 0; i < items_.size(); ++i) {
-        Size e = extent(items_[i]);
+        Size e = extent(items_[i].get());
         length += (vertical ? e.height : e.width) + (i > 0 ? margin_ : 0);
     }
 
@@ -102,7 +130,8 @@ void ListView::doLayout() {
     innerSize = getInnerContainerSize();
 
     float cursor = vertical ? innerSize.height : 0;
-    for (Node* item : items_) {
+    for (const RefPtr<Node>& held : items_) {
+        Node* item = held.get();
         Size e = extent(item);
         Vec2 anchor = item->getAnchorPoint();
         float lowerX = 0, lowerY = 0;
@@ -136,7 +165,7 @@ void ListView::doLayout() {
 
 std::string ListView::getDescription() const {
     return formatString("<ListView | tag = %d | name = %s | items = %zu>", getTag(),
-                        getName().c_str(), items_.size());
+                        getName().c_str(), getItemCount());
 }
 
 }  // namespace engine::ui

@@ -4,7 +4,8 @@
 // direction by the gravity. The inner container grows to hold every item; adding or removing
 // items keeps the list's top (left) edge where the player had scrolled it.
 //
-// Items are children of the inner container: the list owns them until they are removed.
+// Items are children of the inner container, held by the list until they are removed; an item
+// taken out of the container by other means simply drops out of the list.
 
 #include <vector>
 
@@ -26,7 +27,8 @@ public:
     void removeLastItem();
     void removeAllItems();
 
-    const std::vector<Node*>& getItems() const { return items_; }
+    std::vector<Node*> getItems() const;
+    std::size_t getItemCount() const;
     // Null when out of range.
     Node* getItem(std::size_t index) const;
     // -1 when the node is not an item.
@@ -48,7 +50,10 @@ protected:
     bool init() override;
 
 private:
-    std::vector<Node*> items_;  // children of the inner container
+    // Forgets items that are no longer children of the inner container.
+    void dropDetachedItems() const;
+
+    mutable std::vector<RefPtr<Node>> items_;
     float margin_ = 0;
     Gravity gravity_ = Gravity::CenterHorizontal;
 };

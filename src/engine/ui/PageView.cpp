@@ -28,41 +28,69 @@ void PageView::insertPage(Node* page, std::size_t index) {
         logError("PageView %s: a page must exist and have no parent", getName().c_str());
         return;
     }
+    dropDetachedPages();
     index = std::min(index, pages_.size());
     getInnerContainer()->addChild(page);
-    pages_.insert(pages_.begin() + std::ptrdiff_t(index), page);
+    pages_.insert(pages_.begin() + std::ptrdiff_t(index), RefPtr<Node>(page));
     if (currentPage_ < 0) currentPage_ = 0;
     layoutPages();
 }
 
 void PageView::removePageAtIndex(std::size_t index) {
+    dropDetachedPages();
     if (index >= pages_.size()) return;
-    Node* page = pages_[index];
+    RefPtr<Node> page = pages_[index];
     pages_.erase(pages_.begin() + std::ptrdiff_t(index));
-    getInnerContainer()->removeChild(page, true);
-    currentPage_ = pages_.empty() ? -1 : std::min(currentPage_, int(pages_.size()) - 1);
+    getInnerContainer()->removeChild(page.get(), true);
     layoutPages();
 }
 
 void PageView::removeAllPages() {
-    std::vector<Node*> pages = std::move(pages_);
+    std::vector<RefPtr<Node>> pages = std::move(pages_);
     pages_.clear();
-    for (Node* page : pages) getInnerContainer()->removeChild(page, true);
-    currentPage_ = -1;
+    for (const RefPtr<Node>& page : pages) {
+        if (page->getParent() == getInnerContainer()) getInnerContainer()->removeChild(page.get(), true);
+    }
     layoutPages();
 }
 
+void PageView::dropDetachedPages() const {
+    Layout* inner = getInnerContainer();
+    std::erase_if(pages_, [inner](const RefPtr<Node>& page) { return page->getParent() != inner; });
+}
+
+std::vector<Node*> PageView::getPages() const {
+    dropDetachedPages();
+    std::vector<Node*> pages;
+    pages.reserve(pages_.size());
+    for (const RefPtr<Node>& page : pages_) pages.push_back(page.get());
+    return pages;
+}
+
+std::size_t PageView::getPageCount() const {
+    dropDetachedPages();
+    return pages_.size();
+}
+
+int PageView::getCurrentPageIndex() const {
+    dropDetachedPages();
+    return pages_.empty() ? -1 : std::min(currentPage_, int(pages_.size()) - 1);
+}
+
 Node* PageView::getPage(std::size_t index) const {
-    return index < pages_.size() ? pages_[index] : nullptr;
+    dropDetachedPages();
+    return index < pages_.size() ? pages_[index].get() : nullptr;
 }
 
 float PageView::pageX(int index) const { return -float(index) * getContentSize().width; }
 
 void PageView::layoutPages() {
+    dropDetachedPages();
+    currentPage_ = pages_.empty() ? -1 : std::clamp(currentPage_, 0, int(pages_.size()) - 1);
     const Size view = getContentSize();
     setInnerContainerSize({view.width * float(pages_.size()), view.height});
     for (std::size_t i = 0; i < pages_.size(); ++i) {
-        Node* page = pages_[i];
+        Node* page = pages_[i].get();
         Vec2 anchor = page->getAnchorPoint();
         const Size& size = page->getContentSize();
         page->setPosition(view.width * float(i) + anchor.x * size.width * page->getScaleX(),
@@ -77,6 +105,7 @@ void PageView::setContentSize(const Size& size) {
 }
 
 void PageView::setCurrentPageIndex(int index) {
+    dropDetachedPages();
     if (pages_.empty()) return;
     unschedule(kScrollKey);
     scrolling_ = false;
@@ -85,6 +114,7 @@ void PageView::setCurrentPageIndex(int index) {
 }
 
 void PageView::scrollToPage(int index) {
+    dropDetachedPages();
     if (pages_.empty()) return;
     currentPage_ = std::clamp(index, 0, int(pages_.size()) - 1);
     scrollFrom_ = getInnerContainerPosition().x;
@@ -127,6 +157,7 @@ void PageView::onPressed() {
 }
 
 void PageView::onDragReleased() {
+    dropDetachedPages();
     if (pages_.empty()) return;
     // Positive when the content was dragged to the left, towards the next page.
     float travelled = getPressInnerPosition().x - getInnerContainerPosition().x;
@@ -138,7 +169,7 @@ void PageView::onDragReleased() {
 
 std::string PageView::getDescription() const {
     return formatString("<PageView | tag = %d | name = %s | page = %d / %zu>", getTag(),
-                        getName().c_str(), currentPage_, pages_.size());
+                        getName().c_str(), getCurrentPageIndex(), getPageCount());
 }
 
 }  // namespace engine::ui

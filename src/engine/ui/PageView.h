@@ -5,7 +5,8 @@
 // the current page. Either way the content then glides to the page over kScrollDuration and,
 // once it is there, the page-turning event fires (also when the page did not change).
 //
-// Pages are children of the inner container: the view owns them until they are removed.
+// Pages are children of the inner container, held by the view until they are removed; a page
+// taken out of the container by other means simply drops out of the view.
 
 #include <functional>
 #include <vector>
@@ -27,11 +28,12 @@ public:
     void insertPage(Node* page, std::size_t index);
     void removePageAtIndex(std::size_t index);
     void removeAllPages();
-    const std::vector<Node*>& getPages() const { return pages_; }
+    std::vector<Node*> getPages() const;
+    std::size_t getPageCount() const;
     Node* getPage(std::size_t index) const;
 
     // -1 when there are no pages.
-    int getCurrentPageIndex() const { return currentPage_; }
+    int getCurrentPageIndex() const;
     // Moves at once, without an event. Clamped to the pages there are.
     void setCurrentPageIndex(int index);
     // Glides to the page, then fires the page-turning event. Clamped to the pages there are.
@@ -60,7 +62,10 @@ private:
     void stepScroll(float dt);
     void finishScroll();
 
-    std::vector<Node*> pages_;  // children of the inner container
+    // Forgets pages that are no longer children of the inner container.
+    void dropDetachedPages() const;
+
+    mutable std::vector<RefPtr<Node>> pages_;
     int currentPage_ = -1;
     float customThreshold_ = 0;
     PageViewCallback callback_;
