@@ -119,6 +119,7 @@ void Director::applyPendingScene() {
         if (old->isRunning()) old->onExit();
         old->cleanup();
     }
+    old.reset();
     // The old scene's exit may itself have asked for another scene: the latest request wins.
     if (nextScene_) next = std::move(nextScene_);
     setRunningScene(next.get());
