@@ -1,8 +1,13 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds the release flavour and runs the main program.
+# Installs what is needed, builds the release flavour and runs the game.
+# With a display (X11 or Wayland) the game opens its window; without one it plays the built-in
+# demonstration headless and prints the folder of its screenshots. Arguments go to `hairball`
+# (say --store PATH to keep the game somewhere else than ~/.local/share/hairball).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/setup.sh
 tools/build.sh release
-store="${HB_STORE:-$(mktemp -d)/store.sqlite}"
-exec build/release/tools/hairball-tool save-dump --store "$store"
+if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
+  exec build/release/src/hairball "$@"
+fi
+exec build/release/src/hairball --headless --demo "$@"

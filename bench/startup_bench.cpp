@@ -1,0 +1,77 @@
+// Start-up of the desktop program, headless: from process start to the first presented frame.
+//
+// Each iteration starts `hairball --headless` with a fresh store on the build's content and a
+// script that runs one frame and quits, and waits for it to exit. The time measured therefore
+// also holds the save at the end and the shutdown: it is an upper bound of the time to the first
+// presented frame (goal: under 300 ms).
+
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The benchmark programs live in <build>/bench, the game program in <build>/src.
+fs::path hairballProgram() {
+    std::error_code error;
+    const fs::path self = fs::read_symlink("/proc/self/exe", error);
+    return self.parent_path().parent_path() / "src" / "hairball";
+}
+
+void BM_StartToFirstFrame(benchmark::State& state) {
+    const fs::path program = hairballProgram();
+    if (!fs::exists(program)) {
+        state.SkipWithError("build the hairball program first");
+        return;
+    }
+    const fs::path folder = fs::temp_directory_path() / ("hb_startup_bench_" + std::to_string(getpid()));
+    fs::create_directories(folder);
+    const std::string script = (folder / "first_frame.txt").string();
+    std::ofstream(script) << "wait 0.0166\nquit\n";
+    const std::string store = (folder / "store.sqlite").string();
+
+    std::vector<std::string> words{program.string(), "--headless", "--store", store, "--script", script, "--log", (folder / "log.txt").string()};
+    std::vector<char*> argv;
+    for (auto& w : words) argv.push_back(w.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::error_code ignored;
+        for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(store + suffix, ignored);
+        state.ResumeTiming();
+        pid_t pid = -1;
+        if (posix_spawn(&pid, argv[0], &quiet, nullptr, argv.data(), environ) != 0) {
+            state.SkipWithError("cannot start hairball");
+            break;
+        }
+        int status = 0;
+        waitpid(pid, &status, 0);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            state.SkipWithError("hairball failed");
+            break;
+        }
+    }
+    posix_spawn_file_actions_destroy(&quiet);
+    std::error_code ignored;
+    fs::remove_all(folder, ignored);
+}
+BENCHMARK(BM_StartToFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
