@@ -79,7 +79,15 @@ bool Driver::launch(Application& application) {
 }
 
 void Driver::stepBy(double dt) {
-    clock_->advance(dt);
+    // Sum frame times apart from the epoch-sized clock reading so many small steps do not
+    // drift; a clock moved by the test itself becomes the new base.
+    if (clock_->now() != lastClockReading_) {
+        clockBase_ = clock_->now();
+        elapsedSinceBase_ = 0;
+    }
+    elapsedSinceBase_ += dt;
+    lastClockReading_ = clockBase_ + elapsedSinceBase_;
+    clock_->set(lastClockReading_);
     director_->stepFrame(static_cast<float>(dt));
 }
 

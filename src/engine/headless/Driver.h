@@ -103,6 +103,9 @@ private:
     DriverOptions options_;
     HeadlessBackend backend_;
     ManualClock* clock_ = nullptr;
+    double clockBase_ = 0;
+    double elapsedSinceBase_ = 0;
+    double lastClockReading_ = -1;
     std::unique_ptr<Director> director_;
 };
 
