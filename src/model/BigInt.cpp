@@ -3,6 +3,7 @@
 #include <cstring>
 #include <limits>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -47,6 +48,32 @@ char* writeChunkBackwards(std::uint64_t value, char* end) {
     return end;
 }
 
+// Decimal text of any value, through the heap: for values beyond 256 bits.
+std::string largeDecimal(const BigInt::Value& value) {
+    BigInt::Value magnitude = boost::multiprecision::abs(value);
+    const BigInt::Value chunkDivisor = kTenPow19;
+    BigInt::Value quotient;
+    BigInt::Value remainder;
+    std::vector<std::uint64_t> chunks;  // least significant first
+    while (magnitude >= chunkDivisor) {
+        boost::multiprecision::divide_qr(magnitude, chunkDivisor, quotient, remainder);
+        chunks.push_back(static_cast<std::uint64_t>(remainder));
+        magnitude = quotient;
+    }
+    char lead[kChunkDigits + 2];
+    char* const leadEnd = lead + sizeof(lead);
+    char* leadBegin = writeDigitsBackwards(static_cast<std::uint64_t>(magnitude), leadEnd);
+    if (value.sign() < 0) *--leadBegin = '-';
+    std::string text(leadBegin, leadEnd);
+    text.reserve(text.size() + chunks.size() * kChunkDigits);
+    char chunk[kChunkDigits];
+    for (auto it = chunks.rbegin(); it != chunks.rend(); ++it) {
+        writeChunkBackwards(*it, chunk + kChunkDigits);
+        text.append(chunk, kChunkDigits);
+    }
+    return text;
+}
+
 }  // namespace
 
 BigInt::BigInt(std::string_view decimal) {
@@ -82,7 +109,7 @@ BigInt& BigInt::operator/=(const BigInt& divisor) {
 
 BigInt operator/(const BigInt& a, const BigInt& b) {
     if (b.isZero()) throw std::domain_error("BigInt: division by zero");
-    return BigInt(a.value_ / b.value_);
+    return BigInt(BigInt::Direct{}, a.value_ / b.value_);
 }
 
 std::size_t BigInt::appendDecimal(char* buffer, std::size_t size) const {
@@ -118,7 +145,7 @@ std::size_t BigInt::appendDecimal(char* buffer, std::size_t size) const {
         }
         begin = writeDigitsBackwards(static_cast<std::uint64_t>(magnitude), begin);
     } else {
-        const std::string text = value_.str();
+        const std::string text = largeDecimal(value_);
         if (text.size() + 1 > size) {
             if (size > 0) buffer[0] = '\0';
             return 0;
@@ -143,7 +170,7 @@ std::string BigInt::toString() const {
         const std::size_t length = appendDecimal(text, sizeof(text));
         return std::string(text, length);
     }
-    return value_.str();
+    return largeDecimal(value_);
 }
 
 bool BigInt::fitsInt64() const {

@@ -26,7 +26,7 @@ public:
     using Backend = boost::multiprecision::cpp_int_backend<
         256, 0, boost::multiprecision::signed_magnitude, boost::multiprecision::unchecked,
         std::allocator<boost::multiprecision::limb_type>>;
-    using Value = boost::multiprecision::number<Backend, boost::multiprecision::et_off>;
+    using Value = boost::multiprecision::number<Backend>;
 
     // Room for the decimal text of any value below 2^256, its sign and a terminating zero.
     static constexpr std::size_t kInlineDecimalCapacity = 80;
@@ -50,15 +50,15 @@ public:
     // Truncates toward zero. Throws std::domain_error on a zero divisor.
     BigInt& operator/=(const BigInt& divisor);
 
-    // Binary operators build their result directly (no copy of an operand to modify in place).
-    friend BigInt operator+(const BigInt& a, const BigInt& b) { return BigInt(a.value_ + b.value_); }
-    friend BigInt operator-(const BigInt& a, const BigInt& b) { return BigInt(a.value_ - b.value_); }
-    friend BigInt operator*(const BigInt& a, const BigInt& b) { return BigInt(a.value_ * b.value_); }
-    friend BigInt operator*(const BigInt& a, int b) { return BigInt(a.value_ * b); }
-    friend BigInt operator*(int a, const BigInt& b) { return BigInt(b.value_ * a); }
+    // Binary operators evaluate straight into their result (no copy of an operand to modify).
+    friend BigInt operator+(const BigInt& a, const BigInt& b) { return BigInt(Direct{}, a.value_ + b.value_); }
+    friend BigInt operator-(const BigInt& a, const BigInt& b) { return BigInt(Direct{}, a.value_ - b.value_); }
+    friend BigInt operator*(const BigInt& a, const BigInt& b) { return BigInt(Direct{}, a.value_ * b.value_); }
+    friend BigInt operator*(const BigInt& a, int b) { return BigInt(Direct{}, a.value_ * b); }
+    friend BigInt operator*(int a, const BigInt& b) { return BigInt(Direct{}, b.value_ * a); }
     // Truncates toward zero. Throws std::domain_error on a zero divisor.
     friend BigInt operator/(const BigInt& a, const BigInt& b);
-    BigInt operator-() const { BigInt result(*this); result.value_ = -result.value_; return result; }
+    BigInt operator-() const { return BigInt(Direct{}, -value_); }
 
     friend bool operator==(const BigInt& a, const BigInt& b) { return a.value_ == b.value_; }
     friend bool operator!=(const BigInt& a, const BigInt& b) { return a.value_ != b.value_; }
@@ -81,9 +81,11 @@ public:
     // Whether toInt64() would succeed.
     bool fitsInt64() const;
 
-    const Value& raw() const { return value_; }
-    explicit BigInt(Value value) : value_(std::move(value)) {}
-
 private:
+    struct Direct {};
+    // Builds the value in place from a result or an expression of the library.
+    template <typename Expression>
+    BigInt(Direct, Expression&& expression) : value_(std::forward<Expression>(expression)) {}
+
     Value value_;
 };
