@@ -43,6 +43,13 @@ void keepDamagedBlob(const std::string& key) {
     }
 }
 
+// A generation that did not load: keep what is there if damaged, reset it and save the reset.
+void startOver(const std::string& key, void (*reset)(), bool (*save)()) {
+    keepDamagedBlob(key);
+    reset();
+    save();
+}
+
 }  // namespace
 
 bool saveGameDataV1() {
@@ -137,29 +144,13 @@ void initGameData() {
     engine::KeyValueBatch startBatch(store);
 
     if (!loadGameDataV1()) {
-        engine::KeyValueBatch batch(store);
-        keepDamagedBlob(Common::getKeySaveData());
-        resetGameDataV1();
-        saveGameDataV1();
+        startOver(Common::getKeySaveData(), resetGameDataV1, saveGameDataV1);
         const std::int64_t resets = store.getInteger(Common::getKeyResetSaveCount(), 0) + 1;
         if (resets > 1) Common::analyticsSendEvent("Error", "Save", "ResetSaveCount", 1);
         store.setInteger(Common::getKeyResetSaveCount(), resets);
-        batch.commit();
     }
-    if (!loadGameDataV2()) {
-        engine::KeyValueBatch batch(store);
-        keepDamagedBlob(Common::getKeySaveDataV2());
-        resetGameDataV2();
-        saveGameDataV2();
-        batch.commit();
-    }
-    if (!loadGameDataV3()) {
-        engine::KeyValueBatch batch(store);
-        keepDamagedBlob(Common::getKeySaveDataV3());
-        resetGameDataV3();
-        saveGameDataV3();
-        batch.commit();
-    }
+    if (!loadGameDataV2()) startOver(Common::getKeySaveDataV2(), resetGameDataV2, saveGameDataV2);
+    if (!loadGameDataV3()) startOver(Common::getKeySaveDataV3(), resetGameDataV3, saveGameDataV3);
     if (!startBatch.commit()) engine::logError("initGameData: the store did not keep the start's writes");
     updateLevelData();
 }
