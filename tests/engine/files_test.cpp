@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "engine/files/FileUtils.h"
+#include "engine/files/Plist.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteFrame.h"
+#include "support/TestDriver.h"
+
+using namespace engine;
+
+namespace {
+
+class FilesTest : public ::testing::Test {
+protected:
+    headless::Driver driver{enginetest::testOptions()};
+    FileUtils& files = driver.director().getFileUtils();
+};
+
+}  // namespace
+
+TEST_F(FilesTest, SearchPathsAreTriedInOrderAndRelativeOnesHangOffTheRoot) {
+    namespace fs = std::filesystem;
+    fs::path root = fs::path(driver.director().getFileUtils().getWritablePath()) / "root";
+    fs::create_directories(root / "data" / "text");
+    std::ofstream(root / "data" / "text" / "hello.txt") << "shadowed";
+    files.setResourceRoot(root.string());
+    files.setSearchPaths({"data", HB_TEST_DATA_DIR});
+    EXPECT_EQ("shadowed", files.getStringFromFile("text/hello.txt"));
+    EXPECT_EQ((root / "data" / "text" / "hello.txt").string(), files.fullPathForFilename("text/hello.txt"));
+    EXPECT_TRUE(files.isFileExist("text/strings.plist")) << "found in the second path";
+    files.setSearchPaths({HB_TEST_DATA_DIR});
+    EXPECT_EQ("line one\nline two\n", files.getStringFromFile("text/hello.txt"));
+    auto bytes = files.getDataFromFile("image/wide.png");
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(0x89, (*bytes)[0]);
+}
+
+TEST_F(FilesTest, PathsLeavingTheContentAreRejected) {
+    struct Case {
+        const char* path;
+        bool safe;
+    };
+    const Case cases[] = {
+        {"text/hello.txt", true},     {"text/../text/hello.txt", true}, {"./text/hello.txt", true},
+        {"/etc/passwd", false},       {"../engine/data/text/hello.txt", false},
+        {"text/../../x", false},      {"", false},                      {"C:/windows", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.safe, FileUtils::isSafeRelativePath(c.path)) << c.path;
+
+    headless::LogCapture log;
+    EXPECT_EQ("", files.getStringFromFile("../data/text/hello.txt"));
+    EXPECT_EQ("", files.fullPathForFilename("/etc/hostname"));
+    EXPECT_TRUE(log.hasError("rejected"));
+    EXPECT_FALSE(files.getDataFromFile("text/missing.txt"));
+    EXPECT_TRUE(log.hasError("missing.txt"));
+}
+
+TEST_F(FilesTest, StringsFileReadsAsAKeyToTextDictionary) {
+    auto strings = files.getValueMapFromFile("text/strings.plist");
+    EXPECT_EQ("Hello, cat", strings["greeting"]);
+    EXPECT_EQ("猫が待っています", strings["notificationNotStarted01"]);
+    EXPECT_EQ("3", strings["count"]);
+    EXPECT_EQ(0u, strings.count("nested")) << "only plain values";
+    EXPECT_EQ(0u, strings.count("notificationNotStarted02"));
+}
+
+TEST_F(FilesTest, MalformedOrMissingPlistGivesAnEmptyResultAndALoggedError) {
+    headless::LogCapture log;
+    EXPECT_TRUE(files.getValueMapFromFile("text/broken.plist").empty());
+    EXPECT_TRUE(log.hasError("broken.plist"));
+    EXPECT_TRUE(files.getValueMapFromFile("text/none.plist").empty());
+    EXPECT_FALSE(parsePlist("<plist><dict><key>a</key></dict></plist>", "inline"));
+    EXPECT_FALSE(parsePlist("<plist><dict><string>a</string></dict></plist>", "inline"));
+    EXPECT_FALSE(parsePlist("<plist><integer>x1</integer></plist>", "inline"));
+}
+
+TEST_F(FilesTest, PlistValuesOfEveryKind) {
+    auto value = parsePlist(R"(<plist><dict>
+        <key>n</key><integer>42</integer><key>r</key><real>1.5</real><key>t</key><true/>
+        <key>list</key><array><string>a</string><false/></array></dict></plist>)", "inline");
+    ASSERT_TRUE(value);
+    EXPECT_EQ(42, value->find("n")->number);
+    EXPECT_EQ(1.5, value->find("r")->number);
+    EXPECT_TRUE(value->getBool("t"));
+    ASSERT_EQ(2u, value->find("list")->array.size());
+    EXPECT_EQ("a", value->find("list")->array[0].text);
+    EXPECT_EQ(nullptr, value->find("missing"));
+
+    float x = 0, y = 0, w = 0, h = 0;
+    EXPECT_TRUE(parsePlistRect("{{1, 2}, {30,40}}", x, y, w, h));
+    EXPECT_EQ(30, w);
+    EXPECT_TRUE(parsePlistPoint("{-1.5,2}", x, y));
+    EXPECT_EQ(-1.5f, x);
+    EXPECT_FALSE(parsePlistRect("{{1,2},{3}}", x, y, w, h));
+    EXPECT_FALSE(parsePlistPoint("{1,2,3}", x, y));
+}
+
+TEST_F(FilesTest, SpriteSheetFramesLoadFromBothPackerFormats) {
+    SpriteFrameCache& cache = driver.director().getSpriteFrameCache();
+    headless::LogCapture log;
+    ASSERT_TRUE(cache.addSpriteFramesWithFile("sheet/sprites.plist"));
+    EXPECT_TRUE(log.hasError("broken.png")) << "a bad frame is skipped with an error";
+    ASSERT_TRUE(cache.addSpriteFramesWithFile("sheet/packed3.plist"));
+    EXPECT_TRUE(cache.addSpriteFramesWithFile("sheet/sprites.plist")) << "loading twice is harmless";
+
+    SpriteFrame* ball = cache.getSpriteFrameByName("ball_2.png");
+    ASSERT_NE(nullptr, ball);
+    EXPECT_TRUE(ball->isRotated());
+    EXPECT_EQ(Size(24, 8), ball->getOriginalSize());
+    EXPECT_EQ(64, ball->getTexture().width);
+    SpriteFrame* trimmed = cache.getSpriteFrameByName("trimmed.png");
+    ASSERT_NE(nullptr, trimmed);
+    EXPECT_EQ(Vec2(1, -2), trimmed->getOffset());
+    EXPECT_EQ(Size(20, 20), trimmed->getOriginalSize());
+
+    Sprite* sprite = Sprite::createWithSpriteFrameName("ball_1.png");
+    ASSERT_NE(nullptr, sprite);
+    EXPECT_EQ(Size(16, 16), sprite->getContentSize());
+    EXPECT_TRUE(sprite->setSpriteFrame("ball_2.png"));
+    EXPECT_EQ(Size(24, 8), sprite->getContentSize());
+    EXPECT_FALSE(sprite->setSpriteFrame("nope.png"));
+    EXPECT_EQ("ball_2.png", sprite->getImageName());
+    EXPECT_EQ(nullptr, Sprite::createWithSpriteFrameName("nope.png"));
+}
+
+TEST_F(FilesTest, UnusableSheetsAndImagesFailCleanly) {
+    headless::LogCapture log;
+    SpriteFrameCache& cache = driver.director().getSpriteFrameCache();
+    EXPECT_FALSE(cache.addSpriteFramesWithFile("text/strings.plist"));
+    EXPECT_TRUE(log.hasError("no frames"));
+    EXPECT_FALSE(cache.addSpriteFramesWithFile("sheet/none.plist"));
+    EXPECT_EQ(nullptr, Sprite::create("image/not_a_png.png"));
+    EXPECT_EQ(nullptr, Sprite::create("image/missing.png"));
+    EXPECT_TRUE(log.hasError("missing.png"));
+
+    Sprite* sprite = Sprite::create("image/wide.png");
+    ASSERT_NE(nullptr, sprite);
+    EXPECT_EQ(Size(40, 20), sprite->getContentSize());
+    EXPECT_FALSE(sprite->setTexture("image/missing.png"));
+    EXPECT_EQ("image/wide.png", sprite->getImageName()) << "the old image stays";
+    EXPECT_TRUE(sprite->setTexture("image/button.png"));
+    EXPECT_EQ(Size(100, 50), sprite->getContentSize());
+}
