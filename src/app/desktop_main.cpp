@@ -44,12 +44,12 @@ bool readFile(const std::string& path, std::string& text) {
     return true;
 }
 
-// A fresh folder for the demonstration's screenshots.
-std::string makeDemoFolder() {
+// A fresh folder under the temporary folder (a path without spaces, so scripts can name it).
+std::string makeFreshFolder(const char* prefix) {
     std::error_code error;
     fs::path base = fs::temp_directory_path(error);
     if (error || base.string().find(' ') != std::string::npos) base = "/tmp";
-    std::string pattern = (base / "hairball-demo-XXXXXX").string();
+    std::string pattern = (base / (std::string(prefix) + "-XXXXXX")).string();
     if (!mkdtemp(pattern.data())) return {};
     return pattern;
 }
@@ -83,7 +83,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "hairball: %s\n%s", parsed.error.c_str(), app::programUsage());
         return 2;
     }
-    const app::ProgramOptions& options = parsed.options;
+    app::ProgramOptions options = parsed.options;
     if (options.help) {
         std::fputs(app::programUsage(), stdout);
         return 0;
@@ -114,6 +114,24 @@ int main(int argc, char** argv) {
     if (scripted) virtualClock = &engine::timeAndChance().useManualClock(engine::clockNow());
     if (options.seed) engine::random().seed(*options.seed);
 
+    if (options.demo) {
+        demoFolder = makeFreshFolder("hairball-demo");
+        if (demoFolder.empty()) {
+            std::fprintf(stderr, "hairball: cannot make a folder for the demonstration\n");
+            return 1;
+        }
+    }
+    // Virtual time must not reach the player's own game: a scripted session without --store
+    // plays on a store of its own.
+    if (scripted && !options.storeGiven) {
+        const std::string folder = options.demo ? demoFolder : makeFreshFolder("hairball-script");
+        if (folder.empty()) {
+            std::fprintf(stderr, "hairball: cannot make a folder for the session's store\n");
+            return 1;
+        }
+        options.storePath = folder + "/store.sqlite";
+    }
+
     const bool headless = options.headless || !engine::displayAvailable();
     installStore(options.storePath);
 
@@ -143,11 +161,6 @@ int main(int argc, char** argv) {
         render->setTitle(director.getViewName());
 
         if (options.demo) {
-            demoFolder = makeDemoFolder();
-            if (demoFolder.empty()) {
-                engine::logError("cannot make a folder for the demonstration");
-                return 1;
-            }
             std::printf("hairball: demo screenshots in %s\n", demoFolder.c_str());
             std::fflush(stdout);
             script = app::parseScript(app::demoScript(demoFolder, firstScene.pageCount()));

@@ -14,6 +14,7 @@ TEST(ProgramOptionsTest, DefaultsComeFromTheEnvironment) {
     const auto result = parseProgramOptions({}, kEnv);
     ASSERT_TRUE(result.ok());
     EXPECT_EQ(result.options.storePath, "/home/tester/.local/share/hairball/store.sqlite");
+    EXPECT_FALSE(result.options.storeGiven);
     EXPECT_EQ(result.options.dataDir, "/opt/hairball/data");
     EXPECT_FALSE(result.options.headless);
     EXPECT_EQ(result.options.width, 0);
@@ -33,6 +34,7 @@ TEST(ProgramOptionsTest, ReadsEveryOption) {
     ASSERT_TRUE(result.ok()) << result.error;
     const auto& o = result.options;
     EXPECT_EQ(o.storePath, "/tmp/s.sqlite");
+    EXPECT_TRUE(o.storeGiven);
     EXPECT_EQ(o.dataDir, "content");
     EXPECT_TRUE(o.headless);
     EXPECT_EQ(o.width, 360);

@@ -158,6 +158,27 @@ TEST_F(HairballProgramTest, SessionsSaveTheGameAndCountStarts) {
     EXPECT_NE(blobs.output.find("PASDV3"), std::string::npos) << "the game was saved:\n" << blobs.output;
 }
 
+TEST_F(HairballProgramTest, ScriptsAndTheDemoLeaveThePlayersOwnStoreAlone) {
+    const std::string home = work_.file("home");
+    const std::map<std::string, std::string> env{{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"HOME", home}, {"XDG_DATA_HOME", ""}};
+    const std::string script = writeScript("away.txt", "away 86400\n");
+    auto result = sdltest::runProgram(sdltest::hairballProgram(),
+                                      {"--data", content_.folder(), "--headless", "--script", script}, env);
+    EXPECT_EQ(result.status, 0) << result.output;
+    result = sdltest::runProgram(sdltest::hairballProgram(), {"--data", content_.folder(), "--demo"}, env, 120);
+    EXPECT_EQ(result.status, 0) << result.output;
+    EXPECT_FALSE(fs::exists(home + "/.local/share/hairball/store.sqlite"));
+
+    // The demonstration says where its screenshots are, and they show the gallery's pages.
+    const std::string marker = "hairball: demo screenshots in ";
+    const auto at = result.output.rfind(marker);
+    ASSERT_NE(at, std::string::npos) << result.output;
+    const std::string folder = result.output.substr(at + marker.size(), result.output.find('\n', at) - at - marker.size());
+    expectShowcase(sdltest::readPng(folder + "/01.png"));
+    EXPECT_TRUE(fs::exists(folder + "/04.png")) << "three pages and the return from being away";
+    fs::remove_all(folder);
+}
+
 TEST_F(HairballProgramTest, WindowedScreenshotMatchesTheHeadlessOne) {
     sdltest::VirtualDisplay display;
     ASSERT_FALSE(display.display().empty()) << "Xvfb did not start";

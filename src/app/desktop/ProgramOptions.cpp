@@ -53,7 +53,8 @@ std::string defaultStorePath(const ProgramEnvironment& env) {
 
 const char* programUsage() {
     return "usage: hairball [options]\n"
-           "  --store PATH   the persistent store (default: $XDG_DATA_HOME/hairball/store.sqlite)\n"
+           "  --store PATH   the persistent store (default: $XDG_DATA_HOME/hairball/store.sqlite;\n"
+           "                 a fresh one for --script and --demo)\n"
            "  --data DIR     the content folder (default: the build's data)\n"
            "  --headless     draw offscreen, no window and no sound device\n"
            "  --size WxH     window or frame size in pixels (default: 720x1280 fitted to the screen)\n"
@@ -87,6 +88,7 @@ ProgramOptionsResult parseProgramOptions(const std::vector<std::string>& args, c
             o.help = true;
         } else if (word == "--store") {
             if (!value(o.storePath)) return result;
+            o.storeGiven = true;
         } else if (word == "--data") {
             if (!value(o.dataDir)) return result;
         } else if (word == "--log") {

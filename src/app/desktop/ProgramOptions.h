@@ -15,6 +15,7 @@ namespace app {
 
 struct ProgramOptions {
     std::string storePath;  // the persistent key-value store file
+    bool storeGiven = false;  // --store was on the command line
     std::string dataDir;    // the content folder
     bool headless = false;
     int width = 0, height = 0;  // 0: the design size fitted to the screen
