@@ -46,7 +46,8 @@ public:
     BigInt& operator+=(const BigInt& other) { value_ += other.value_; return *this; }
     BigInt& operator-=(const BigInt& other) { value_ -= other.value_; return *this; }
     BigInt& operator*=(const BigInt& other) { value_ *= other.value_; return *this; }
-    BigInt& operator*=(int factor) { value_ *= factor; return *this; }
+    template <std::integral T>
+    BigInt& operator*=(T factor) { value_ *= factor; return *this; }
     // Truncates toward zero. Throws std::domain_error on a zero divisor.
     BigInt& operator/=(const BigInt& divisor);
 
@@ -54,8 +55,11 @@ public:
     friend BigInt operator+(const BigInt& a, const BigInt& b) { return BigInt(Direct{}, a.value_ + b.value_); }
     friend BigInt operator-(const BigInt& a, const BigInt& b) { return BigInt(Direct{}, a.value_ - b.value_); }
     friend BigInt operator*(const BigInt& a, const BigInt& b) { return BigInt(Direct{}, a.value_ * b.value_); }
-    friend BigInt operator*(const BigInt& a, int b) { return BigInt(Direct{}, a.value_ * b); }
-    friend BigInt operator*(int a, const BigInt& b) { return BigInt(Direct{}, b.value_ * a); }
+    // Any built-in integer factor, at its full width.
+    template <std::integral T>
+    friend BigInt operator*(const BigInt& a, T b) { return BigInt(Direct{}, a.value_ * b); }
+    template <std::integral T>
+    friend BigInt operator*(T a, const BigInt& b) { return BigInt(Direct{}, b.value_ * a); }
     // Truncates toward zero. Throws std::domain_error on a zero divisor.
     friend BigInt operator/(const BigInt& a, const BigInt& b);
     BigInt operator-() const { return BigInt(Direct{}, -value_); }

@@ -87,6 +87,12 @@ TEST(BigIntArithmetic, FollowsIntegerArithmeticWithTruncatingDivision) {
     EXPECT_EQ(BigInt(7) / BigInt(-2), BigInt(-3));
     EXPECT_EQ(BigInt(5) - BigInt(8), BigInt(-3));
     EXPECT_EQ(3 * BigInt(4), BigInt(12));
+    // Wide factors keep their width.
+    EXPECT_EQ((BigInt(3) * std::int64_t{10000000000}).toString(), "30000000000");
+    EXPECT_EQ((std::int64_t{-10000000000} * BigInt(3)).toString(), "-30000000000");
+    BigInt scaled(7);
+    scaled *= std::int64_t{1} << 40;
+    EXPECT_EQ(scaled.toString(), "7696581394432");
 
     BigInt total(10);
     total += BigInt(5);
