@@ -11,6 +11,7 @@
 #include "engine/scene/Scene.h"
 #include "model/GameData.h"
 #include "model/SaveData.h"
+#include "util/AudioManager.h"
 
 namespace app {
 
@@ -45,9 +46,9 @@ bool AppDelegate::applicationDidFinishLaunching() {
     initGameData();
 
     const GameData::SettingData& setting = getGameData().setting;
-    engine::AudioBackend& audio = director->getAudioBackend();
-    audio.setMusicVolume(setting.isBGM ? Common::getBGMVolume() : 0.0f);
-    audio.setEffectsVolume(setting.isSE ? Common::getSEVolume() : 0.0f);
+    util::AudioManager* audio = util::AudioManager::getInstance();
+    audio->setBGMVolume(setting.isBGM ? Common::getBGMVolume() : 0.0f);
+    audio->setSEVolume(setting.isSE ? Common::getSEVolume() : 0.0f);
 
     engine::Scene* scene = firstScene_ ? firstScene_() : nullptr;
     if (!scene) {
@@ -73,7 +74,7 @@ void AppDelegate::applicationDidEnterBackground() {
 
     director->stopAnimation();
     director->pause();
-    director->getAudioBackend().pauseAll();
+    util::AudioManager::getInstance()->pauseAll();
 }
 
 void AppDelegate::applicationWillEnterForeground() {
@@ -81,7 +82,7 @@ void AppDelegate::applicationWillEnterForeground() {
     engine::Director* director = engine::Director::getInstance();
     if (!director || !inBackground_) return;
     inBackground_ = false;
-    director->getAudioBackend().resumeAll();
+    util::AudioManager::getInstance()->resumeAll();
     countAppStart();
     director->resume();
     director->startAnimation();
