@@ -5,9 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/layout/KeyFrames.h"
 #include "engine/scene/Node.h"
-#include "engine/scene/Sprite.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/ImageView.h"
+#include "engine/ui/NodeImage.h"
 
 namespace engine::layout {
 
@@ -32,19 +30,6 @@ Node* resolveTrackNode(Node* root, const std::string& path) {
         begin = slash + 1;
     }
     return node;
-}
-
-void applyImage(Node& node, const std::string& path) {
-    if (auto* sprite = dynamic_cast<Sprite*>(&node)) {
-        sprite->setTexture(path);
-    } else if (auto* view = dynamic_cast<ui::ImageView*>(&node)) {
-        view->loadTexture(path);
-    } else if (auto* button = dynamic_cast<ui::Button*>(&node)) {
-        button->loadTextureNormal(path);
-    } else {
-        logWarning("timeline: node \"%s\" shows no image; its image key is ignored",
-                   node.getName().c_str());
-    }
 }
 
 }  // namespace
@@ -186,7 +171,7 @@ void Timeline::applyFrame(int frame) {
         if (auto visible = sampleFlag(keys.visible, at)) node.setVisible(*visible);
         if (const std::string* image = sampleImage(keys.image, at); image && image != track.shownImage) {
             track.shownImage = image;
-            applyImage(node, *image);
+            ui::setNodeImage(&node, *image);
         }
     }
 }
