@@ -1,5 +1,7 @@
 #include "model/GameData.h"
 
+#include <algorithm>
+
 #include "engine/base/Log.h"
 
 namespace {
@@ -57,7 +59,7 @@ bool isIndexIn(int i, int capacity, const char* what) {
 }  // namespace
 
 GameData::GameData() {
-    for (int i = 0; i < kActiveEntryCount; ++i) goods[static_cast<std::size_t>(i)].effect = kGoodsEffects[static_cast<std::size_t>(i)];
+    for (std::size_t i = 0; i < kGoodsEffects.size(); ++i) goods[i].effect = kGoodsEffects[i];
     placement.fill(-1);
 }
 
@@ -99,44 +101,32 @@ int catArrayIndexToCatNo(int i) {
     return kCatNumbers[static_cast<std::size_t>(i)];
 }
 
-GameData::GoodsData::Effect getGoodsFixedEffect(int i) {
-    if (i < 0 || i >= GameData::kActiveEntryCount) return Effect::None;
-    return kGoodsEffects[static_cast<std::size_t>(i)];
-}
-
 int getCatUnlockNum() {
     const GameData& data = getGameData();
-    int count = 0;
-    for (int i = 0; i < GameData::kActiveEntryCount; ++i) count += data.cats[static_cast<std::size_t>(i)].isUnlocked ? 1 : 0;
-    return count;
+    return static_cast<int>(std::count_if(data.cats.begin(), data.cats.begin() + GameData::kActiveEntryCount,
+                                          [](const GameData::CatData& cat) { return cat.isUnlocked; }));
 }
 
 int getGoodsUnlockNum() {
     const GameData& data = getGameData();
-    int count = 0;
-    for (int i = 0; i < GameData::kActiveEntryCount; ++i) count += data.goods[static_cast<std::size_t>(i)].isUnlocked ? 1 : 0;
-    return count;
+    return static_cast<int>(std::count_if(data.goods.begin(), data.goods.begin() + GameData::kActiveEntryCount,
+                                          [](const GameData::GoodsData& goods) { return goods.isUnlocked; }));
 }
 
 int getStoryUnlockNum() {
     const GameData& data = getGameData();
-    int count = 0;
-    for (int i = 0; i < GameData::kActiveEntryCount; ++i) count += data.stories[static_cast<std::size_t>(i)].isOpened ? 1 : 0;
-    return count;
+    return static_cast<int>(std::count_if(data.stories.begin(), data.stories.begin() + GameData::kActiveEntryCount,
+                                          [](const GameData::StoryData& story) { return story.isOpened; }));
 }
 
 bool isExistNewCat() {
-    for (const auto& cat : getGameData().cats) {
-        if (cat.isNew) return true;
-    }
-    return false;
+    const auto& cats = getGameData().cats;
+    return std::any_of(cats.begin(), cats.end(), [](const GameData::CatData& cat) { return cat.isNew; });
 }
 
 bool isExistNewGoods() {
-    for (const auto& goods : getGameData().goods) {
-        if (goods.isNew) return true;
-    }
-    return false;
+    const auto& goods = getGameData().goods;
+    return std::any_of(goods.begin(), goods.end(), [](const GameData::GoodsData& entry) { return entry.isNew; });
 }
 
 int getTutorialTapCount() { return 15; }

@@ -218,8 +218,6 @@ int getCurrentCatNo();
 int arrayIndexToIndex(int i);
 // Cat number of cat index 0 to 14; 0 (with a logged error) for any other index.
 int catArrayIndexToCatNo(int i);
-// The fixed effect of goods 0 to 14; None for any other index.
-GameData::GoodsData::Effect getGoodsFixedEffect(int i);
 
 // How many of the first 15 are unlocked or opened.
 int getCatUnlockNum();

@@ -61,7 +61,9 @@ void setGoodsLevel(int i, int level) {
 void updateLevelData() {
     engine::logDebug("----- %s()", __func__);
     GameData& data = getGameData();
-    for (int i = 0; i < GameData::kActiveEntryCount; ++i) setCatLevel(i, data.cats[static_cast<std::size_t>(i)].level);
+    for (int i = 0; i < GameData::kActiveEntryCount; ++i) {
+        setCatLevel(i, data.cats[static_cast<std::size_t>(i)].level);
+    }
     for (int i = 0; i < GameData::kActiveEntryCount; ++i) {
         setGoodsLevel(i, data.goods[static_cast<std::size_t>(i)].level);
     }
