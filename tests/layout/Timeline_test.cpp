@@ -152,6 +152,19 @@ TEST_F(TimelineTest, RunsOnlyWhileTheLayoutRuns) {
     EXPECT_FALSE(timeline->isPlaying());
 }
 
+TEST_F(TimelineTest, PlayingBeforeTheLayoutIsShownStartsWhenItIs) {
+    LoadedLayout fresh = loadLayout("cs/test/anim.csb");
+    ASSERT_TRUE(fresh);
+    RefPtr<Node> keep(fresh.node);  // outlives the frames before it is added
+    ASSERT_TRUE(fresh.timeline->play("in", false));
+    EXPECT_EQ(fresh.node->getChildByName("//mover")->getOpacity(), 0);
+    driver.step(5);
+    EXPECT_EQ(fresh.timeline->getCurrentFrame(), 0);
+    scene->addChild(fresh.node);
+    driver.step(5);
+    EXPECT_EQ(fresh.timeline->getCurrentFrame(), 5);
+}
+
 TEST_F(TimelineTest, UnknownAnimationsChangeNothing) {
     timeline->play("in", false);
     driver.step(5);
