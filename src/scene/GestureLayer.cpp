@@ -93,9 +93,9 @@ bool GestureLayer::init() {
 GestureLayer::~GestureLayer() {
     if (touchListener_) {
         if (engine::Director* director = engine::Director::getInstance()) {
-            director->getEventDispatcher().removeEventListener(touchListener_);
+            director->getEventDispatcher().removeEventListener(touchListener_.get());
         }
-        touchListener_ = nullptr;
+        touchListener_.reset();
     }
     clearTouchInfos();
 }

@@ -14,10 +14,10 @@
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
 #include "engine/event/Event.h"
+#include "engine/event/EventListener.h"
 #include "engine/scene/Layer.h"
 
 namespace engine {
-class EventListenerTouchAllAtOnce;
 class Touch;
 }  // namespace engine
 
@@ -132,5 +132,5 @@ private:
     float pinchStartDistance_ = 0;
     float pinchLastDistance_ = 0;
     int pinchTouchIds_[2] = {-1, -1};
-    engine::EventListenerTouchAllAtOnce* touchListener_ = nullptr;
+    engine::RefPtr<engine::EventListenerTouchAllAtOnce> touchListener_;
 };

@@ -238,3 +238,13 @@ TEST_F(EventTest, DisabledListenerIsSkipped) {
     driver.tap({1, 1});
     EXPECT_EQ((Log{"on:began0", "on:ended"}), log);
 }
+
+TEST_F(EventTest, RemovingThroughAHandleWhoseNodeWentIsHarmless) {
+    Node* node = nodeAt(0);
+    EventListener* handle = recorder("gone", true, false);
+    dispatcher.addEventListenerWithSceneGraphPriority(handle, node);
+    node->removeFromParent();  // clean-up releases the listener
+    driver.step();
+    dispatcher.removeEventListener(handle);
+    EXPECT_EQ(0u, dispatcher.getListenerCount());
+}

@@ -84,7 +84,12 @@ void EventDispatcher::add(EventListener* listener) {
 }
 
 void EventDispatcher::removeEventListener(EventListener* listener) {
-    if (!listener || !listener->registered_) return;
+    // Only a listener still held here is touched: a handle kept by game code may outlive the
+    // listener once its node was cleaned up.
+    auto held = [listener](const std::vector<EventListener*>& list) {
+        return std::find(list.begin(), list.end(), listener) != list.end();
+    };
+    if (!listener || !(held(listeners_) || held(pending_)) || !listener->registered_) return;
     listener->registered_ = false;
     listener->node_ = nullptr;
     needsCompaction_ = true;

@@ -35,6 +35,8 @@ public:
     EventListenerCustom* addCustomEventListener(const std::string& eventName,
                                                 std::function<void(EventCustom*)> callback);
 
+    // Safe with a handle whose listener is already gone (removed with its node): then nothing
+    // happens.
     void removeEventListener(EventListener* listener);
     void removeCustomEventListeners(const std::string& eventName);
     // Every listener of the node (and of its subtree when recursive).
