@@ -3,11 +3,15 @@
 #include <string>
 #include <vector>
 
+#include <algorithm>
+
 #include "engine/scene/Sprite.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "layout/support/DriverFixture.h"
+#include "layout/support/LogCapture.h"
 
 namespace engine::ui {
 namespace {
@@ -55,6 +59,51 @@ TEST_F(TextTest, ContentSizeIsTheRenderedSizeOrTheArea) {
     float plain = kerned->getContentSize().width;
     kerned->setAdditionalKerning(-2);
     EXPECT_LT(kerned->getContentSize().width, plain);
+}
+
+// The bounds, in frame pixels, of the vertices of one draw call (the frame is the design size,
+// with y turned down).
+Rect drawnBounds(const engine::headless::HeadlessBackend::DrawCall& draw) {
+    float minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f;
+    for (const Vertex& v : draw.vertices) {
+        minX = std::min(minX, v.x);
+        maxX = std::max(maxX, v.x);
+        minY = std::min(minY, 1280 - v.y);
+        maxY = std::max(maxY, 1280 - v.y);
+    }
+    return {minX, minY, maxX - minX, maxY - minY};
+}
+
+TEST_F(TextTest, IsDrawnOverItsContentRectangleInItsColour) {
+    Text* text = Text::create("hello", "", 10);  // 30 x 12
+    text->setPosition(100, 200);                 // anchor at the centre
+    text->setTextColor({255, 0, 0, 255});
+    scene->addChild(text);
+    driver.step();
+    const auto& draws = driver.backend().lastFrameDraws();
+    ASSERT_EQ(draws.size(), 1u);
+    EXPECT_EQ(driver.backend().texture(draws[0].texture)->path, "text:hello");
+    Rect drawn = drawnBounds(draws[0]);
+    EXPECT_NEAR(drawn.getMinX(), 85, 0.5);
+    EXPECT_NEAR(drawn.getMaxX(), 115, 0.5);
+    EXPECT_NEAR(drawn.getMidY(), 200, 0.5);
+    EXPECT_EQ(draws[0].vertices[0].r, 255);
+    EXPECT_EQ(draws[0].vertices[0].g, 0);
+}
+
+TEST_F(TextTest, AButtonTitleSitsAtTheButtonsCentre) {
+    Button* button = Button::create("image/test/button_normal.png");  // 200 x 80
+    button->setTitleText("OK");
+    button->setTitleFontSize(20);
+    button->setPosition(360, 640);
+    scene->addChild(button);
+    driver.step();
+    const auto& draws = driver.backend().lastFrameDraws();
+    ASSERT_EQ(draws.size(), 2u) << "the image, then the title";
+    Rect title = drawnBounds(draws[1]);
+    EXPECT_NEAR(title.getMidX(), 360, 0.5);
+    EXPECT_NEAR(title.getMidY(), 640, 0.5);
+    EXPECT_NEAR(title.size.width, 24, 0.5);
 }
 
 TEST_F(LayoutTest, ATouchablePanelReportsClicks) {
@@ -110,8 +159,10 @@ TEST_F(LayoutTest, AnImageViewTakesItsImageSizeAndLogsAMissingOne) {
     view->setScale9Enabled(true);
     view->setContentSize({120, 30});
     EXPECT_EQ(view->getContentSize(), Size(120, 30));
+    test::LogCapture log;
     view->loadTexture("image/test/absent.png");
     EXPECT_FALSE(view->hasImage());
+    EXPECT_TRUE(log.hasError("image/test/absent.png"));
 }
 
 }  // namespace
