@@ -148,7 +148,13 @@ TEST_F(HairballProgramTest, FailedExpectationsAndBadScriptsExitNonZero) {
 TEST_F(HairballProgramTest, SessionsSaveTheGameAndCountStarts) {
     const std::string script = writeScript("away.txt", "wait 0.1\naway 86400\nwait 0.1\n");
     ASSERT_EQ(runScript(script, true).status, 0);
-    ASSERT_EQ(runScript(script, true).status, 0);
+    const std::string logFile = work_.file("run.log");
+    auto args = baseArgs();
+    args.insert(args.end(), {"--headless", "--log", logFile, "--script", script});
+    ASSERT_EQ(sdltest::runProgram(sdltest::hairballProgram(), args, {{"DISPLAY", ""}}).status, 0);
+    std::ifstream log(logFile);
+    const std::string logged((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    EXPECT_NE(logged.find("gallery page 1/3"), std::string::npos) << "the log file holds the session:\n" << logged;
     const auto result = sdltest::runProgram(sdltest::hairballToolProgram(),
                                             {"store", "get", "appStartCount", "--store", work_.file("store.sqlite")});
     ASSERT_EQ(result.status, 0) << result.output;

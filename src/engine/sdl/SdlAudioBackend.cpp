@@ -36,12 +36,15 @@ bool openDevice() {
 std::unique_ptr<SdlAudioBackend> SdlAudioBackend::create(bool headless) {
     Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
     bool open = openDevice();
+    bool silent = headless;
     if (!open && !headless) {
-        // A desktop without a sound card still plays silently through the dummy driver.
+        // A desktop without a sound card still plays, silently, through the dummy driver.
         SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
         open = openDevice();
+        silent = true;
+        if (open) logWarning("no sound device: playing silently");
     }
-    std::unique_ptr<SdlAudioBackend> backend(new SdlAudioBackend(open, headless || !open));
+    std::unique_ptr<SdlAudioBackend> backend(new SdlAudioBackend(open, silent));
     if (open) {
         Mix_AllocateChannels(kMixingChannels);
         backend->channels_.resize(kMixingChannels);

@@ -2,9 +2,9 @@
 // The desktop sound: SDL_mixer with one music stream and mixing channels for effects.
 //
 // Effects get ids of their own (never reused) so a stale id cannot stop a later sound that
-// happens to play on the same channel. Headless runs use SDL's dummy audio driver: everything
-// is mixed into silence in real time, so a once-only piece still ends, and every piece played
-// is written to the log. When no audio device opens at all, the backend stays silent, logs
+// happens to play on the same channel. Headless runs (and desktops without a sound device) use
+// SDL's dummy audio driver: everything is mixed into silence in real time, so a once-only piece
+// still ends, and every piece played is written to the log. When no audio device opens at all, the backend stays silent, logs
 // what would have played and reports once-only music as ended at once.
 
 #include <map>
