@@ -1,5 +1,6 @@
 #include "engine/files/FileUtils.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -29,11 +30,8 @@ void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
 
 void FileUtils::addSearchPath(const std::string& path, bool front) {
     std::string entry = withSlash(path);
-    if (front) {
-        searchPaths_.insert(searchPaths_.begin(), entry);
-    } else {
-        searchPaths_.push_back(entry);
-    }
+    searchPaths_.push_back(std::move(entry));
+    if (front) std::rotate(searchPaths_.begin(), searchPaths_.end() - 1, searchPaths_.end());
 }
 
 void FileUtils::setWritablePath(const std::string& folder) { writablePath_ = withSlash(folder); }

@@ -183,15 +183,19 @@ void HeadlessBackend::endFrame() {
     ++framesPresented_;
 }
 
-bool HeadlessBackend::captureScreen(const std::string& pngPath) {
-    std::ofstream out(pngPath, std::ios::binary);
-    if (!out) {
-        logError("HeadlessBackend: cannot write the capture \"%s\"", pngPath.c_str());
+bool writeBlankPng(const std::string& path, int width, int height) {
+    std::ofstream out(path, std::ios::binary);
+    if (!out || width <= 0 || height <= 0) {
+        logError("HeadlessBackend: cannot write the PNG \"%s\"", path.c_str());
         return false;
     }
-    auto png = blackPng(frameWidth_, frameHeight_);
+    auto png = blackPng(width, height);
     out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-    if (!out) return false;
+    return static_cast<bool>(out);
+}
+
+bool HeadlessBackend::captureScreen(const std::string& pngPath) {
+    if (!writeBlankPng(pngPath, frameWidth_, frameHeight_)) return false;
     captures_.push_back(pngPath);
     return true;
 }

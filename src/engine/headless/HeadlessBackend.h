@@ -123,4 +123,7 @@ private:
 // The width of a text in the headless metric, in units of the font size.
 float headlessTextWidth(const std::string& utf8Text);
 
+// Writes a valid black PNG of the size (for captures and for test or benchmark content).
+bool writeBlankPng(const std::string& path, int width, int height);
+
 }  // namespace engine::headless

@@ -1,0 +1,143 @@
+// One frame of a busy room on the headless backend: 600 nodes, of which 256 hairball sprites
+// each run a jump, a move and a rotation, and a heads-up panel of nested layouts holding 40
+// widgets (buttons, texts, image views), plus the room's static decoration.
+//
+//   BM_RoomFrame:          update (scheduler and actions) plus drawing, per frame.
+//   BM_RoomFrameDrawOnly:  the same scene with the director paused: the traversal alone.
+
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/action/Actions.h"
+#include "engine/headless/Driver.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Text.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+int countNodes(const engine::Node* node) {
+    int n = 1;
+    for (const engine::Node* child : node->getChildren()) n += countNodes(child);
+    return n;
+}
+
+struct Room {
+    fs::path folder = fs::temp_directory_path() / ("hb_engine_frame_bench_" + std::to_string(getpid()));
+    engine::headless::Driver* driver = nullptr;
+    engine::Scene* scene = nullptr;
+
+    Room() {
+        fs::create_directories(folder / "image");
+        engine::headless::writeBlankPng((folder / "image/hairball.png").string(), 32, 32);
+        engine::headless::writeBlankPng((folder / "image/goods.png").string(), 120, 120);
+        engine::headless::writeBlankPng((folder / "image/button.png").string(), 200, 80);
+        engine::headless::writeBlankPng((folder / "image/icon.png").string(), 96, 96);
+    }
+    ~Room() {
+        std::error_code ignored;
+        fs::remove_all(folder, ignored);
+    }
+    engine::headless::DriverOptions options() const {
+        engine::headless::DriverOptions o;
+        o.searchPaths = {folder.string()};
+        return o;
+    }
+
+    void build(engine::headless::Driver& d) {
+        driver = &d;
+        scene = engine::Scene::create();
+        auto* room = engine::Layer::create();
+        scene->addChild(room);
+
+        // Decoration: 37 placement groups of 7 sprites and a container (296 nodes).
+        for (int g = 0; g < 37; ++g) {
+            auto* group = engine::Node::create();
+            group->setPosition(static_cast<float>(20 * g), static_cast<float>(300 + 10 * (g % 5)));
+            for (int i = 0; i < 7; ++i) {
+                auto* goods = engine::Sprite::create("image/goods.png");
+                goods->setPosition(static_cast<float>(i * 12), static_cast<float>(i * 8));
+                goods->setVisible(i == g % 7);  // one choice shown per place
+                group->addChild(goods);
+            }
+            room->addChild(group);
+        }
+
+        // Hairballs.
+        for (int i = 0; i < 256; ++i) {
+            auto* hairball = engine::Sprite::create("image/hairball.png");
+            hairball->setPosition(static_cast<float>(40 + (i * 37) % 640), static_cast<float>(200 + (i * 53) % 600));
+            hairball->setLocalZOrder(20 + i % 100);
+            float b = i % 2 ? 1.0f : -1.0f;
+            hairball->runAction(engine::RepeatForever::create(
+                engine::Sequence::create(engine::JumpBy::create(1.0f, {24 * b, 0}, 256, 1),
+                                         engine::JumpBy::create(1.0f, {-24 * b, 0}, 64, 1))));
+            hairball->runAction(engine::RepeatForever::create(engine::Sequence::create(
+                engine::MoveBy::create(0.9f, {0, 12}), engine::MoveBy::create(0.9f, {0, -12}))));
+            hairball->runAction(engine::RepeatForever::create(engine::RotateBy::create(0.5f, 360 * b)));
+            room->addChild(hairball);
+        }
+
+        // The invisible node that drives per-frame game logic.
+        auto* updater = engine::Node::create();
+        updater->schedule([](float) {}, 0, "update");
+        scene->addChild(updater);
+
+        // Heads-up panel: four nested layouts of ten widgets each.
+        auto* hud = engine::Layer::create();
+        scene->addChild(hud, 10);
+        engine::Node* parent = hud;
+        for (int l = 0; l < 4; ++l) {
+            auto* panel = engine::ui::Layout::create();
+            panel->setContentSize({680, 260});
+            panel->setPosition(l == 0 ? 20.0f : 10.0f, l == 0 ? 980.0f : 20.0f);
+            for (int w = 0; w < 10; ++w) {
+                engine::Node* widget = nullptr;
+                if (w < 4) {
+                    auto* button = engine::ui::Button::create("image/button.png");
+                    button->setPressedActionEnabled(true);
+                    widget = button;
+                } else if (w < 8) {
+                    widget = engine::ui::Text::create("1,234,567", "", 28);
+                } else {
+                    widget = engine::ui::ImageView::create("image/icon.png");
+                }
+                widget->setPosition(static_cast<float>(60 + 60 * w), 130);
+                panel->addChild(widget);
+            }
+            parent->addChild(panel);
+            parent = panel;
+        }
+        d.runScene(scene);
+        d.step(2);  // textures of texts made, first frames behind
+    }
+};
+
+void runRoom(benchmark::State& state, bool paused) {
+    Room room;
+    engine::headless::Driver driver(room.options());
+    room.build(driver);
+    if (paused) driver.director().pause();
+    for (auto _ : state) driver.step();
+    state.counters["nodes"] = countNodes(room.scene);
+    state.counters["quads"] = driver.director().getLastFrameStats().quads;
+    state.counters["drawCalls"] = driver.director().getLastFrameStats().drawCalls;
+}
+
+void BM_RoomFrame(benchmark::State& state) { runRoom(state, false); }
+void BM_RoomFrameDrawOnly(benchmark::State& state) { runRoom(state, true); }
+
+}  // namespace
+
+BENCHMARK(BM_RoomFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RoomFrameDrawOnly)->Unit(benchmark::kMicrosecond);
