@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioEngine.h"
 #include "engine/director/Director.h"
 #include "engine/files/FileUtils.h"
 #include "engine/headless/HeadlessBackend.h"
@@ -111,6 +112,27 @@ TEST_F(AudioManagerCalls, AMissingSoundIsLoggedAndPlaysNothing) {
     EXPECT_FALSE(manager.isPlayingBGM());
     EXPECT_TRUE(log.hasError("sound/se/absent.wav"));
     EXPECT_TRUE(log.hasError("sound/bgm/absent.wav"));
+}
+
+TEST_F(AudioManagerCalls, EffectsStopByIdAndAllTogether) {
+    engine::SoundId id = engine::audio::playEffect("sound/se/flashing.wav", true);
+    engine::audio::stopEffect(id);
+    engine::audio::stopEffect(0);  // no effect: nothing to stop
+    engine::audio::stopAllEffects();
+    EXPECT_EQ(audio.calls, (std::vector<std::string>{
+                               "playEffect sound/se/flashing.wav loop 1.000000",
+                               "stopEffect " + std::to_string(id), "stopAllEffects"}));
+}
+
+TEST(AudioWithoutDirector, EveryCallIsALoggedNoOp) {
+    ASSERT_EQ(engine::Director::getInstance(), nullptr);
+    test::LogCapture log;
+    AudioManager& manager = *AudioManager::getInstance();
+    manager.playBGM("sound/bgm/normal.wav", true);
+    EXPECT_FALSE(manager.isPlayingBGM());
+    EXPECT_EQ(manager.playSE("sound/se/tap.wav", false), 0u);
+    manager.pauseAll();
+    EXPECT_TRUE(log.hasError("without a director"));
 }
 
 // The same manager over the headless backend, whose state the tests read.
