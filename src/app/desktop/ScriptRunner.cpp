@@ -43,7 +43,10 @@ bool ScriptRunner::frame() {
         }
     }
     if (quit_ || director_.isEnded()) return false;
-    clock_.advance(kFrameSeconds);
+    // Counted from the run's start: adding 1/60 to seconds since the epoch again and again
+    // would drift by microseconds a second.
+    ++frameCount_;
+    clock_.set(origin_ + double(frameCount_) * kFrameSeconds);
     director_.stepFrame(float(kFrameSeconds));
     return true;
 }
@@ -120,7 +123,8 @@ bool ScriptRunner::runOne(const ScriptCommand& c, ScriptOutcome& outcome) {
         return frame();
     case K::Away:
         director_.enterBackground();
-        clock_.advance(c.seconds);
+        origin_ += c.seconds;
+        clock_.set(origin_ + double(frameCount_) * kFrameSeconds);
         director_.enterForeground();
         return frame();
     case K::Screenshot: {
@@ -160,6 +164,8 @@ bool ScriptRunner::runOne(const ScriptCommand& c, ScriptOutcome& outcome) {
 
 ScriptOutcome ScriptRunner::run(const std::vector<ScriptCommand>& commands) {
     ScriptOutcome outcome;
+    origin_ = clock_.now();
+    frameCount_ = 0;
     for (const auto& command : commands) {
         if (!runOne(command, outcome)) break;
     }

@@ -55,6 +55,8 @@ private:
     StateDump stateDump_;
     engine::InputBackend* liveInput_ = nullptr;
     bool quit_ = false;
+    double origin_ = 0;           // the clock at the run's start, plus the time spent away
+    long long frameCount_ = 0;    // frames since the run's start
 };
 
 }  // namespace app

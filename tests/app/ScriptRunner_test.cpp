@@ -1,0 +1,138 @@
+// Playing scripts: what each command does to the engine, in virtual time.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "app/desktop/AppDelegate.h"
+#include "app/desktop/Script.h"
+#include "app/desktop/ScriptRunner.h"
+#include "engine/event/EventDispatcher.h"
+#include "engine/event/EventListener.h"
+#include "engine/event/Touch.h"
+#include "engine/headless/Driver.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Scene.h"
+#include "engine/storage/KeyValueStore.h"
+
+namespace {
+
+class ScriptRunnerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::setKeyValueStore(nullptr);
+        engine::headless::DriverOptions options;
+        options.frameWidth = 360;  // half the design size: design points are not pixels here
+        options.frameHeight = 640;
+        driver_ = std::make_unique<engine::headless::Driver>(options);
+        ASSERT_TRUE(driver_->launch(delegate_));
+        engine::EventDispatcher& events = driver_->director().getEventDispatcher();
+        auto* touches = engine::EventListenerTouchOneByOne::create();
+        touches->onTouchBegan = [this](engine::Touch* t, engine::Event*) {
+            record("began", t);
+            return true;
+        };
+        touches->onTouchMoved = [this](engine::Touch* t, engine::Event*) { record("moved", t); };
+        touches->onTouchEnded = [this](engine::Touch* t, engine::Event*) { record("ended", t); };
+        events.addEventListenerWithFixedPriority(touches, -1);
+        auto* keys = engine::EventListenerKeyboard::create();
+        keys->onKeyPressed = [this](engine::KeyCode, engine::Event*) { seen_.push_back("back pressed"); };
+        keys->onKeyReleased = [this](engine::KeyCode, engine::Event*) { seen_.push_back("back released"); };
+        events.addEventListenerWithFixedPriority(keys, -1);
+    }
+    void TearDown() override {
+        driver_.reset();
+        engine::setKeyValueStore(nullptr);
+    }
+
+    void record(const char* what, engine::Touch* t) {
+        seen_.push_back(std::string(what) + " " + std::to_string(std::lround(t->getLocation().x)) + "," +
+                        std::to_string(std::lround(t->getLocation().y)) + " @" +
+                        std::to_string(driver_->director().getTotalFrames()));
+    }
+
+    app::ScriptOutcome run(const std::string& text) {
+        const auto script = app::parseScript(text);
+        EXPECT_TRUE(script.ok()) << script.error;
+        app::ScriptRunner runner(driver_->director(), driver_->clock(), [] { return std::string("{}"); });
+        return runner.run(script.commands);
+    }
+
+    app::AppDelegate delegate_{"/content", [] {
+        engine::Scene* scene = engine::Scene::create();
+        engine::Layer* shown = engine::Layer::create();
+        shown->setName("box");
+        shown->setContentSize(engine::Size(100, 50));
+        shown->setPosition(200, 300);
+        scene->addChild(shown);
+        engine::Layer* hidden = engine::Layer::create();
+        hidden->setName("box");
+        hidden->setContentSize(engine::Size(10, 10));
+        hidden->setVisible(false);  // drawn on top, but not shown
+        scene->addChild(hidden);
+        return scene;
+    }};
+    std::unique_ptr<engine::headless::Driver> driver_;
+    std::vector<std::string> seen_;
+};
+
+TEST_F(ScriptRunnerTest, TouchesArriveInDesignPointsFrameByFrame) {
+    const auto start = driver_->director().getTotalFrames();
+    const auto f = [start](int n) { return " @" + std::to_string(start + std::uint64_t(n)); };
+    const auto outcome = run("tap 600 640\nswipe 100 100 400 400 0.05\nhold 50 60 0.1\ntap-node box\n");
+    EXPECT_EQ(outcome.status, 0);
+    const std::vector<std::string> expected = {
+        "began 600,640" + f(0), "ended 600,640" + f(1),
+        // Three frames of 1/60 s: a move after each, the last one at the end point.
+        "began 100,100" + f(2), "moved 200,200" + f(3), "moved 300,300" + f(4), "moved 400,400" + f(5),
+        "ended 400,400" + f(5),
+        "began 50,60" + f(6), "ended 50,60" + f(12),
+        // The shown box's centre; the hidden one on top does not count.
+        "began 250,325" + f(13), "ended 250,325" + f(14),
+    };
+    EXPECT_EQ(seen_, expected);
+}
+
+TEST_F(ScriptRunnerTest, TimeMovesWithFramesAndWithBeingAway) {
+    const double t0 = engine::clockNow();
+    const auto frames0 = driver_->director().getTotalFrames();
+    run("wait 1\n");
+    EXPECT_NEAR(engine::clockNow() - t0, 1.0, 1e-6);
+    EXPECT_EQ(driver_->director().getTotalFrames() - frames0, 60u);
+
+    run("background\nwait 10\n");
+    EXPECT_TRUE(delegate_.inBackground());
+    EXPECT_NEAR(engine::clockNow() - t0, 11.0, 1e-6) << "time goes on in the background";
+    run("foreground\naway 86400\n");
+    EXPECT_FALSE(delegate_.inBackground());
+    // One frame after the foreground, one after coming back.
+    EXPECT_NEAR(engine::clockNow() - t0, 11.0 + 86400 + 2.0 / 60, 1e-6);
+    EXPECT_EQ(engine::keyValueStore().getInteger("appStartCount", 0), 3);
+
+    // An hour of frames lands on the hour: the frames' time does not drift.
+    const double t1 = engine::clockNow();
+    run("wait 3600\n");
+    EXPECT_NEAR(engine::clockNow() - t1, 3600.0, 1e-6);
+}
+
+TEST_F(ScriptRunnerTest, KeysExpectationsAndStops) {
+    auto outcome = run("key back\nexpect-node box visible\nexpect-node box hidden\nexpect-node nothing hidden\n"
+                       "expect-node nothing visible\n");
+    EXPECT_EQ(seen_, (std::vector<std::string>{"back pressed", "back released"}));
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(outcome.failedLine, 3) << "expectations fail but the run goes on";
+
+    seen_.clear();
+    outcome = run("tap-node nothing\ntap 1 1\n");
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(outcome.failedLine, 1);
+    EXPECT_TRUE(seen_.empty()) << "a failed tap-node stops the run";
+
+    outcome = run("quit\ntap 1 1\n");
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_TRUE(seen_.empty());
+}
+
+}  // namespace
