@@ -210,6 +210,35 @@ TEST(LayoutParser, TextThatIsNotALayoutFails) {
     }
 }
 
+TEST(LayoutParser, AbsurdlyDeepTreesAreRefusedNotRecursedInto) {
+    std::string xml = "<Layout>";
+    for (int i = 0; i < 5000; ++i) xml += "<Node>";
+    for (int i = 0; i < 5000; ++i) xml += "</Node>";
+    xml += "</Layout>";
+    test::LogCapture log;
+    EXPECT_FALSE(parseLayout(xml, "deep.csb"));
+    EXPECT_TRUE(log.hasError("deep.csb"));
+}
+
+TEST(LayoutParser, NumbersMustBeFiniteAndWhole) {
+    const char* cases[] = {
+        R"(<Layout><Node x="nan"/></Layout>)",
+        R"(<Layout><Node x="inf"/></Layout>)",
+        R"(<Layout><Node x="1e999"/></Layout>)",
+        R"(<Layout><Node x="12px"/></Layout>)",
+        R"(<Layout><Node tag="3.5"/></Layout>)",
+        R"(<Layout><Node tag="99999999999"/></Layout>)",
+    };
+    for (const char* xml : cases) {
+        test::LogCapture log;
+        auto layout = parseLayout(xml, "n.csb");
+        ASSERT_TRUE(layout) << xml;
+        const CommonProps& node = layout->root.children.at(0).common;
+        EXPECT_FALSE(node.x || node.tag) << xml;
+        EXPECT_EQ(log.count(LogLevel::Warning), 1) << xml << "\n" << log.all();
+    }
+}
+
 TEST(KeyFrames, NumbersMoveBetweenKeysAndHoldOutside) {
     std::vector<Key<float>> keys = {{10, 100, Ease::Linear}, {20, 200, Ease::QuadIn},
                                     {30, 0, Ease::Linear}};
