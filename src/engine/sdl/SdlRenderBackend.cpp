@@ -109,6 +109,11 @@ bool SdlRenderBackend::createTarget() {
         logError("cannot make a %dx%d frame texture: %s", frameWidth_, frameHeight_, SDL_GetError());
         return false;
     }
+    // A capture before the first frame shows black, not whatever the texture held.
+    SDL_SetRenderTarget(renderer_, target_);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderTarget(renderer_, nullptr);
     return true;
 }
 
