@@ -101,12 +101,6 @@ std::optional<BigInt> BigInt::parse(std::string_view decimal) noexcept {
     return result;
 }
 
-BigInt& BigInt::operator/=(const BigInt& divisor) {
-    if (divisor.isZero()) throw std::domain_error("BigInt: division by zero");
-    value_ /= divisor.value_;
-    return *this;
-}
-
 BigInt operator/(const BigInt& a, const BigInt& b) {
     if (b.isZero()) throw std::domain_error("BigInt: division by zero");
     return BigInt(BigInt::Direct{}, a.value_ / b.value_);

@@ -45,11 +45,6 @@ public:
 
     BigInt& operator+=(const BigInt& other) { value_ += other.value_; return *this; }
     BigInt& operator-=(const BigInt& other) { value_ -= other.value_; return *this; }
-    BigInt& operator*=(const BigInt& other) { value_ *= other.value_; return *this; }
-    template <std::integral T>
-    BigInt& operator*=(T factor) { value_ *= factor; return *this; }
-    // Truncates toward zero. Throws std::domain_error on a zero divisor.
-    BigInt& operator/=(const BigInt& divisor);
 
     // Binary operators evaluate straight into their result (no copy of an operand to modify).
     friend BigInt operator+(const BigInt& a, const BigInt& b) { return BigInt(Direct{}, a.value_ + b.value_); }
@@ -62,7 +57,6 @@ public:
     friend BigInt operator*(T a, const BigInt& b) { return BigInt(Direct{}, b.value_ * a); }
     // Truncates toward zero. Throws std::domain_error on a zero divisor.
     friend BigInt operator/(const BigInt& a, const BigInt& b);
-    BigInt operator-() const { return BigInt(Direct{}, -value_); }
 
     friend bool operator==(const BigInt& a, const BigInt& b) { return a.value_ == b.value_; }
     friend bool operator!=(const BigInt& a, const BigInt& b) { return a.value_ != b.value_; }
