@@ -54,10 +54,26 @@ SLOT_POSITIONS = {2: (100, 875, 3), 3: (615, 972, 3), 4: (150, 545, 10), 5: (570
 MIRROR_SLOTS = (5, 10, 11)
 MIRROR_TYPES = (3, 7)
 HAIRBALL_AREA = (40, 180, 640, 340)
-CATS_POSITION = (360, 320)
-BOARD_POSITION = (360, 1200)
+# A cat layout keeps its cat inside its own 300 x 420 box, feet at the middle of the bottom edge,
+# so the "cats" node stands half a box left of the cat's place on the floor (x 360).
+CAT_BOX = (300, 420)
+CATS_POSITION = (360 - CAT_BOX[0] // 2, 320)
+BOARD_SIZE = (600, 120)
+BOARD_CENTRE = (360, 1200)
+BOARD_POSITION = (BOARD_CENTRE[0] - BOARD_SIZE[0] // 2, BOARD_CENTRE[1] - BOARD_SIZE[1] // 2)
 BASKET_POSITION = (118, 1204)
 WINDOW_POSITION = (360, 905)
+
+
+# goods index -> the place a goods goes when it first appears
+PRESCRIBED_SLOT = (7, 6, 4, 2, 9, 10, 11, 8, 5, 3, 6, 2, 3, 10, 4)
+
+
+def shown_in_layout(goods_type, slot):
+    """The room's code hides every goods node and shows the chosen ones; the file itself shows the
+    first goods of each place at its prescribed place, so the layout reads as a furnished room."""
+    return PRESCRIBED_SLOT[goods_type - 1] == slot and all(
+        PRESCRIBED_SLOT[t - 1] != slot for t in SLOT_OPTIONS[slot] if t < goods_type)
 
 
 def goods_node_name(goods_type, slot):
@@ -80,7 +96,8 @@ def main_room_layer():
             mirrored = is_mirrored(slot, t)
             image = f"image_ext/goods/goods{t:02d}{'b' if mirrored and t in (7, 8) else ''}.png"
             kids.append(Sprite(goods_node_name(t, slot), image, x=x, y=y, z=z, anchorX=0.5, anchorY=0,
-                               flipX=(mirrored and t not in (7, 8)) or None, scale=0.8 if t == 15 else None))
+                               flipX=(mirrored and t not in (7, 8)) or None, scale=0.8 if t == 15 else None,
+                               visible=None if shown_in_layout(t, slot) else False))
     ax, ay, aw, ah = HAIRBALL_AREA
     kids += [
         Node("hairball_area", x=ax, y=ay, width=aw, height=ah),
@@ -91,11 +108,12 @@ def main_room_layer():
 
 
 def main_kedama_board_layer():
-    """The room's counter, added to the room's "board_node": centred on the node."""
+    """The room's counter, added to the room's "board_node" (the board's lower-left corner)."""
+    w, h = BOARD_SIZE
     return Layout("main_kedama_board_layer",
-                  Sprite("board", "image/ui/main/kedama_board.png"),
-                  Text("text_count_num", "0", 46, BROWN, x=46, y=-4, anchorX=0.5),
-                  width=600, height=120)
+                  Sprite("board", "image/ui/main/kedama_board.png", x=w / 2, y=h / 2),
+                  Text("text_count_num", "0", 46, BROWN, x=w / 2 + 46, y=h / 2 - 4),
+                  width=w, height=h)
 
 
 def main_kedama_board_icon_layer():
@@ -105,7 +123,7 @@ def main_kedama_board_icon_layer():
 
 def kedama_board_layer():
     """The heads-up counter shown above the menu panels: the same board, in screen space."""
-    bx, by = BOARD_POSITION
+    bx, by = BOARD_CENTRE
     return Layout("kedama_board_layer",
                   Sprite("board", "image/ui/main/kedama_board.png", x=bx, y=by),
                   Sprite("basket", "image/ui/main/count_basket.png", x=BASKET_POSITION[0], y=BASKET_POSITION[1]),
@@ -148,7 +166,7 @@ def dialog_bg_layer():
 def effect_cleaning():
     """Sparkles that twinkle over the floor once the last hairball is gathered."""
     spots = [(120, 260), (300, 420), (520, 300), (640, 450), (220, 500), (430, 200)]
-    kids = [Sprite(f"sparkle{i}", "image_ext/effect/sparkle.png", x=x, y=y, scale=0) for i, (x, y) in enumerate(spots)]
+    kids = [Sprite(f"sparkle{i}", "image_ext/effect/sparkle.png", x=x, y=y, scale=0.8) for i, (x, y) in enumerate(spots)]
     tl = Timeline()
     for i in range(len(spots)):
         tl.prop(f"sparkle{i}", "Scale", value=0)
@@ -183,11 +201,13 @@ def effect_boost():
 
 
 def dream_balloon():
-    """The dream balloon; its root is placed at the cat's "dream_point". balloon_1's box is the hit area."""
+    """The dream balloon; its root is placed at the cat's "dream_point". balloon_1's box is the hit area.
+
+    The balloon fills the layout's box from its root; its little puffs (lower left) point at the cat."""
     bw, bh = 260, 250
     balloon = Sprite("balloon_1", "image_ext/ui/dream/balloon.png",
                      Sprite("image", "image_ext/dream/dream_tsuna.png", x=130, y=146, scale=0.85),
-                     anchorX=0.2, anchorY=0.0)
+                     anchorX=0, anchorY=0)
     tl = Timeline()
     tl.prop("balloon_1", "Scale", value=1)
     tl.prop("balloon_1", "Position", x=0, y=0)
@@ -219,7 +239,8 @@ def dream_omen():
     keys += [("omen", "Opacity", 60, dict(value=60)), ("omen", "Scale", 60, dict(value=0.7)),
              ("omen", "Rotation", 0, dict(angle=0)), ("omen", "Rotation", 60, dict(angle=45))]
     tl.animation("animation", 60, keys)
-    return Layout("dream_omen", Sprite("omen", "image_ext/ui/dream/omen.png"), width=200, height=200, timeline=tl.element())
+    return Layout("dream_omen", Sprite("omen", "image_ext/ui/dream/omen.png", x=100, y=100), width=200, height=200,
+                  timeline=tl.element())
 
 
 # ---- cats ---------------------------------------------------------------------------------------
@@ -228,8 +249,9 @@ def cat_geometry(n):
     """Where the parts of cat n sit in its root's space (feet at the origin)."""
     w, h = cats._body_dims(cats.CATS[n]["build"])
     head_y = h - 30                      # the head's lower edge overlaps the body
+    # the balloon's and the omen's layouts grow up and to the right from the anchors
     return dict(body_h=h, body_w=w, head=(0, head_y + 0.15 * cats.HEAD_SIZE[1]), tail=(w * 0.24, 34),
-                arm=(20, h * 0.55), emotion=(112, head_y + 222), dream=(30, head_y + 250), omen=(0, head_y + 200),
+                arm=(20, h * 0.55), emotion=(112, head_y + 222), dream=(-22, head_y + 250), omen=(-100, head_y + 150),
                 tap=(-150, 0, 300, head_y + 215))
 
 
@@ -257,8 +279,8 @@ def cat_layout(n):
                 Node("dream_point", x=geo["dream"][0], y=geo["dream"][1]),
                 Node("dream_omen_point", x=geo["omen"][0], y=geo["omen"][1]),
                 Node("tap_area", x=geo["tap"][0], y=geo["tap"][1], width=geo["tap"][2], height=geo["tap"][3]),
-                scale=0.9)
-    return Layout(f"cat{n:02d}", root, width=300, height=420, timeline=cat_timeline(n, geo).element())
+                x=CAT_BOX[0] / 2, y=0, scale=0.9)
+    return Layout(f"cat{n:02d}", root, width=CAT_BOX[0], height=CAT_BOX[1], timeline=cat_timeline(n, geo).element())
 
 
 def cat_timeline(n, geo):
@@ -433,7 +455,7 @@ def cat_item_node():
              Text("text_price_value", "0", 24, BROWN, x=568, y=150, anchorX=0, anchorY=0.5),
              Text("text_max_level", "MAX", 34, "#e4405f", x=600, y=150, visible=False),
              Button("button_buy", f"image_ext/ui/cat/{LANG}/button_buy_on.png", f"image_ext/ui/cat/{LANG}/button_buy_on.png",
-                    f"image_ext/ui/cat/{LANG}/button_buy_off.png", x=600, y=66, scale=0.8),
+                    f"image_ext/ui/cat/{LANG}/button_buy_off.png", x=592, y=62, scale=0.85),
              Panel("cat_select_area", x=18, y=34, width=166, height=168, touchEnabled=True))
     return Layout("cat_item_node", base, width=680, height=216)
 
@@ -460,7 +482,7 @@ def goods_item_node():
              Text("text_time_sec", "秒", 22, "#a0704a", x=652, y=150, anchorX=0, anchorY=0.5, visible=False),
              Text("text_max_level", "MAX", 34, "#e4405f", x=600, y=150, visible=False),
              Button("button_select", f"image/ui/goods/{LANG}/button_make_on.png", f"image/ui/goods/{LANG}/button_make_on.png",
-                    f"image/ui/goods/{LANG}/button_make_off.png", x=600, y=66, scale=0.8))
+                    f"image/ui/goods/{LANG}/button_make_off.png", x=592, y=62, scale=0.85))
     return Layout("goods_item_node", base, width=680, height=216)
 
 
@@ -468,17 +490,17 @@ def goods_item_node():
 # "button_language" (1000 up, off screen) and "button_rearrange" (440 up, into the place the
 # language button left); the more-games menu, when shown, takes the rearrange button's place.
 MENU_TILES = [("button_notify_sound", "notify_sound", 200, 980), ("button_iap", "iap", 520, 980),
-              ("button_language", "language", 200, 820), ("button_record", "record", 520, 820),
-              ("button_diary", "diary", 200, 660), ("button_howto", "howto", 520, 660),
-              ("button_license", "license", 200, 500), ("button_rearrange", "rearrange", 200, 380)]
+              ("button_language", "language", 200, 830), ("button_record", "record", 520, 830),
+              ("button_diary", "diary", 200, 680), ("button_howto", "howto", 520, 680),
+              ("button_license", "license", 200, 530), ("button_rearrange", "rearrange", 200, 830 - 440)]
 
 
 def menu_layer():
     kids = [panel_bg(360, 640, 704, 960), Text("text_title", "菜单", 38, BROWN, x=60, y=1078, anchorX=0, anchorY=0.5)]
     for name, kind, x, y in MENU_TILES:
         kids.append(Node(f"{name}_root", Button(name, f"image/ui/game_menu/button_{kind}.png"), x=x, y=y))
-    kids += [Sprite("banner_frame", "image/ui/game_menu/banner_frame.png", x=360, y=270, scaleX=5.5),
-             Button("button_banner", "image/ui/common/btn_s_grey.png", x=360, y=270),
+    kids += [Sprite("banner_frame", "image/ui/game_menu/banner_frame.png", x=360, y=250, scaleX=5.5, visible=False),
+             Button("button_banner", "image/ui/common/btn_s_grey.png", x=360, y=250, visible=False),
              Text("text_version", "Ver. 1.0.0", 24, "#a0704a", x=660, y=196, anchorX=1, anchorY=0.5)]
     return Layout("menu_layer", *kids)
 
@@ -554,8 +576,8 @@ def _pager(title):
     return [panel_bg(360, 640, 704, 1000),
             Text("text_title", title, 38, BROWN, x=360, y=1070),
             PageView("pageview", x=60, y=300, width=600, height=700),
-            Button("button_arrow_left", "image/ui/common/arrow_left.png", x=40, y=650, z=2),
-            Button("button_arrow_right", "image/ui/common/arrow_right.png", x=680, y=650, z=2),
+            Button("button_arrow_left", "image/ui/common/arrow_left.png", x=52, y=650, z=2),
+            Button("button_arrow_right", "image/ui/common/arrow_right.png", x=668, y=650, z=2),
             Text("text_page_current", "1", 32, BROWN, x=336, y=236, anchorX=1, anchorY=0.5),
             Text("text_page_slash", "/", 32, BROWN, x=360, y=236),
             Text("text_page_max", "1", 32, BROWN, x=384, y=236, anchorX=0, anchorY=0.5),
@@ -652,10 +674,10 @@ def rearranging_layer():
     board = Node("board", ImageView("board_bg", PANEL, x=360, y=210, width=716, height=420, scale9=True,
                                     capInsets="40,40,40,40"))
     for s in range(12):
-        x = 66 + (s % 6) * 118
-        y = 372 if s < 6 else 300
-        board.add(Button(f"button{s + 1:02d}", "image/ui/common/btn_s_brown.png", "image/ui/common/btn_s_brown_pressed.png",
-                         "image/ui/common/btn_s_orange.png", SLOT_LABELS[s], 30, x=x, y=y, scale=0.66))
+        x = 65 + (s % 6) * 118
+        y = 372 if s < 6 else 288
+        board.add(Button(f"button{s + 1:02d}", "image/ui/common/btn_slot.png", "image/ui/common/btn_slot_pressed.png",
+                         "image/ui/common/btn_slot_chosen.png", SLOT_LABELS[s], 26, x=x, y=y))
     board.add(ListView("listview", x=12, y=20, width=696, height=226, direction="horizontal", itemMargin=10))
     return Layout("rearranging_layer",
                   Panel("top_bar", width=720, height=150, y=1130, backgroundColor="#8f5d2c", backgroundOpacity=170),

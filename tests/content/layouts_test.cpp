@@ -1,0 +1,215 @@
+// Every layout the game loads is there, loads without a complaint, holds every node the code
+// looks up with the kind the code uses it as, every animation and event frame the code plays
+// and listens to, and keeps its buttons on screen, finger-sized and apart.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+
+#include "engine/layout/LayoutLoader.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/ListView.h"
+#include "engine/ui/PageView.h"
+#include "engine/ui/Text.h"
+#include "support/ContentEngine.h"
+#include "support/ContentManifest.h"
+
+namespace content_test {
+namespace {
+
+// The smallest side of anything a finger must hit, in design points (720 across).
+constexpr float kFingerSize = 76;
+
+const engine::Node* findDescendant(const engine::Node* parent, const std::string& name) {
+    for (const engine::Node* child : parent->getChildren()) {
+        if (child->getName() == name) return child;
+        if (const engine::Node* found = findDescendant(child, name)) return found;
+    }
+    return nullptr;
+}
+
+// "a//b/c": a anywhere under root (a leading "/": a direct child of root), b anywhere under a,
+// c a direct child of b.
+const engine::Node* findPath(const engine::Node* root, const std::string& path) {
+    const engine::Node* node = root;
+    std::size_t at = 0;
+    bool direct = false;
+    if (path.starts_with("/")) {
+        direct = true;
+        at = 1;
+    }
+    while (node && at <= path.size()) {
+        const std::size_t slash = path.find('/', at);
+        const std::string name = path.substr(at, slash == std::string::npos ? std::string::npos : slash - at);
+        node = direct ? node->getChildByName(name) : findDescendant(node, name);
+        if (slash == std::string::npos) break;
+        direct = path.compare(slash, 2, "//") != 0;
+        at = slash + (direct ? 1 : 2);
+    }
+    return node;
+}
+
+bool hasKind(const engine::Node* node, const std::string& kind) {
+    if (kind == "Node") return true;
+    if (kind == "Sprite") return dynamic_cast<const engine::Sprite*>(node);
+    if (kind == "Text") return dynamic_cast<const engine::ui::Text*>(node);
+    if (kind == "Button") return dynamic_cast<const engine::ui::Button*>(node);
+    if (kind == "ImageView") return dynamic_cast<const engine::ui::ImageView*>(node);
+    if (kind == "Panel") return dynamic_cast<const engine::ui::Layout*>(node);
+    if (kind == "ListView") return dynamic_cast<const engine::ui::ListView*>(node);
+    if (kind == "PageView") return dynamic_cast<const engine::ui::PageView*>(node);
+    if (kind == "Widget") return dynamic_cast<const engine::ui::Widget*>(node);
+    ADD_FAILURE() << "the manifest names an unknown kind " << kind;
+    return false;
+}
+
+// Every layout entry of the manifest, patterns expanded: (file, its entry).
+std::vector<std::pair<std::string, nlohmann::json>> manifestLayouts() {
+    std::vector<std::pair<std::string, nlohmann::json>> out;
+    for (const auto& [pattern, entry] : manifest()["layouts"].items()) {
+        for (const std::string& path : expandPattern(pattern)) out.emplace_back(path, entry);
+    }
+    return out;
+}
+
+class ContentLayouts : public ContentEngineTest {
+protected:
+    // Loads a file into a fresh running scene; null (a test failure) when it cannot be loaded.
+    engine::layout::LoadedLayout show(const std::string& path) {
+        engine::layout::LoadedLayout loaded = engine::layout::loadLayout(path);
+        if (!loaded) {
+            ADD_FAILURE() << "cannot load " << path;
+            return loaded;
+        }
+        engine::Scene* scene = engine::Scene::create();
+        scene->addChild(loaded.node);
+        driver().runScene(scene);
+        return loaded;
+    }
+};
+
+TEST_F(ContentLayouts, EveryLayoutLoadsWithoutAComplaint) {
+    std::set<std::string> paths;
+    for (const auto& [path, entry] : manifestLayouts()) paths.insert(path);
+    for (const std::string& path : contentFilesUnder("cs", ".csb")) paths.insert(path);
+    EXPECT_GE(paths.size(), 40u);
+    for (const std::string& path : paths) {
+        engine::layout::LoadedLayout loaded = engine::layout::loadLayout(path);
+        EXPECT_TRUE(loaded) << path;
+        for (const std::string& complaint : takeComplaints()) ADD_FAILURE() << path << ": " << complaint;
+    }
+}
+
+TEST_F(ContentLayouts, NamedNodesExistWithTheKindTheCodeUses) {
+    for (const auto& [path, entry] : manifestLayouts()) {
+        if (!entry.contains("nodes")) continue;
+        engine::layout::LoadedLayout loaded = show(path);
+        if (!loaded) continue;
+        for (const auto& [pattern, kind] : entry["nodes"].items()) {
+            for (const std::string& node : expandPattern(pattern)) {
+                const engine::Node* found = findPath(loaded.node, node);
+                if (!found) {
+                    ADD_FAILURE() << path << " has no node " << node;
+                } else {
+                    EXPECT_TRUE(hasKind(found, kind.get<std::string>())) << path << ": " << node << " is not a " << kind;
+                }
+            }
+        }
+        for (const auto& name : entry.value("ownParent", nlohmann::json::array())) {
+            // the panel moves this button's parent: it must be a node of its own, not the root
+            const engine::Node* button = findPath(loaded.node, name.get<std::string>());
+            ASSERT_TRUE(button) << path << ": " << name;
+            const engine::Node* parent = button->getParent();
+            EXPECT_TRUE(parent != loaded.node && parent->getChildrenCount() == 1)
+                << path << ": " << name << " shares the node that is moved with it";
+        }
+    }
+}
+
+TEST_F(ContentLayouts, NamedAnimationsExistAndFireTheirEventFrames) {
+    for (const auto& [path, entry] : manifestLayouts()) {
+        if (!entry.contains("animations")) continue;
+        engine::layout::LoadedLayout loaded = show(path);
+        if (!loaded) continue;
+        for (const auto& name : entry["animations"]) {
+            EXPECT_TRUE(loaded.timeline->hasAnimation(name)) << path << " has no animation " << name;
+        }
+        const nlohmann::json eventsByAnimation = entry.value("events", nlohmann::json::object());
+        for (const auto& [animation, events] : eventsByAnimation.items()) {
+            std::multiset<std::string> fired;
+            loaded.timeline->setFrameEventHandler(
+                [&](const std::string& event, engine::Node*) { fired.insert(event); });
+            ASSERT_TRUE(loaded.timeline->play(animation, false)) << path << ": " << animation;
+            driver().step(loaded.timeline->getAnimationDuration(animation) + 2);
+            for (const auto& event : events) {
+                EXPECT_EQ(fired.count(event.get<std::string>()), 1u)
+                    << path << ": playing " << animation << " once should fire " << event << " once";
+            }
+        }
+    }
+}
+
+struct Target {
+    std::string name;
+    engine::Rect box;
+};
+
+bool shownInTree(const engine::Node* node, const engine::Node* root) {
+    for (; node && node != root; node = node->getParent()) {
+        if (!node->isVisible()) return false;
+    }
+    return true;
+}
+
+// What a finger can press: buttons, and touchable panels smaller than the whole layout (a
+// touchable backdrop that covers everything is there to swallow touches, not to be pressed).
+std::vector<Target> touchTargets(const engine::Node* root) {
+    std::vector<Target> out;
+    const engine::Size whole = root->getContentSize();
+    std::function<void(const engine::Node*)> visit = [&](const engine::Node* node) {
+        for (const engine::Node* child : node->getChildren()) {
+            if (dynamic_cast<const engine::ui::ScrollView*>(child)) continue;  // items come from code
+            const auto* widget = dynamic_cast<const engine::ui::Widget*>(child);
+            const bool button = dynamic_cast<const engine::ui::Button*>(child) != nullptr;
+            const bool panel = dynamic_cast<const engine::ui::Layout*>(child) && widget->isTouchEnabled() &&
+                               child->getContentSize().width * child->getContentSize().height <
+                                   whole.width * whole.height;
+            if ((button || panel) && shownInTree(child, root)) out.push_back({child->getName(), child->getWorldBoundingBox()});
+            visit(child);
+        }
+    };
+    visit(root);
+    return out;
+}
+
+TEST_F(ContentLayouts, ButtonsAreOnScreenFingerSizedAndApart) {
+    for (const std::string& path : contentFilesUnder("cs", ".csb")) {
+        engine::layout::LoadedLayout loaded = show(path);
+        if (!loaded) continue;
+        const engine::Size box = loaded.node->getContentSize();
+        const auto targets = touchTargets(loaded.node);
+        for (std::size_t i = 0; i < targets.size(); ++i) {
+            const engine::Rect& r = targets[i].box;
+            EXPECT_TRUE(r.getMinX() >= -0.5f && r.getMinY() >= -0.5f && r.getMaxX() <= box.width + 0.5f &&
+                        r.getMaxY() <= box.height + 0.5f)
+                << path << ": " << targets[i].name << " reaches outside the layout's " << box.width << "x" << box.height;
+            EXPECT_GE(std::min(r.size.width, r.size.height), kFingerSize)
+                << path << ": " << targets[i].name << " is " << r.size.width << "x" << r.size.height;
+            for (std::size_t j = i + 1; j < targets.size(); ++j) {
+                const engine::Rect& o = targets[j].box;
+                const float overlapX = std::min(r.getMaxX(), o.getMaxX()) - std::max(r.getMinX(), o.getMinX());
+                const float overlapY = std::min(r.getMaxY(), o.getMaxY()) - std::max(r.getMinY(), o.getMinY());
+                EXPECT_FALSE(overlapX > 1 && overlapY > 1)
+                    << path << ": " << targets[i].name << " and " << targets[j].name << " overlap";
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace content_test
