@@ -103,6 +103,8 @@ bool LayoutGallery::initWithFiles(std::vector<std::string> files) {
     files_ = std::move(files);
     const engine::Size design = designSize();
 
+    // A dark grey backdrop, so the black outlines of transparent layouts still show.
+    addChild(engine::LayerColor::create(engine::Color4B{48, 48, 56, 255}, design.width, design.height), -1);
     auto* caption = engine::LayerColor::create(engine::Color4B{0, 0, 0, 170}, design.width, kCaptionHeight);
     caption->setName(kCaptionName);
     caption->setPosition(0, design.height - kCaptionHeight);
