@@ -4,12 +4,17 @@
 //
 //   BM_RoomFrame:          update (scheduler and actions) plus drawing, per frame.
 //   BM_RoomFrameDrawOnly:  the same scene with the director paused: the traversal alone.
+// The allocs counter is the number of heap allocations per frame (a steady frame should make
+// none).
 
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
 
+#include <atomic>
+#include <cstdlib>
 #include <filesystem>
+#include <new>
 #include <string>
 
 #include "engine/action/Actions.h"
@@ -21,6 +26,25 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
+
+namespace {
+
+std::atomic<long> allocations{0};
+
+}  // namespace
+
+// Counting replacement of the global allocation functions; GCC cannot see that the pair is
+// replaced as a whole and warns about malloc/free behind new/delete.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
 
 namespace {
 
@@ -128,7 +152,10 @@ void runRoom(benchmark::State& state, bool paused) {
     engine::headless::Driver driver(room.options());
     room.build(driver);
     if (paused) driver.director().pause();
+    long before = allocations.load();
     for (auto _ : state) driver.step();
+    state.counters["allocs"] = benchmark::Counter(static_cast<double>(allocations.load() - before),
+                                                  benchmark::Counter::kAvgIterations);
     state.counters["nodes"] = countNodes(room.scene);
     state.counters["quads"] = driver.director().getLastFrameStats().quads;
     state.counters["drawCalls"] = driver.director().getLastFrameStats().drawCalls;
