@@ -21,6 +21,7 @@ import xml.etree.ElementTree as ET
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
+import layouts  # noqa: E402
 from svgkit import FONT  # noqa: E402
 
 FRAME_W, FRAME_H = 720, 1280
@@ -93,9 +94,18 @@ def main():
     ap.add_argument("--jobs", type=int, default=4)
     args = ap.parse_args()
     data = os.path.abspath(args.data)
-    all_shots = [s for rel in layout_files(data) for s in shots(data, rel)]
     body, problems = "", []
     with tempfile.TemporaryDirectory() as tmp:
+        # whole screens first: the real layouts nested the way the game stacks them
+        screens = os.path.join(tmp, "screens")
+        os.makedirs(screens)
+        composed = []
+        for name, doc in layouts.screen_compositions().items():
+            path = os.path.join(screens, name)
+            with open(path, "w", encoding="utf-8") as f:
+                f.write(doc)
+            composed.append((f"{name} (screen)", path, None, 0, (FRAME_W, FRAME_H)))
+        all_shots = composed + [s for rel in layout_files(data) for s in shots(data, rel)]
         with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:
             results = list(pool.map(lambda a: render(args.tool, data, tmp, *a), enumerate(all_shots)))
         for i, (shot, (png, probs)) in enumerate(zip(all_shots, results)):

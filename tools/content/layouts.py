@@ -142,13 +142,13 @@ def main_ui_layer():
 
 def main_sns_layer():
     return Layout("main_sns_layer",
-                  Button("button_facebook", "image/ui/main/button_share_a.png", x=655, y=1060),
-                  Button("button_twitter", "image/ui/main/button_share_b.png", x=655, y=950))
+                  Button("button_facebook", "image/ui/main/button_share_a.png", x=655, y=1060, visible=False),
+                  Button("button_twitter", "image/ui/main/button_share_b.png", x=655, y=950, visible=False))
 
 
 def boost_banner1_layer():
     return Layout("boost_banner1_layer",
-                  Node("hukidashi_root", Sprite("hukidashi", "image/ui/main/boost_hukidashi.png"), x=612, y=820),
+                  Node("hukidashi_root", Sprite("hukidashi", "image/ui/main/boost_hukidashi.png"), x=590, y=820),
                   Button("button_boost", "image/ui/main/button_boost.png", x=620, y=690))
 
 
@@ -413,8 +413,9 @@ def cat_timeline(n, geo):
 def menu_panel_frame(title, data_on_title, data_off_title):
     return [panel_bg(360, 640, 704, 960),
             Text("text_title", title, 38, BROWN, x=60, y=1078, anchorX=0, anchorY=0.5),
-            button("button_data_on", "pink", data_on_title, 590, 1078, small=True),
-            button("button_data_off", "blue", data_off_title, 590, 1078, small=True, visible=False),
+            # one of the two shows (the file: message mode, so the button that turns values on)
+            button("button_data_on", "pink", data_on_title, 590, 1078, small=True, visible=False),
+            button("button_data_off", "blue", data_off_title, 590, 1078, small=True),
             ListView("listview", x=20, y=176, width=680, height=852, itemMargin=8, direction="vertical")]
 
 
@@ -429,15 +430,17 @@ def _row_common(icon_name, icon_image):
 
 
 def _balloons(x=355, y=76):
-    return [Sprite("hukidashi_data_on", "image/ui/common/hukidashi_on.png", x=x, y=y, scaleX=0.85, scaleY=0.92),
+    # the code shows one balloon or the other; the file shows the message balloon
+    return [Sprite("hukidashi_data_on", "image/ui/common/hukidashi_on.png", x=x, y=y, scaleX=0.85, scaleY=0.92,
+                   visible=False),
             Sprite("hukidashi_data_off", "image/ui/common/hukidashi_off.png", x=x, y=y, scaleX=0.85, scaleY=0.92)]
 
 
 def _value_lines(head1, head2):
-    return [Text("text_explanation_data_head_1", head1, 22, "#4a7ab0", x=218, y=100, anchorX=0, anchorY=0.5),
-            Text("text_explanation_data_1", "", 24, BROWN, x=508, y=100, anchorX=1, anchorY=0.5),
-            Text("text_explanation_data_head_2", head2, 22, "#4a7ab0", x=218, y=54, anchorX=0, anchorY=0.5),
-            Text("text_explanation_data_2", "", 24, BROWN, x=508, y=54, anchorX=1, anchorY=0.5)]
+    return [Text("text_explanation_data_head_1", head1, 22, "#4a7ab0", x=218, y=100, anchorX=0, anchorY=0.5, visible=False),
+            Text("text_explanation_data_1", "", 24, BROWN, x=508, y=100, anchorX=1, anchorY=0.5, visible=False),
+            Text("text_explanation_data_head_2", head2, 22, "#4a7ab0", x=218, y=54, anchorX=0, anchorY=0.5, visible=False),
+            Text("text_explanation_data_2", "", 24, BROWN, x=508, y=54, anchorX=1, anchorY=0.5, visible=False)]
 
 
 def cat_item_node():
@@ -473,8 +476,8 @@ def goods_item_node():
              Text("text_num_value", "0", 30, "#d9782a", x=394, y=178, anchorX=0, anchorY=0.5),
              *_balloons(),
              Text("text_explanation", "", 22, BROWN, x=370, y=76, areaWidth=290, areaHeight=90, vAlign="center", hAlign="left"),
-             Text("text_explanation_data_1", "", 22, "#4a7ab0", x=218, y=100, anchorX=0, anchorY=0.5),
-             Text("text_explanation_data_2", "", 26, BROWN, x=218, y=54, anchorX=0, anchorY=0.5),
+             Text("text_explanation_data_1", "", 22, "#4a7ab0", x=218, y=100, anchorX=0, anchorY=0.5, visible=False),
+             Text("text_explanation_data_2", "", 26, BROWN, x=218, y=54, anchorX=0, anchorY=0.5, visible=False),
              Sprite("kedama", "image/ui/common/kedama_icon.png", x=548, y=150, scale=0.6),
              Text("text_price_value", "0", 24, BROWN, x=568, y=150, anchorX=0, anchorY=0.5),
              Text("text_time", "还要", 22, "#a0704a", x=540, y=150, anchorX=0, anchorY=0.5, visible=False),
@@ -663,8 +666,8 @@ def record_layer():
                   Text("text_title", "游戏记录", 38, BROWN, x=360, y=1070),
                   ListView("listview", base, x=40, y=170, width=640, height=860),
                   back_button(650, 1090),
-                  Button("button_facebook", "image/ui/main/button_share_a.png", x=80, y=1090),
-                  Button("button_twitter", "image/ui/main/button_share_b.png", x=190, y=1090))
+                  Button("button_facebook", "image/ui/main/button_share_a.png", x=80, y=1090, visible=False),
+                  Button("button_twitter", "image/ui/main/button_share_b.png", x=190, y=1090, visible=False))
 
 
 SLOT_LABELS = ["墙纸", "窗户", "墙上", "架子", "左后", "右后", "左边", "右边", "前1", "前2", "前3", "前4"]
@@ -729,3 +732,40 @@ def all_layouts():
 
 def all_layout_documents():
     return {path: document(root) for path, root in all_layouts().items()}
+
+
+# ---- whole screens, for looking at the content ---------------------------------------------------
+
+def _file(path, **a):
+    return El("File", None, (), path=path, **a)
+
+
+def screen_compositions():
+    """Screens put together the way the game stacks its layouts (room, cat, board, menus), as
+    layout files that nest the real ones. Only the contact sheet uses them."""
+    cat = 5
+    geo = cat_geometry(cat)
+    cx, cy = CATS_POSITION
+    dream = (cx + CAT_BOX[0] / 2 + 0.9 * geo["dream"][0], cy + 0.9 * geo["dream"][1])
+    room = [_file(COMMON + "main_room_layer.csb"), _file(COMMON + f"cat{cat:02d}.csb", x=cx, y=cy)]
+    home = Layout("home_screen", *room,
+                  _file(COMMON + "dream_balloon.csb", x=dream[0], y=dream[1]),
+                  _file(LOCAL + "main_kedama_board_layer.csb", x=BOARD_POSITION[0], y=BOARD_POSITION[1]),
+                  _file(LOCAL + "main_kedama_board_icon_layer.csb"),
+                  _file(LOCAL + "boost_banner1_layer.csb"),
+                  _file(LOCAL + "main_ui_layer.csb"))
+    out = {"home_screen.csb": home}
+    for name, panel, item in (("cat_menu_screen", "cat_layer", "cat_item_node"),
+                              ("goods_menu_screen", "goods_layer", "goods_item_node")):
+        menu = _file(LOCAL + panel + ".csb")
+        out[name + ".csb"] = Layout(name, *room, _file(LOCAL + "kedama_board_layer.csb"),
+                                    _file(LOCAL + "main_kedama_board_icon_layer.csb"), menu,
+                                    _file(LOCAL + "main_ui_layer.csb"))
+    out["menu_screen.csb"] = Layout("menu_screen", *room, _file(LOCAL + "kedama_board_layer.csb"),
+                                    _file(LOCAL + "menu_layer.csb"), _file(LOCAL + "main_ui_layer.csb"))
+    out["rearranging_screen.csb"] = Layout("rearranging_screen", _file(COMMON + "main_room_layer.csb"),
+                                           _file(LOCAL + "rearranging_layer.csb"))
+    out["settings_screen.csb"] = Layout("settings_screen", *room, _file(LOCAL + "menu_layer.csb"),
+                                        _file(COMMON + "dialog_bg_layer.csb"),
+                                        _file(LOCAL + "setting_sound_and_notify_layer.csb"))
+    return {k: document(v) for k, v in out.items()}
