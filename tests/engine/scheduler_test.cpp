@@ -165,3 +165,18 @@ TEST_F(SchedulerTest, ObjectTimersRunWithoutANode) {
     driver.advance(2.0);
     EXPECT_EQ(4, calls);
 }
+
+TEST_F(SchedulerTest, ATimerHoldingTheLastReferenceToItsNodeCanBeUnscheduled) {
+    // The callback keeps the node alive; unscheduling destroys the callback and so the node,
+    // whose destructor unschedules again while the timer list is being tidied.
+    Node* node = Node::create();
+    RefPtr<Node> held(node);
+    node->schedule([held](float) {}, 0.1f, "held");
+    Node* other = runningNode();
+    other->schedule([](float) {}, 0.1f, "other");
+    held.reset();
+    driver.step();  // the autorelease pool lets go: only the callback holds the node now
+    node->unschedule("held");
+    driver.advance(0.5);
+    EXPECT_TRUE(other->isScheduled("other"));
+}

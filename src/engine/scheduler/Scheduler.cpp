@@ -182,7 +182,18 @@ void Scheduler::update(float dt) {
 }
 
 void Scheduler::compact() {
-    std::erase_if(timers_, [](const std::unique_ptr<Timer>& timer) { return timer->dead; });
+    // Destroy the dead timers only once the list is whole again: a callback's captures may
+    // hold the last reference to a node, whose destructor unschedules in here.
+    std::vector<std::unique_ptr<Timer>> dead;
+    std::size_t kept = 0;
+    for (auto& timer : timers_) {
+        if (timer->dead) {
+            dead.push_back(std::move(timer));
+        } else {
+            timers_[kept++] = std::move(timer);
+        }
+    }
+    timers_.resize(kept);
     std::erase(updates_, nullptr);
     dirty_ = false;
 }

@@ -32,7 +32,8 @@ public:
     // A timer of a node (runs while the node is running; the node is kept alive during a call).
     void schedule(SchedulerCallback callback, Node* target, float interval, unsigned repeat,
                   float delay, const std::string& key);
-    // A timer of an object that is not a node (runs whenever the scheduler runs).
+    // A timer of an object that is not a node (runs whenever the scheduler runs). The owner
+    // unschedules its timers before it goes.
     void scheduleForObject(SchedulerCallback callback, const void* owner, float interval,
                            unsigned repeat, float delay, const std::string& key);
     void unschedule(const std::string& key, const void* target);
