@@ -210,13 +210,18 @@ TEST_F(HairballProgramTest, WindowedScreenshotMatchesTheHeadlessOne) {
     EXPECT_LT(sdltest::meanDifference(windowShot, headlessShot), 2.0);
 }
 
-TEST_F(HairballProgramTest, ClosingTheWindowSavesAndExitsCleanly) {
+TEST_F(HairballProgramTest, ResizingAndClosingTheWindowAreHandled) {
     sdltest::VirtualDisplay display;
     ASSERT_FALSE(display.display().empty()) << "Xvfb did not start";
     sdltest::RunningProgram program(sdltest::hairballProgram(), baseArgs(),
                                     {{"DISPLAY", display.display()}, {"WAYLAND_DISPLAY", ""},
                                      {"ASAN_OPTIONS", "detect_leaks=0"}});
     ASSERT_TRUE(program.started());
+    for (int i = 0; i < 200 && program.output().find("gallery page") == std::string::npos; ++i) usleep(50000);
+    ASSERT_TRUE(sdltest::resizeWindow(display.display(), "app-korvex0002", 450, 800)) << program.output();
+    for (int i = 0; i < 200 && program.output().find("frame 450x800") == std::string::npos; ++i) usleep(50000);
+    EXPECT_NE(program.output().find("frame 450x800"), std::string::npos) << "the frame follows the window";
+
     bool closed = false;
     for (int i = 0; i < 200 && !closed; ++i) {
         usleep(50000);

@@ -39,6 +39,9 @@ int runInteractive(engine::Director& director, engine::InputBackend& input, AppD
         inputs.clear();
         input.pollInput(inputs);
         for (const auto& happening : inputs) {
+            if (happening.kind == engine::InputKind::FrameResized) {
+                engine::logInfo("frame %dx%d", int(happening.x), int(happening.y));
+            }
             if (!routeInput(director, happening)) {
                 engine::logInfo("quit");
                 finishSession(director, app);

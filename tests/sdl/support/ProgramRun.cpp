@@ -191,21 +191,40 @@ Window findWindow(const Xlib& x, Display* display, Window from, const std::strin
     return found;
 }
 
-}  // namespace
-
-bool closeWindow(const std::string& displayName, const std::string& title) {
+// Runs `act` on the window with that title; false when the display or the window is missing.
+template <typename Act>
+bool withWindow(const std::string& displayName, const std::string& title, Act act) {
     Xlib x;
     auto openDisplay = x.get<Display* (*)(const char*)>("XOpenDisplay");
     auto closeDisplay = x.get<int (*)(Display*)>("XCloseDisplay");
-    auto internAtom = x.get<Atom (*)(Display*, const char*, Bool)>("XInternAtom");
-    auto sendEvent = x.get<Status (*)(Display*, Window, Bool, long, XEvent*)>("XSendEvent");
     auto flush = x.get<int (*)(Display*)>("XFlush");
     auto defaultRoot = x.get<Window (*)(Display*)>("XDefaultRootWindow");
-    if (!openDisplay || !closeDisplay || !internAtom || !sendEvent || !flush || !defaultRoot) return false;
+    if (!openDisplay || !closeDisplay || !flush || !defaultRoot) return false;
     Display* display = openDisplay(displayName.c_str());
     if (!display) return false;
     const Window window = findWindow(x, display, defaultRoot(display), title);
     if (window) {
+        act(x, display, window);
+        flush(display);
+    }
+    closeDisplay(display);
+    return window != 0;
+}
+
+}  // namespace
+
+bool resizeWindow(const std::string& displayName, const std::string& title, int width, int height) {
+    return withWindow(displayName, title, [&](const Xlib& x, Display* display, Window window) {
+        auto resize = x.get<int (*)(Display*, Window, unsigned, unsigned)>("XResizeWindow");
+        if (resize) resize(display, window, unsigned(width), unsigned(height));
+    });
+}
+
+bool closeWindow(const std::string& displayName, const std::string& title) {
+    return withWindow(displayName, title, [](const Xlib& x, Display* display, Window window) {
+        auto internAtom = x.get<Atom (*)(Display*, const char*, Bool)>("XInternAtom");
+        auto sendEvent = x.get<Status (*)(Display*, Window, Bool, long, XEvent*)>("XSendEvent");
+        if (!internAtom || !sendEvent) return;
         XEvent event;
         std::memset(&event, 0, sizeof event);
         event.xclient.type = ClientMessage;
@@ -215,10 +234,7 @@ bool closeWindow(const std::string& displayName, const std::string& title) {
         event.xclient.data.l[0] = long(internAtom(display, "WM_DELETE_WINDOW", False));
         event.xclient.data.l[1] = CurrentTime;
         sendEvent(display, window, False, NoEventMask, &event);
-        flush(display);
-    }
-    closeDisplay(display);
-    return window != 0;
+    });
 }
 
 }  // namespace sdltest

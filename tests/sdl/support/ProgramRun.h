@@ -60,5 +60,8 @@ private:
 // Asks the window with that title on the display to close, the way a window manager's close
 // button does (WM_DELETE_WINDOW). False when no such window is found.
 bool closeWindow(const std::string& display, const std::string& title);
+// Resizes the window with that title, as a user dragging its border would. False when no such
+// window is found.
+bool resizeWindow(const std::string& display, const std::string& title, int width, int height);
 
 }  // namespace sdltest
