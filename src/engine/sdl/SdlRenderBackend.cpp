@@ -56,6 +56,14 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::create(const SdlVideoOptions
         backend->frameHeight_ = height;
     } else {
         if (width <= 0 || height <= 0) fitWindowToScreen(width, height);
+        // The drawing surface the game asks for: 8 bits a colour channel and alpha, a 24-bit
+        // depth and an 8-bit stencil buffer (used by SDL's OpenGL renderers).
+        SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+        SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+        SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+        SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+        SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
         backend->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                             width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (!backend->window_) {
