@@ -227,3 +227,48 @@ TEST(DirectorTest, ClockMovesWithTheFrames) {
     EXPECT_NEAR(1.1, clockNow() - start, 1e-6);
     EXPECT_FLOAT_EQ(1.0f / 30, driver.director().getAnimationInterval());
 }
+
+TEST(DriverTest, TapNodeFindsShownNodesOnlyAndDragSpreadsItsMoves) {
+    headless::Driver driver(enginetest::testOptions());
+    Layer* layer = enginetest::runLayerScene(driver);
+    Node* box = Node::create();
+    box->setName("box");
+    box->setContentSize({100, 50});
+    box->setPosition(200, 300);
+    Node* hiddenParent = Node::create();
+    hiddenParent->setVisible(false);
+    Node* hidden = Node::create();
+    hidden->setName("hidden");
+    hiddenParent->addChild(hidden);
+    layer->addChild(box);
+    layer->addChild(hiddenParent);
+
+    std::vector<std::string> seen;
+    auto* listener = EventListenerTouchOneByOne::create();
+    auto at = [](const char* what, Touch* t) {
+        return std::string(what) + " " + std::to_string(static_cast<int>(t->getLocation().x)) + "," +
+               std::to_string(static_cast<int>(t->getLocation().y));
+    };
+    listener->onTouchBegan = [&](Touch* t, Event*) {
+        seen.push_back(at("began", t));
+        return true;
+    };
+    listener->onTouchMoved = [&](Touch* t, Event*) { seen.push_back(at("moved", t)); };
+    listener->onTouchEnded = [&](Touch* t, Event*) { seen.push_back(at("ended", t)); };
+    driver.director().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, layer);
+
+    headless::LogCapture log;
+    EXPECT_TRUE(driver.tapNode("box"));
+    EXPECT_FALSE(driver.tapNode("hidden"));
+    EXPECT_FALSE(driver.tapNode("nowhere"));
+    EXPECT_TRUE(log.hasError("nowhere"));
+    EXPECT_EQ((std::vector<std::string>{"began 250,325", "ended 250,325"}), seen);
+
+    seen.clear();
+    const double start = clockNow();
+    driver.drag({0, 0}, {300, 600}, 0.5, 3);
+    EXPECT_EQ((std::vector<std::string>{"began 0,0", "moved 100,200", "moved 200,400", "moved 300,600",
+                                        "ended 300,600"}),
+              seen);
+    EXPECT_NEAR(0.5 + 1.0 / 60, clockNow() - start, 1e-6);
+}
