@@ -201,10 +201,16 @@ def dream_svg(name, s=180):
         out += ellipse(c, c + 8, 62, 30, fill="#f2a68a", stroke=OUTLINE, stroke_width=4)
         out += text(c, c + 20, "TUNA", 26, fill="#ffffff")
     elif name == "dream_sushi.png":
-        for dx in (-40, 40):
-            out += rect(c + dx - 34, c, 68, 40, rx=16, fill="#ffffff", stroke=OUTLINE, stroke_width=4)
-            out += path(f"M{c + dx - 40},{c + 4} Q{c + dx},{c - 30} {c + dx + 40},{c + 4} Z", fill="#ff8a65",
-                        stroke=OUTLINE, stroke_width=4)
+        # two pieces of salmon nigiri on a wooden board
+        out += rect(c - 78, c + 26, 156, 22, rx=6, fill="#c98c4d", stroke=OUTLINE, stroke_width=4)
+        for dx in (-36, 36):
+            out += ellipse(c + dx, c + 14, 32, 17, fill="#ffffff", stroke=OUTLINE, stroke_width=4)
+            out += path(f"M{c + dx - 38},{c + 6} Q{c + dx - 30},{c - 22} {c + dx},{c - 20} Q{c + dx + 30},{c - 22} "
+                        f"{c + dx + 38},{c + 6} Q{c + dx},{c + 2} {c + dx - 38},{c + 6} Z", fill="#ff8a65",
+                        stroke=OUTLINE, stroke_width=4, stroke_linejoin="round")
+            for k in (-14, 0, 14):
+                out += line(c + dx + k - 6, c - 12, c + dx + k + 4, c + 2, stroke="#ffd0bf", stroke_width=3,
+                            stroke_linecap="round")
     elif name == "dream_steak.png":
         out += ellipse(c, c + 30, 80, 26, fill="#ffffff", stroke=OUTLINE, stroke_width=4)
         out += path(blob_path(c, c + 6, 52, 3, 8, 0.18), fill="#a0522d", stroke=OUTLINE, stroke_width=5)
@@ -301,8 +307,16 @@ def hairball_frame(colour, variant, rare=False, s=44):
     else:
         defs = ""
         fill = colour
-    r = {1: 17, 2: 15, 3: 18}[variant]
-    body += path(blob_path(s / 2, s / 2 + 1, r, seed, 10 + variant * 2, 0.14), fill=fill, stroke=OUTLINE, stroke_width=2.5)
+    r = {1: 16, 2: 14, 3: 17}[variant]
+    # a scalloped rim of little puffs makes the ball read as fluff, not as a pebble
+    rng = random.Random(seed)
+    puffs, n = "", 11 + variant
+    for k in range(n):
+        a = 2 * math.pi * (k + rng.uniform(-0.2, 0.2)) / n
+        pr = rng.uniform(4.2, 5.6)
+        puffs += circle(s / 2 + (r - 1) * math.cos(a), s / 2 + 1 + (r - 1) * math.sin(a), pr, fill=fill,
+                        stroke=OUTLINE, stroke_width=2.2)
+    body += puffs + circle(s / 2, s / 2 + 1, r - 1, fill=fill)
     body += path(f"M{s / 2 - 8},{s / 2 - 4} q6,-6 12,-2", fill="none", stroke=shade(colour if not rare else "#f2b705", 0.75),
                  stroke_width=2, stroke_linecap="round")
     body += circle(s / 2 - 6, s / 2 - 7, 3.5, fill="#ffffff", opacity=0.7)
