@@ -6,19 +6,19 @@ namespace app {
 
 bool routeInput(engine::Director& director, const engine::InputEvent& input) {
     using engine::InputKind;
-    const std::vector<engine::TouchInput> touch{{input.touchId, input.x, input.y}};
+    const auto touch = [&input] { return std::vector<engine::TouchInput>{{input.touchId, input.x, input.y}}; };
     switch (input.kind) {
     case InputKind::TouchBegan:
-        director.handleTouchesBegan(touch);
+        director.handleTouchesBegan(touch());
         break;
     case InputKind::TouchMoved:
-        director.handleTouchesMoved(touch);
+        director.handleTouchesMoved(touch());
         break;
     case InputKind::TouchEnded:
-        director.handleTouchesEnded(touch);
+        director.handleTouchesEnded(touch());
         break;
     case InputKind::TouchCancelled:
-        director.handleTouchesCancelled(touch);
+        director.handleTouchesCancelled(touch());
         break;
     case InputKind::BackPressed:
         director.handleKeyPressed(engine::KeyCode::Back);

@@ -36,9 +36,9 @@ ScriptRunner::ScriptRunner(engine::Director& director, engine::ManualClock& cloc
 
 bool ScriptRunner::frame() {
     if (liveInput_) {
-        std::vector<engine::InputEvent> inputs;
-        liveInput_->pollInput(inputs);
-        for (const auto& input : inputs) {
+        liveInputs_.clear();
+        liveInput_->pollInput(liveInputs_);
+        for (const auto& input : liveInputs_) {
             if (input.kind == engine::InputKind::Quit) quit_ = true;
         }
     }

@@ -14,10 +14,10 @@
 #include <vector>
 
 #include "app/desktop/Script.h"
+#include "engine/backend/Backend.h"
 
 namespace engine {
 class Director;
-class InputBackend;
 class ManualClock;
 }
 
@@ -54,6 +54,7 @@ private:
     engine::ManualClock& clock_;
     StateDump stateDump_;
     engine::InputBackend* liveInput_ = nullptr;
+    std::vector<engine::InputEvent> liveInputs_;  // reused every frame
     bool quit_ = false;
     double origin_ = 0;           // the clock at the run's start, plus the time spent away
     long long frameCount_ = 0;    // frames since the run's start
