@@ -145,3 +145,11 @@ TEST_F(FilesTest, UnusableSheetsAndImagesFailCleanly) {
     EXPECT_TRUE(sprite->setTexture("image/button.png"));
     EXPECT_EQ(Size(100, 50), sprite->getContentSize());
 }
+
+TEST(DriverFilesTest, RelativeSearchPathsHangOffTheDriversResourceRoot) {
+    headless::DriverOptions options = enginetest::testOptions();
+    options.resourceRoot = std::filesystem::path(HB_TEST_DATA_DIR).parent_path().string();
+    options.searchPaths = {"data"};  // the suite's folder is tests/engine/data
+    headless::Driver driver(options);
+    EXPECT_TRUE(driver.director().getFileUtils().isFileExist("text/hello.txt"));
+}

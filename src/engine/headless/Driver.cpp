@@ -47,7 +47,7 @@ Driver::Driver(DriverOptions options)
 
     FileUtils& files = director_->getFileUtils();
     fs::path dataDir = HB_HEADLESS_DATA_DIR;
-    files.setResourceRoot(dataDir.parent_path().string());
+    files.setResourceRoot(options_.resourceRoot.empty() ? dataDir.parent_path().string() : options_.resourceRoot);
     if (options_.searchPaths.empty()) {
         files.setSearchPaths({dataDir.string()});
     } else {

@@ -34,8 +34,11 @@ struct DriverOptions {
     int frameHeight = 1280;
     double startTime = 1'700'000'000.0;   // the manual clock's start, seconds since the epoch
     std::uint32_t seed = 12345;           // seeds engine::random()
-    // Added as search paths (absolute). Default: the build's content folder when known.
+    // Added as search paths (absolute). Default: the build's content folder.
     std::vector<std::string> searchPaths;
+    // The folder relative search paths (the game's "data") hang off. Default: the folder
+    // holding the build's content folder, so "data" finds the build's content.
+    std::string resourceRoot;
     std::string writablePath;             // default: a fresh folder under the system temp dir
 };
 
