@@ -134,6 +134,13 @@ int main(int argc, char** argv) {
 
     const bool headless = options.headless || !engine::displayAvailable();
     installStore(options.storePath);
+    {
+        std::error_code error;
+        options.dataDir = fs::absolute(options.dataDir, error).lexically_normal().string();
+        if (!fs::is_directory(options.dataDir, error)) {
+            engine::logError("the content folder %s does not exist (see --data)", options.dataDir.c_str());
+        }
+    }
 
     auto runtime = engine::SdlRuntime::start(headless);
     if (!runtime) return 1;
