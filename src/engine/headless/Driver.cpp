@@ -38,6 +38,9 @@ Driver::Driver(DriverOptions options)
       backend_(options_.frameWidth, options_.frameHeight,
                options_.writablePath.empty() ? (options_.writablePath = makeTemporaryFolder(), options_.writablePath)
                                              : options_.writablePath) {
+    if (Director::getInstance()) {
+        logError("Driver: a director is already in use; run one driver at a time");
+    }
     clock_ = &timeAndChance().useManualClock(options_.startTime);
     engine::random().seed(options_.seed);
     director_ = std::make_unique<Director>(backend_, backend_, backend_);
