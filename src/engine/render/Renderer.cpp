@@ -36,7 +36,6 @@ PixelRect intersect(const PixelRect& a, const PixelRect& b) {
 Renderer::Renderer(RenderBackend& backend) : backend_(backend) {}
 
 void Renderer::renderFrame(Node* root, const DesignResolution& resolution) {
-    resolution_ = resolution;
     // Design points (y up) to frame pixels (y down) with the letter-box offset.
     designToFrame_ = AffineTransform{resolution.scale, 0, 0, -resolution.scale, resolution.viewportOffset.x,
                                      resolution.viewportOffset.y + resolution.designSize.height * resolution.scale};

@@ -43,7 +43,6 @@ private:
     void flush();
 
     RenderBackend& backend_;
-    DesignResolution resolution_;
     AffineTransform designToFrame_;
     std::vector<Vertex> vertices_;
     std::vector<int> indices_;
