@@ -18,6 +18,8 @@
 #include "engine/ui/Text.h"
 #include "support/ContentEngine.h"
 #include "support/ContentManifest.h"
+#include "util/SimpleXmlParser.h"
+#include <tinyxml2.h>
 
 namespace content_test {
 namespace {
@@ -206,6 +208,78 @@ TEST_F(ContentLayouts, ButtonsAreOnScreenFingerSizedAndApart) {
                 const float overlapY = std::min(r.getMaxY(), o.getMaxY()) - std::max(r.getMinY(), o.getMinY());
                 EXPECT_FALSE(overlapX > 1 && overlapY > 1)
                     << path << ": " << targets[i].name << " and " << targets[j].name << " overlap";
+            }
+        }
+    }
+}
+
+bool overlaps(const engine::Rect& a, const engine::Rect& b) {
+    return std::min(a.getMaxX(), b.getMaxX()) - std::max(a.getMinX(), b.getMinX()) > 1 &&
+           std::min(a.getMaxY(), b.getMaxY()) - std::max(a.getMinY(), b.getMinY()) > 1;
+}
+
+bool contains(const engine::Rect& outer, const engine::Rect& inner) {
+    return inner.getMinX() >= outer.getMinX() - 0.5f && inner.getMaxX() <= outer.getMaxX() + 0.5f &&
+           inner.getMinY() >= outer.getMinY() - 0.5f && inner.getMaxY() <= outer.getMaxY() + 0.5f;
+}
+
+// The texts a textFits entry names: given ones, or the values of table keys (rows and dict).
+std::vector<std::string> samplesOf(const nlohmann::json& entry, const engine::FileUtils& files) {
+    std::vector<std::string> out;
+    for (const auto& t : entry.value("texts", nlohmann::json::array())) out.push_back(t.get<std::string>());
+    if (!entry.contains("table")) return out;
+    util::SimpleXmlParser parser;
+    EXPECT_TRUE(parser.loadXml(entry["table"].get<std::string>(), files));
+    const tinyxml2::XMLElement* root = parser.getRootElement();
+    for (const auto& key : entry.value("dictKeys", nlohmann::json::array())) {
+        out.push_back(util::SimpleXmlParser::getString(util::SimpleXmlParser::getChildElement(root, "dict"),
+                                                       key.get<std::string>().c_str(), ""));
+    }
+    for (const auto* row = util::SimpleXmlParser::getChildElement(root, "filter"); row; row = row->NextSiblingElement()) {
+        for (const auto& key : entry.value("rowKeys", nlohmann::json::array())) {
+            out.push_back(util::SimpleXmlParser::getString(row, key.get<std::string>().c_str(), ""));
+        }
+    }
+    return out;
+}
+
+TEST_F(ContentLayouts, TextsTheCodeShowsFitTheirPlace) {
+    for (const auto& entry : manifest()["textFits"]) {
+        const std::string path = entry["layout"].get<std::string>();
+        engine::layout::LoadedLayout loaded = show(path);
+        if (!loaded) continue;
+        const auto samples = samplesOf(entry, files());
+        ASSERT_FALSE(samples.empty()) << path;
+        for (const std::string& name : expandPattern(entry["node"].get<std::string>())) {
+            auto* text = dynamic_cast<engine::ui::Text*>(const_cast<engine::Node*>(findPath(loaded.node, name)));
+            ASSERT_TRUE(text) << path << ": no text " << name;
+            const engine::Node* inside = entry.contains("inside") ? findPath(loaded.node, entry["inside"]) : nullptr;
+            std::vector<const engine::Node*> others;
+            for (const auto& pattern : entry.value("apartFrom", nlohmann::json::array())) {
+                for (const std::string& other : expandPattern(pattern.get<std::string>())) {
+                    others.push_back(findPath(loaded.node, other));
+                    EXPECT_TRUE(others.back()) << path << ": no node " << other;
+                }
+            }
+            const engine::Size area = text->getTextAreaSize();
+            for (const std::string& sample : samples) {
+                text->setString(sample);
+                if (area.width > 0 && area.height > 0) {
+                    EXPECT_LE(text->getAutoRenderSize().height, area.height)
+                        << path << ": \"" << sample << "\" runs out of " << name << "'s area";
+                    continue;
+                }
+                const engine::Rect box = text->getWorldBoundingBox();
+                if (inside) {
+                    EXPECT_TRUE(contains(inside->getWorldBoundingBox(), box))
+                        << path << ": \"" << sample << "\" in " << name << " sticks out of " << entry["inside"];
+                }
+                for (const engine::Node* other : others) {
+                    if (other) {
+                        EXPECT_FALSE(overlaps(box, other->getWorldBoundingBox()))
+                            << path << ": \"" << sample << "\" in " << name << " runs into " << other->getName();
+                    }
+                }
             }
         }
     }

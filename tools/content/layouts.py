@@ -58,10 +58,11 @@ HAIRBALL_AREA = (40, 180, 640, 340)
 # so the "cats" node stands half a box left of the cat's place on the floor (x 360).
 CAT_BOX = (300, 420)
 CATS_POSITION = (360 - CAT_BOX[0] // 2, 320)
-BOARD_SIZE = (600, 120)
+BOARD_SIZE = (640, 120)
 BOARD_CENTRE = (360, 1200)
 BOARD_POSITION = (BOARD_CENTRE[0] - BOARD_SIZE[0] // 2, BOARD_CENTRE[1] - BOARD_SIZE[1] // 2)
-BASKET_POSITION = (118, 1204)
+BASKET_POSITION = (100, 1204)
+COUNTER_SIZE = 34  # the largest balance, 23 characters with its commas, fits the board's window
 WINDOW_POSITION = (360, 905)
 
 
@@ -112,7 +113,7 @@ def main_kedama_board_layer():
     w, h = BOARD_SIZE
     return Layout("main_kedama_board_layer",
                   Sprite("board", "image/ui/main/kedama_board.png", x=w / 2, y=h / 2),
-                  Text("text_count_num", "0", 46, BROWN, x=w / 2 + 46, y=h / 2 - 4),
+                  Text("text_count_num", "0", COUNTER_SIZE, BROWN, x=w / 2 + 48, y=h / 2 - 4),
                   width=w, height=h)
 
 
@@ -127,7 +128,7 @@ def kedama_board_layer():
     return Layout("kedama_board_layer",
                   Sprite("board", "image/ui/main/kedama_board.png", x=bx, y=by),
                   Sprite("basket", "image/ui/main/count_basket.png", x=BASKET_POSITION[0], y=BASKET_POSITION[1]),
-                  Text("text_count_num", "0", 46, BROWN, x=bx + 46, y=by - 4))
+                  Text("text_count_num", "0", COUNTER_SIZE, BROWN, x=bx + 48, y=by - 4))
 
 
 def main_ui_layer():
@@ -429,7 +430,7 @@ def _row_common(icon_name, icon_image):
             Sprite("new_icon", "image/ui/common/new_icon.png", x=50, y=186, z=2)]
 
 
-def _balloons(x=355, y=76):
+def _balloons(x=355, y=68):
     # the code shows one balloon or the other; the file shows the message balloon
     return [Sprite("hukidashi_data_on", "image/ui/common/hukidashi_on.png", x=x, y=y, scaleX=0.85, scaleY=0.92,
                    visible=False),
@@ -437,26 +438,41 @@ def _balloons(x=355, y=76):
 
 
 def _value_lines(head1, head2):
-    return [Text("text_explanation_data_head_1", head1, 22, "#4a7ab0", x=218, y=100, anchorX=0, anchorY=0.5, visible=False),
-            Text("text_explanation_data_1", "", 24, BROWN, x=508, y=100, anchorX=1, anchorY=0.5, visible=False),
-            Text("text_explanation_data_head_2", head2, 22, "#4a7ab0", x=218, y=54, anchorX=0, anchorY=0.5, visible=False),
-            Text("text_explanation_data_2", "", 24, BROWN, x=508, y=54, anchorX=1, anchorY=0.5, visible=False)]
+    return [Text("text_explanation_data_head_1", head1, 20, "#4a7ab0", x=218, y=92, anchorX=0, anchorY=0.5, visible=False),
+            Text("text_explanation_data_1", "", 22, BROWN, x=508, y=92, anchorX=1, anchorY=0.5, visible=False),
+            Text("text_explanation_data_head_2", head2, 20, "#4a7ab0", x=218, y=46, anchorX=0, anchorY=0.5, visible=False),
+            Text("text_explanation_data_2", "", 22, BROWN, x=508, y=46, anchorX=1, anchorY=0.5, visible=False)]
+
+
+# A row: name and level on the top line, the price (up to 22 characters: prices reach the
+# quadrillions) with its caption on the second, the balloon and the button below.
+ROW_LINE_1, ROW_LINE_2 = 186, 146
+
+
+def _price_line(caption_name=None, caption=None):
+    """The price line; with a caption ("text_next_level" of the cat rows) the price moves right."""
+    x = 196
+    out = []
+    if caption_name:
+        out.append(Text(caption_name, caption, 20, "#a0704a", x=x, y=ROW_LINE_2, anchorX=0, anchorY=0.5))
+        x += 82
+    return out + [Sprite("kedama", "image/ui/common/kedama_icon.png", x=x + 14, y=ROW_LINE_2, scale=0.6),
+                  Text("text_price_value", "0", 24, BROWN, x=x + 34, y=ROW_LINE_2, anchorX=0, anchorY=0.5),
+                  Text("text_max_level", "MAX", 30, "#e4405f", x=x, y=ROW_LINE_2, anchorX=0, anchorY=0.5,
+                       visible=False)]
 
 
 def cat_item_node():
     base = Panel("base_node", width=680, height=216)
     base.add(*_row_common("cat_icon", "image_ext/ui/icon_cat/cat_secret.png"))
     base.add(Sprite("select_icon", "image/ui/common/select_icon.png", x=100, y=30, z=2),
-             Text("text_name", "？？？", 32, BROWN, x=196, y=178, anchorX=0, anchorY=0.5),
-             Text("text_level", "等级", 22, "#a0704a", x=340, y=176, anchorX=0, anchorY=0.5),
-             Text("text_level_value", "1", 30, "#d9782a", x=394, y=178, anchorX=0, anchorY=0.5),
+             Text("text_name", "？？？", 32, BROWN, x=196, y=ROW_LINE_1, anchorX=0, anchorY=0.5),
+             Text("text_level", "等级", 22, "#a0704a", x=560, y=ROW_LINE_1, anchorX=0, anchorY=0.5),
+             Text("text_level_value", "1", 30, "#d9782a", x=612, y=ROW_LINE_1, anchorX=0, anchorY=0.5),
+             *_price_line("text_next_level", "升级需要"),
              *_balloons(),
-             Text("text_status", "", 22, BROWN, x=370, y=76, areaWidth=290, areaHeight=90, vAlign="center", hAlign="left"),
+             Text("text_status", "", 22, BROWN, x=370, y=68, areaWidth=290, areaHeight=90, vAlign="center", hAlign="left"),
              *_value_lines("每次摸摸", "每30秒自动"),
-             Text("text_next_level", "下一级", 20, "#a0704a", x=600, y=186),
-             Sprite("kedama", "image/ui/common/kedama_icon.png", x=548, y=150, scale=0.6),
-             Text("text_price_value", "0", 24, BROWN, x=568, y=150, anchorX=0, anchorY=0.5),
-             Text("text_max_level", "MAX", 34, "#e4405f", x=600, y=150, visible=False),
              Button("button_buy", f"image_ext/ui/cat/{LANG}/button_buy_on.png", f"image_ext/ui/cat/{LANG}/button_buy_on.png",
                     f"image_ext/ui/cat/{LANG}/button_buy_off.png", x=592, y=62, scale=0.85),
              Panel("cat_select_area", x=18, y=34, width=166, height=168, touchEnabled=True))
@@ -471,19 +487,18 @@ def goods_item_node():
     base = Panel("base_node", width=680, height=216)
     base.add(*_row_common("goods_icon", "image_ext/ui/icon_goods/goods_secret.png"))
     base.add(Sprite("making", "image/ui/common/making.png", x=100, y=30, z=2),
-             Text("text_name", "？？？", 32, BROWN, x=196, y=178, anchorX=0, anchorY=0.5),
-             Text("text_num", "已做", 22, "#a0704a", x=340, y=176, anchorX=0, anchorY=0.5),
-             Text("text_num_value", "0", 30, "#d9782a", x=394, y=178, anchorX=0, anchorY=0.5),
+             Text("text_name", "？？？", 32, BROWN, x=196, y=ROW_LINE_1, anchorX=0, anchorY=0.5),
+             Text("text_num", "已做", 22, "#a0704a", x=560, y=ROW_LINE_1, anchorX=0, anchorY=0.5),
+             Text("text_num_value", "0", 30, "#d9782a", x=612, y=ROW_LINE_1, anchorX=0, anchorY=0.5),
+             *_price_line(),
+             # while a making runs the price line shows the seconds left instead
+             Text("text_time", "还要", 22, "#a0704a", x=196, y=ROW_LINE_2, anchorX=0, anchorY=0.5, visible=False),
+             Text("text_time_value", "30", 28, "#4a7ab0", x=250, y=ROW_LINE_2, anchorX=0, anchorY=0.5, visible=False),
+             Text("text_time_sec", "秒", 22, "#a0704a", x=300, y=ROW_LINE_2, anchorX=0, anchorY=0.5, visible=False),
              *_balloons(),
-             Text("text_explanation", "", 22, BROWN, x=370, y=76, areaWidth=290, areaHeight=90, vAlign="center", hAlign="left"),
-             Text("text_explanation_data_1", "", 22, "#4a7ab0", x=218, y=100, anchorX=0, anchorY=0.5, visible=False),
-             Text("text_explanation_data_2", "", 26, BROWN, x=218, y=54, anchorX=0, anchorY=0.5, visible=False),
-             Sprite("kedama", "image/ui/common/kedama_icon.png", x=548, y=150, scale=0.6),
-             Text("text_price_value", "0", 24, BROWN, x=568, y=150, anchorX=0, anchorY=0.5),
-             Text("text_time", "还要", 22, "#a0704a", x=540, y=150, anchorX=0, anchorY=0.5, visible=False),
-             Text("text_time_value", "30", 28, "#4a7ab0", x=618, y=150, anchorX=0.5, anchorY=0.5, visible=False),
-             Text("text_time_sec", "秒", 22, "#a0704a", x=652, y=150, anchorX=0, anchorY=0.5, visible=False),
-             Text("text_max_level", "MAX", 34, "#e4405f", x=600, y=150, visible=False),
+             Text("text_explanation", "", 22, BROWN, x=370, y=68, areaWidth=290, areaHeight=90, vAlign="center", hAlign="left"),
+             Text("text_explanation_data_1", "", 20, "#4a7ab0", x=218, y=92, anchorX=0, anchorY=0.5, visible=False),
+             Text("text_explanation_data_2", "", 24, BROWN, x=218, y=46, anchorX=0, anchorY=0.5, visible=False),
              Button("button_select", f"image/ui/goods/{LANG}/button_make_on.png", f"image/ui/goods/{LANG}/button_make_on.png",
                     f"image/ui/goods/{LANG}/button_make_off.png", x=592, y=62, scale=0.85))
     return Layout("goods_item_node", base, width=680, height=216)
@@ -659,7 +674,7 @@ def record_layer():
         else:
             bottom.add(Text(f"text_caption_{num}_1", caps[0], 24, "#a0704a", x=20, y=y + 16, anchorX=0, anchorY=0.5),
                        Text(f"text_caption_{num}_2", caps[1], 24, "#a0704a", x=20, y=y - 16, anchorX=0, anchorY=0.5))
-        bottom.add(Text(f"text_value_{num}", "0", 32, BROWN, x=620, y=y, anchorX=1, anchorY=0.5))
+        bottom.add(Text(f"text_value_{num}", "0", 28, BROWN, x=620, y=y, anchorX=1, anchorY=0.5))
     base = Panel("panel_base", top, icon, bottom, width=640, height=1720)
     return Layout("record_layer",
                   panel_bg(360, 640, 704, 1000),

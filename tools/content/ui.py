@@ -162,11 +162,11 @@ def notify_icon(on):
     return svg(140, 140, body, hc)
 
 
-def board(w=600, h=120):
-    """The hairball counter board at the top of the room."""
+def board(w=640, h=120):
+    """The hairball counter board at the top of the room; the basket sits on its left end."""
     body = rect(4, 10, w - 8, h - 14, rx=40, fill="#a86f35", stroke=OUTLINE, stroke_width=5)
     body += rect(4, 4, w - 8, h - 16, rx=40, fill="#d99a5b", stroke=OUTLINE, stroke_width=5)
-    body += rect(120, 20, w - 150, h - 48, rx=26, fill="#fff8ec", stroke=OUTLINE, stroke_width=4)
+    body += rect(118, 20, w - 142, h - 48, rx=26, fill="#fff8ec", stroke=OUTLINE, stroke_width=4)
     return svg(w, h, body)
 
 
