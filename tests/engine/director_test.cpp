@@ -211,7 +211,9 @@ TEST(DirectorTest, ViewCaptureAndURLGoThroughTheBackend) {
     ASSERT_EQ(1u, driver.backend().captures().size());
     const std::string path = driver.backend().captures()[0];
     EXPECT_EQ(driver.director().getFileUtils().getWritablePath() + "shot.png", path);
-    EXPECT_GT(std::filesystem::file_size(path), 8u);
+    TextureInfo reread = driver.backend().loadTexture(path);
+    EXPECT_EQ(90, reread.width) << "the capture is a PNG of the frame size";
+    EXPECT_EQ(160, reread.height);
 
     EXPECT_TRUE(driver.director().openURL("https://example.com/"));
     EXPECT_EQ((std::vector<std::string>{"https://example.com/"}), driver.backend().openedURLs());
