@@ -54,9 +54,9 @@ SLOT_POSITIONS = {2: (100, 875, 3), 3: (615, 972, 3), 4: (150, 545, 10), 5: (570
 MIRROR_SLOTS = (5, 10, 11)
 MIRROR_TYPES = (3, 7)
 HAIRBALL_AREA = (40, 180, 640, 340)
-# A cat layout keeps its cat inside its own 300 x 420 box, feet at the middle of the bottom edge,
+# A cat layout keeps its cat inside its own 360 x 420 box, feet at the middle of the bottom edge,
 # so the "cats" node stands half a box left of the cat's place on the floor (x 360).
-CAT_BOX = (300, 420)
+CAT_BOX = (360, 420)
 CATS_POSITION = (360 - CAT_BOX[0] // 2, 320)
 BOARD_SIZE = (640, 120)
 BOARD_CENTRE = (360, 1200)
@@ -251,7 +251,7 @@ def cat_geometry(n):
     w, h = cats._body_dims(cats.CATS[n]["build"])
     head_y = h - 30                      # the head's lower edge overlaps the body
     # the balloon's and the omen's layouts grow up and to the right from the anchors
-    return dict(body_h=h, body_w=w, head=(0, head_y + 0.15 * cats.HEAD_SIZE[1]), tail=(w * 0.24, 34),
+    return dict(body_h=h, body_w=w, head=(0, head_y + 0.15 * cats.HEAD_SIZE[1]), tail=(w * 0.36, 40),
                 arm=(20, h * 0.55), emotion=(112, head_y + 222), dream=(-22, head_y + 250), omen=(-100, head_y + 150),
                 tap=(-150, 0, 300, head_y + 215))
 
