@@ -94,6 +94,8 @@ public:
     void setAnimationInterval(double seconds);
     double getAnimationInterval() const { return animationInterval_; }
     // Runs one frame of `dt` seconds. Does nothing while the loop is stopped or after end().
+    // Timers make up for every call a long frame spans, so a backend caps stalls: the time
+    // spent in the background must not come back as one huge frame.
     void stepFrame(float dt);
     // Timers and actions stop; drawing and input go on.
     void pause();
