@@ -8,6 +8,7 @@
 
 #include <memory>
 
+#include "engine/base/TimeAndChance.h"
 #include "engine/sdl/SdlAudioBackend.h"
 #include "engine/sdl/SdlRuntime.h"
 #include "support/SdlTestSupport.h"
@@ -53,6 +54,26 @@ TEST_F(SdlAudioBackendTest, OnceOnlyMusicEndsAndLoopingMusicPlaysOn) {
     audio_->resumeAll();
     audio_->stopMusic();
     EXPECT_FALSE(audio_->isMusicPlaying());
+}
+
+TEST_F(SdlAudioBackendTest, OnceOnlyMusicLastsItsLengthOnTheEngineClock) {
+    engine::ManualClock& clock = engine::timeAndChance().useManualClock();
+    audio_->playMusic(tone_, false);
+    SDL_Delay(300);  // real time does not count
+    EXPECT_TRUE(audio_->isMusicPlaying());
+    clock.advance(0.05);
+    EXPECT_TRUE(audio_->isMusicPlaying());
+    audio_->pauseAll();
+    clock.advance(10);  // nor does time spent paused
+    audio_->resumeAll();
+    EXPECT_TRUE(audio_->isMusicPlaying());
+    clock.advance(0.06);
+    EXPECT_FALSE(audio_->isMusicPlaying());
+
+    audio_->playMusic(tone_, true);
+    clock.advance(60);
+    EXPECT_TRUE(audio_->isMusicPlaying()) << "looping music plays on";
+    engine::timeAndChance().useSystemClock();
 }
 
 TEST_F(SdlAudioBackendTest, StaleEffectIdsDoNotStopLaterSounds) {

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/base/Log.h"
+#include "engine/base/TimeAndChance.h"
 
 namespace engine {
 
@@ -85,7 +86,12 @@ void SdlAudioBackend::playMusic(const std::string& resolvedPath, bool loop) {
     Mix_VolumeMusic(mixerVolume(musicVolume_));
     if (Mix_PlayMusic(music_, loop ? -1 : 0) != 0) {
         logError("cannot play music \"%s\": %s", resolvedPath.c_str(), Mix_GetError());
+        return;
     }
+    musicLoops_ = loop;
+    musicStartedAt_ = clockNow();
+    musicPausedAt_ = -1;
+    musicLength_ = Mix_MusicDuration(music_);
 }
 
 void SdlAudioBackend::stopMusic() {
@@ -98,7 +104,15 @@ void SdlAudioBackend::stopMusic() {
 
 bool SdlAudioBackend::isMusicPlaying() const {
     if (!open_) return silentMusicLoops_;
-    return music_ && Mix_PlayingMusic() != 0;
+    if (!music_) return false;
+    if (logPlays_ && !musicLoops_ && musicLength_ > 0) {
+        // Silent runs may be in virtual time: a once-only piece lasts its length on the
+        // engine's clock, not on the mixer's, so scripted sessions come out the same on any
+        // machine.
+        const double now = musicPausedAt_ >= 0 ? musicPausedAt_ : clockNow();
+        return now - musicStartedAt_ < musicLength_;
+    }
+    return Mix_PlayingMusic() != 0;
 }
 
 void SdlAudioBackend::setMusicVolume(float volume) {
@@ -178,6 +192,7 @@ void SdlAudioBackend::pauseAll() {
     if (!open_) return;
     Mix_PauseMusic();
     Mix_Pause(-1);
+    if (musicPausedAt_ < 0) musicPausedAt_ = clockNow();
 }
 
 void SdlAudioBackend::resumeAll() {
@@ -185,6 +200,10 @@ void SdlAudioBackend::resumeAll() {
     if (!open_) return;
     Mix_ResumeMusic();
     Mix_Resume(-1);
+    if (musicPausedAt_ >= 0) {
+        musicStartedAt_ += clockNow() - musicPausedAt_;
+        musicPausedAt_ = -1;
+    }
 }
 
 }  // namespace engine

@@ -3,8 +3,9 @@
 //
 // Effects get ids of their own (never reused) so a stale id cannot stop a later sound that
 // happens to play on the same channel. Headless runs (and desktops without a sound device) use
-// SDL's dummy audio driver: everything is mixed into silence in real time, so a once-only piece
-// still ends, and every piece played is written to the log. When no audio device opens at all, the backend stays silent, logs
+// SDL's dummy audio driver: everything is mixed into silence, every piece played is written to
+// the log, and a once-only piece ends when its length has passed on the engine's clock (virtual
+// time in scripted sessions). When no audio device opens at all, the backend stays silent, logs
 // what would have played and reports once-only music as ended at once.
 
 #include <map>
@@ -58,6 +59,10 @@ private:
     bool open_;
     bool logPlays_;
     Mix_Music* music_ = nullptr;
+    bool musicLoops_ = false;
+    double musicStartedAt_ = 0;   // engine clock; moved on by the time spent paused
+    double musicPausedAt_ = -1;   // engine clock when paused, -1 when not paused
+    double musicLength_ = -1;     // seconds, -1 when SDL_mixer cannot tell
     bool silentMusicLoops_ = false;  // the silent path's notion of "playing"
     float musicVolume_ = 1.0f;
     float effectsVolume_ = 1.0f;
