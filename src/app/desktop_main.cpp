@@ -178,6 +178,7 @@ int main(int argc, char** argv) {
             const app::ScriptOutcome outcome = runner.run(script.commands);
             app::finishSession(director, delegate);
             status = outcome.status;
+            if (outcome.quitEarly) engine::logInfo("the session was ended before its script");
             if (outcome.failedLine != 0) {
                 std::fprintf(stderr, "hairball: the script failed at line %d\n", outcome.failedLine);
             }

@@ -60,7 +60,7 @@ std::unique_ptr<SdlRuntime> SdlRuntime::start(bool headless) {
         SDL_Quit();
         return nullptr;
     }
-    return std::unique_ptr<SdlRuntime>(new SdlRuntime(headless, hasVideo));
+    return std::unique_ptr<SdlRuntime>(new SdlRuntime());
 }
 
 SdlRuntime::~SdlRuntime() {

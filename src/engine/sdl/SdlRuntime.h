@@ -18,14 +18,8 @@ public:
     SdlRuntime(const SdlRuntime&) = delete;
     SdlRuntime& operator=(const SdlRuntime&) = delete;
 
-    bool headless() const { return headless_; }
-    // True when a video driver is up (always in a windowed run; usually in a headless one).
-    bool hasVideo() const { return hasVideo_; }
-
 private:
-    SdlRuntime(bool headless, bool hasVideo) : headless_(headless), hasVideo_(hasVideo) {}
-    bool headless_;
-    bool hasVideo_;
+    SdlRuntime() = default;
 };
 
 // True when the environment offers a display (X11 or Wayland).
