@@ -248,3 +248,21 @@ TEST_F(EventTest, RemovingThroughAHandleWhoseNodeWentIsHarmless) {
     dispatcher.removeEventListener(handle);
     EXPECT_EQ(0u, dispatcher.getListenerCount());
 }
+
+TEST_F(EventTest, BatchListenersNeverSeeTheRestOfATouchSwallowedAtItsStart) {
+    std::vector<std::string> batch;
+    auto* all = EventListenerTouchAllAtOnce::create();
+    all->onTouchesBegan = [&](const std::vector<Touch*>&, Event*) { batch.push_back("began"); };
+    all->onTouchesMoved = [&](const std::vector<Touch*>&, Event*) { batch.push_back("moved"); };
+    all->onTouchesEnded = [&](const std::vector<Touch*>&, Event*) { batch.push_back("ended"); };
+    dispatcher.addEventListenerWithSceneGraphPriority(all, layer);
+    Node* modal = nodeAt(5);
+    dispatcher.addEventListenerWithSceneGraphPriority(recorder("modal", true, true), modal);
+    driver.touchDown({1, 1});
+    modal->removeFromParent();  // the dialog closes while the finger is down
+    driver.touchMove({200, 200});
+    driver.touchUp({200, 200});
+    EXPECT_TRUE(batch.empty());
+    driver.tap({5, 5});
+    EXPECT_EQ((std::vector<std::string>{"began", "ended"}), batch) << "the next touch is seen whole";
+}

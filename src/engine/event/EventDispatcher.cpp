@@ -292,7 +292,10 @@ void EventDispatcher::dispatchTouch(EventTouch& event) {
             }
             if (swallowed) break;
         }
-        if (!swallowed) unswallowed.push_back(touch);
+        // A touch swallowed at its start stays hidden for its whole life, also once the
+        // listener that took it is gone, so batch listeners only ever see whole touches.
+        if (code == Code::Began && swallowed) touch->swallowed_ = true;
+        if (!swallowed && !touch->swallowed_) unswallowed.push_back(touch);
     }
 
     if (!unswallowed.empty()) {

@@ -7,7 +7,8 @@
 // claims the touch, and then this listener alone (among those that did not claim it) gets its
 // moved, ended and cancelled calls. With swallowing on, a claimed touch is hidden from every
 // listener after this one. All-at-once listeners get the touches that no swallowing listener
-// took, as one batch per event.
+// took, as one batch per event; a touch swallowed at its start stays hidden from them until it
+// ends, even when the listener that took it goes away meanwhile.
 
 #include <functional>
 #include <string>

@@ -22,8 +22,10 @@ public:
     void moveTo(Vec2 location);
 
 private:
+    friend class EventDispatcher;
     Touch() = default;
     int id_ = 0;
+    bool swallowed_ = false;  // taken by a swallowing listener at its start
     Vec2 location_, previous_, start_;
 };
 
