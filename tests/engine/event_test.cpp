@@ -266,3 +266,22 @@ TEST_F(EventTest, BatchListenersNeverSeeTheRestOfATouchSwallowedAtItsStart) {
     driver.tap({5, 5});
     EXPECT_EQ((std::vector<std::string>{"began", "ended"}), batch) << "the next touch is seen whole";
 }
+
+TEST_F(EventTest, BatchListenerAddedWhileAFingerIsDownSeesOnlyNewTouches) {
+    driver.touchDown({1, 1}, 0);
+    std::vector<std::string> batch;
+    auto* all = EventListenerTouchAllAtOnce::create();
+    auto record = [&](const char* what) {
+        return [&batch, what](const std::vector<Touch*>& touches, Event*) {
+            for (Touch* t : touches) batch.push_back(what + std::to_string(t->getId()));
+        };
+    };
+    all->onTouchesBegan = record("began");
+    all->onTouchesMoved = record("moved");
+    all->onTouchesEnded = record("ended");
+    dispatcher.addEventListenerWithSceneGraphPriority(all, layer);
+    driver.touchDown({2, 2}, 1);
+    driver.touchesMove({{0, {5, 5}}, {1, {6, 6}}});
+    driver.touchesUp({{0, {5, 5}}, {1, {6, 6}}});
+    EXPECT_EQ((std::vector<std::string>{"began1", "moved1", "ended1"}), batch);
+}

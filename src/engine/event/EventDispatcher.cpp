@@ -299,14 +299,26 @@ void EventDispatcher::dispatchTouch(EventTouch& event) {
     }
 
     if (!unswallowed.empty()) {
+        std::vector<Touch*> batch;
         for (EventListener* l : allAtOnce) {
             if (!hears(l)) continue;
             auto* listener = static_cast<EventListenerTouchAllAtOnce*>(l);
+            auto& seen = listener->seen_;
+            if (code == Code::Began) {
+                seen.insert(seen.end(), unswallowed.begin(), unswallowed.end());
+                batch = unswallowed;
+            } else {
+                batch.clear();
+                for (Touch* touch : unswallowed) {
+                    if (std::find(seen.begin(), seen.end(), touch) != seen.end()) batch.push_back(touch);
+                }
+                if (batch.empty()) continue;
+            }
             auto& handler = code == Code::Began   ? listener->onTouchesBegan
                             : code == Code::Moved ? listener->onTouchesMoved
                             : code == Code::Ended ? listener->onTouchesEnded
                                                   : listener->onTouchesCancelled;
-            if (handler) handler(unswallowed, &event);
+            if (handler) handler(batch, &event);
         }
     }
 
@@ -315,9 +327,14 @@ void EventDispatcher::dispatchTouch(EventTouch& event) {
     if (code == Code::Ended || code == Code::Cancelled) {
         for (auto* list : {&listeners_, &pending_}) {
             for (EventListener* l : *list) {
-                if (l->kind_ != EventListener::Kind::TouchOneByOne) continue;
-                auto& claimed = static_cast<EventListenerTouchOneByOne*>(l)->claimed_;
-                for (Touch* touch : event.getTouches()) std::erase(claimed, touch);
+                std::vector<Touch*>* known = nullptr;
+                if (l->kind_ == EventListener::Kind::TouchOneByOne) {
+                    known = &static_cast<EventListenerTouchOneByOne*>(l)->claimed_;
+                } else if (l->kind_ == EventListener::Kind::TouchAllAtOnce) {
+                    known = &static_cast<EventListenerTouchAllAtOnce*>(l)->seen_;
+                }
+                if (!known) continue;
+                for (Touch* touch : event.getTouches()) std::erase(*known, touch);
             }
         }
     }

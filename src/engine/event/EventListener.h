@@ -7,8 +7,9 @@
 // claims the touch, and then this listener alone (among those that did not claim it) gets its
 // moved, ended and cancelled calls. With swallowing on, a claimed touch is hidden from every
 // listener after this one. All-at-once listeners get the touches that no swallowing listener
-// took, as one batch per event; a touch swallowed at its start stays hidden from them until it
-// ends, even when the listener that took it goes away meanwhile.
+// took, as one batch per event, and only the touches whose start they got: a listener added
+// while a finger is down never sees the rest of that touch, and a touch swallowed at its start
+// stays hidden from them even when the listener that took it goes away meanwhile.
 
 #include <functional>
 #include <string>
@@ -80,7 +81,9 @@ public:
     Handler onTouchesCancelled;
 
 private:
+    friend class EventDispatcher;
     EventListenerTouchAllAtOnce() : EventListener(Kind::TouchAllAtOnce) {}
+    std::vector<Touch*> seen_;  // touches whose start this listener got and that have not ended
 };
 
 class EventListenerKeyboard : public EventListener {
