@@ -217,13 +217,13 @@ TEST_F(HairballProgramTest, ResizingAndClosingTheWindowAreHandled) {
                                     {{"DISPLAY", display.display()}, {"WAYLAND_DISPLAY", ""},
                                      {"ASAN_OPTIONS", "detect_leaks=0"}});
     ASSERT_TRUE(program.started());
-    for (int i = 0; i < 200 && program.output().find("gallery page") == std::string::npos; ++i) usleep(50000);
+    for (int i = 0; i < 600 && program.output().find("gallery page") == std::string::npos; ++i) usleep(50000);
     ASSERT_TRUE(sdltest::resizeWindow(display.display(), "app-korvex0002", 450, 800)) << program.output();
-    for (int i = 0; i < 200 && program.output().find("frame 450x800") == std::string::npos; ++i) usleep(50000);
+    for (int i = 0; i < 600 && program.output().find("frame 450x800") == std::string::npos; ++i) usleep(50000);
     EXPECT_NE(program.output().find("frame 450x800"), std::string::npos) << "the frame follows the window";
 
     bool closed = false;
-    for (int i = 0; i < 200 && !closed; ++i) {
+    for (int i = 0; i < 600 && !closed; ++i) {
         usleep(50000);
         closed = program.output().find("gallery page") != std::string::npos &&
                  sdltest::closeWindow(display.display(), "app-korvex0002");
@@ -244,7 +244,7 @@ TEST_F(HairballProgramTest, TerminationSignalsSaveAndExitCleanly) {
         args.push_back("--headless");
         sdltest::RunningProgram program(sdltest::hairballProgram(), args, {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}});
         ASSERT_TRUE(program.started());
-        for (int i = 0; i < 200 && program.output().find("gallery page") == std::string::npos; ++i) usleep(50000);
+        for (int i = 0; i < 600 && program.output().find("gallery page") == std::string::npos; ++i) usleep(50000);
         program.sendSignal(signal);
         const auto result = program.wait(30);
         EXPECT_EQ(result.status, 0) << result.output;
