@@ -142,6 +142,25 @@ TEST(DirectorTest, InputIsCleanedBeforeListenersSeeIt) {
     EXPECT_EQ(1u, driver.director().getActiveTouchCount());
 }
 
+TEST(DirectorTest, GoingToTheBackgroundCancelsTouchesThatAreDown) {
+    headless::Driver driver(enginetest::testOptions());
+    Layer* layer = enginetest::runLayerScene(driver);
+    std::vector<std::string> log;
+    auto* listener = EventListenerTouchOneByOne::create();
+    listener->onTouchBegan = [](Touch*, Event*) { return true; };
+    listener->onTouchEnded = [&](Touch*, Event*) { log.push_back("ended"); };
+    listener->onTouchCancelled = [&](Touch* t, Event*) {
+        log.push_back("cancelled at " + std::to_string(static_cast<int>(t->getLocation().x)));
+    };
+    driver.director().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, layer);
+    driver.touchDown({100, 100});
+    driver.touchMove({150, 100});
+    driver.enterBackground();
+    driver.touchUp({150, 100});  // the lost finger's end arrives late: dropped
+    EXPECT_EQ((std::vector<std::string>{"cancelled at 150"}), log);
+    EXPECT_EQ(0u, driver.director().getActiveTouchCount());
+}
+
 TEST(DirectorTest, ReplacingTheSceneFromItsOwnUpdateExitsAndReleasesTheOldOne) {
     std::vector<std::string> log;  // outlives the driver: scenes log their destruction
     headless::Driver driver(enginetest::testOptions());

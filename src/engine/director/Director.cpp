@@ -62,6 +62,15 @@ bool Director::launch() {
 }
 
 void Director::enterBackground() {
+    // Fingers on the screen are lost with the window: their touches are cancelled first.
+    if (!activeTouches_.empty()) {
+        std::vector<TouchInput> down;
+        for (const auto& [id, touch] : activeTouches_) {
+            Vec2 pixel = resolution_.designToFrame(touch->getLocation());
+            down.push_back({id, pixel.x, pixel.y});
+        }
+        dispatchTouches(EventTouch::EventCode::Cancelled, down);
+    }
     if (application_) application_->applicationDidEnterBackground();
 }
 

@@ -57,7 +57,8 @@ public:
     Application* getApplication() const { return application_; }
     // Calls applicationDidFinishLaunching; false when there is no application or it failed.
     bool launch();
-    // Forward to the application (pausing the director or sound is its business).
+    // Forward to the application (pausing the director or sound is its business). Going to
+    // the background first cancels the touches that are down.
     void enterBackground();
     void enterForeground();
     // The frame is now this size: recomputes the design mapping and tells the application.
