@@ -149,7 +149,12 @@ TEST_F(RenderTest, ClippingNodeLimitsItsChildrenToItsWorldRectangle) {
     EXPECT_EQ(1225, calls[0].clip.y);
     EXPECT_EQ(125, calls[0].clip.width);
     EXPECT_EQ(250, calls[0].clip.height);
-    EXPECT_FALSE(calls[1].clipped);
+    // Outside the clipping node only the letter-box applies: the design area, x 90..990.
+    ASSERT_TRUE(calls[1].clipped);
+    EXPECT_EQ(90, calls[1].clip.x);
+    EXPECT_EQ(0, calls[1].clip.y);
+    EXPECT_EQ(900, calls[1].clip.width);
+    EXPECT_EQ(1600, calls[1].clip.height);
 }
 
 TEST_F(RenderTest, LabelSizesFollowTheTextMetric) {

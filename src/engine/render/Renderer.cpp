@@ -17,11 +17,13 @@ Color3B multiply(const Color3B& a, const Color3B& b) {
     return {multiply(a.r, b.r), multiply(a.g, b.g), multiply(a.b, b.b)};
 }
 
+// Edges are rounded to the nearest pixel: rounding outward would let a sliver of the next list
+// item show at a clipped edge when the design is scaled.
 PixelRect toPixels(const Rect& r) {
-    int left = static_cast<int>(std::floor(r.getMinX()));
-    int top = static_cast<int>(std::floor(r.getMinY()));
-    int right = static_cast<int>(std::ceil(r.getMaxX()));
-    int bottom = static_cast<int>(std::ceil(r.getMaxY()));
+    int left = static_cast<int>(std::lround(r.getMinX()));
+    int top = static_cast<int>(std::lround(r.getMinY()));
+    int right = static_cast<int>(std::lround(r.getMaxX()));
+    int bottom = static_cast<int>(std::lround(r.getMaxY()));
     return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
 }
 
@@ -46,6 +48,9 @@ void Renderer::renderFrame(Node* root, const DesignResolution& resolution) {
     clipStack_.clear();
     batchTexture_ = kNoTexture;
     backend_.beginFrame();
+    // Show-all letter-boxing: nothing is drawn into the bars, whatever lies outside the design area.
+    clipStack_.push_back(toPixels(designToFrame_.apply(Rect(Vec2(), resolution.designSize))));
+    backend_.setClip(&clipStack_.back());
     if (root) visit(root, AffineTransform::identity(), 255, Color3B::white());
     flush();
     backend_.endFrame();
@@ -62,8 +67,8 @@ void Renderer::visit(Node* node, const AffineTransform& parentWorld, std::uint8_
 
     const bool clips = node->isClippingEnabled();
     if (clips) {
-        PixelRect clip = toPixels((designToFrame_ * world).apply(Rect(Vec2(), node->getContentSize())));
-        if (!clipStack_.empty()) clip = intersect(clip, clipStack_.back());
+        const PixelRect clip = intersect(
+            toPixels((designToFrame_ * world).apply(Rect(Vec2(), node->getContentSize()))), clipStack_.back());
         flush();
         clipStack_.push_back(clip);
         backend_.setClip(&clipStack_.back());
@@ -80,7 +85,7 @@ void Renderer::visit(Node* node, const AffineTransform& parentWorld, std::uint8_
     if (clips) {
         flush();
         clipStack_.pop_back();
-        backend_.setClip(clipStack_.empty() ? nullptr : &clipStack_.back());
+        backend_.setClip(&clipStack_.back());
     }
 }
 
