@@ -76,6 +76,58 @@ TEST_F(ContentFiles, StringsFilesHoldEveryKeyTheGameReads) {
     EXPECT_TRUE(takeComplaints().empty());
 }
 
+TEST_F(ContentFiles, PicturesFitThePlacesTheCodePutsThemIn) {
+    for (const auto& [pattern, limit] : manifest()["pictureSizes"].items()) {
+        if (pattern == "about") continue;
+        for (const std::string& path : expandPattern(pattern)) {
+            const auto [w, h] = pngSize(files().getDataFromFile(path).value_or(std::vector<std::uint8_t>{}));
+            if (limit.contains("exact")) {
+                EXPECT_TRUE(w == limit["exact"][0] && h == limit["exact"][1]) << path << " is " << w << "x" << h;
+            } else {
+                EXPECT_TRUE(w > 0 && w <= limit["max"][0] && h > 0 && h <= limit["max"][1]) << path << " is " << w << "x" << h;
+            }
+        }
+    }
+}
+
+// Length in seconds of a PCM WAVE file; negative when it is not one the mixer plays.
+double waveSeconds(const std::vector<std::uint8_t>& b) {
+    auto u16 = [&](std::size_t at) { return unsigned(b[at]) | unsigned(b[at + 1]) << 8; };
+    auto u32 = [&](std::size_t at) { return u16(at) | u16(at + 2) << 16; };
+    if (b.size() < 12 || std::string(b.begin(), b.begin() + 4) != "RIFF" || std::string(b.begin() + 8, b.begin() + 12) != "WAVE") return -1;
+    unsigned byteRate = 0;
+    for (std::size_t at = 12; at + 8 <= b.size();) {
+        const std::string id(b.begin() + long(at), b.begin() + long(at) + 4);
+        const std::size_t size = u32(at + 4);
+        if (id == "fmt " && at + 24 <= b.size()) {
+            if (u16(at + 8) != 1) return -1;  // not PCM
+            byteRate = u32(at + 16);
+        } else if (id == "data") {
+            return byteRate == 0 || size == 0 || at + 8 + size > b.size() ? -1 : double(size) / byteRate;
+        }
+        at += 8 + size + (size & 1);
+    }
+    return -1;
+}
+
+TEST_F(ContentFiles, SoundsArePcmWavesOfASensibleLength) {
+    for (const auto& [kind, spec] : manifest()["sounds"].items()) {
+        if (kind == "about") continue;
+        for (const auto& pattern : spec["files"]) {
+            for (const std::string& path : expandPattern(pattern.get<std::string>())) {
+                const double seconds = waveSeconds(files().getDataFromFile(path).value_or(std::vector<std::uint8_t>{}));
+                EXPECT_GT(seconds, 0) << path << " is not a PCM WAVE file";
+                if (spec.contains("minSeconds")) {
+                    EXPECT_GE(seconds, spec["minSeconds"].get<double>()) << path;
+                }
+                if (spec.contains("maxSeconds")) {
+                    EXPECT_LE(seconds, spec["maxSeconds"].get<double>()) << path;
+                }
+            }
+        }
+    }
+}
+
 TEST(ContentSize, TheWholeContentStaysUnderItsLimit) {
     namespace fs = std::filesystem;
     std::uintmax_t total = 0;
