@@ -81,7 +81,8 @@ def cell(x, y, png, label, box):
     lines = label.replace("cs/common/", "common/").replace("cs/zh-Hans/", "zh-Hans/").split(" ")
     for k, part in enumerate(lines[:2]):
         esc = part.replace("&", "&amp;").replace("<", "&lt;")
-        out += (f'<text x="{x + CELL_W / 2}" y="{y + CELL_H - LABEL_H + 13 + k * 15}" font-family="{FONT}" font-size="12" '
+        size = min(12.0, (CELL_W - 8) / (0.56 * max(1, len(part))))  # long file names shrink to fit
+        out += (f'<text x="{x + CELL_W / 2}" y="{y + CELL_H - LABEL_H + 13 + k * 15}" font-family="{FONT}" font-size="{size:.1f}" '
                 f'text-anchor="middle" fill="#3a2a1a">{esc}</text>')
     return out
 

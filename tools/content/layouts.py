@@ -594,7 +594,7 @@ def _pager(title):
     return [panel_bg(360, 640, 704, 1000),
             Text("text_title", title, 38, BROWN, x=360, y=1070),
             PageView("pageview", x=60, y=300, width=600, height=700),
-            Button("button_arrow_left", "image/ui/common/arrow_left.png", x=52, y=650, z=2),
+            Button("button_arrow_left", "image/ui/common/arrow_left.png", x=52, y=650, z=2, visible=False),  # page 1 first
             Button("button_arrow_right", "image/ui/common/arrow_right.png", x=668, y=650, z=2),
             Text("text_page_current", "1", 32, BROWN, x=336, y=236, anchorX=1, anchorY=0.5),
             Text("text_page_slash", "/", 32, BROWN, x=360, y=236),
