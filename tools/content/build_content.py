@@ -31,7 +31,11 @@ FONT_TARGETS = ("font/mplus/mplus-1m-regular.ttf", "Zevres/Zevttf.ttf")
 SHEET = "image_ext/kedama/sprites"
 
 
+PRODUCED = set()  # every path below the content folder this run made
+
+
 def write_text(out, rel, content):
+    PRODUCED.add(rel)
     path = os.path.join(out, rel)
     os.makedirs(os.path.dirname(path), exist_ok=True)
     if os.path.exists(path):
@@ -47,6 +51,7 @@ def copy_tree(source, out):
         for name in files:
             src = os.path.join(root, name)
             rel = os.path.relpath(src, source)
+            PRODUCED.add(rel)
             dst = os.path.join(out, rel)
             os.makedirs(os.path.dirname(dst), exist_ok=True)
             shutil.copyfile(src, dst)
@@ -63,6 +68,7 @@ def render_all(docs, out, work, jobs):
     for rel, doc in docs.items():
         svg_path = os.path.join(work, "svg", os.path.splitext(rel)[0] + ".svg")
         png_path = os.path.join(out, rel)
+        PRODUCED.add(rel)
         os.makedirs(os.path.dirname(svg_path), exist_ok=True)
         unchanged = False
         if os.path.exists(svg_path) and os.path.exists(png_path):
@@ -98,6 +104,20 @@ def sheet_plist(frames, size, texture):
     return "\n".join(lines)
 
 
+def remove_stale(out, work):
+    """Deletes what an earlier run made and this one did not (a renamed or dropped file), so the
+    content folder never holds a leftover that the game or its tests could still find."""
+    listing = os.path.join(work, "produced.txt")
+    if os.path.exists(listing):
+        with open(listing, encoding="utf-8") as f:
+            for rel in f.read().splitlines():
+                if rel and rel not in PRODUCED and os.path.isfile(os.path.join(out, rel)):
+                    os.remove(os.path.join(out, rel))
+    os.makedirs(work, exist_ok=True)
+    with open(listing, "w", encoding="utf-8") as f:
+        f.write("\n".join(sorted(PRODUCED)) + "\n")
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     ap.add_argument("--source", required=True)
@@ -123,11 +143,14 @@ def main():
     rendered = render_all(docs, out, work, args.jobs)
 
     sounds.build(out)
+    PRODUCED.update(sounds.sound_paths())
     for rel in FONT_TARGETS:
+        PRODUCED.add(rel)
         dst = os.path.join(out, rel)
         os.makedirs(os.path.dirname(dst), exist_ok=True)
         shutil.copyfile(FONT_SOURCE, dst)
 
+    remove_stale(out, work)
     if args.stamp:
         write_text(os.path.dirname(args.stamp), os.path.basename(args.stamp), "content built\n")
     print(f"content: {len(docs)} pictures ({rendered} rendered), {len(layouts.all_layouts())} layouts -> {out}")
