@@ -213,6 +213,30 @@ TEST_F(ContentLayouts, ButtonsAreOnScreenFingerSizedAndApart) {
     }
 }
 
+TEST_F(ContentLayouts, WholeScreenLayoutsKeepWhatTheyShowOnScreen) {
+    for (const std::string& path : contentFilesUnder("cs", ".csb")) {
+        engine::layout::LoadedLayout loaded = show(path);
+        if (!loaded) continue;
+        const engine::Size box = loaded.node->getContentSize();
+        if (box.width != 720 || box.height != 1280) continue;
+        std::function<void(const engine::Node*)> visit = [&](const engine::Node* node) {
+            // hidden nodes too: the code shows them when their moment comes
+            for (const engine::Node* child : node->getChildren()) {
+                if (dynamic_cast<const engine::ui::ScrollView*>(child)) continue;  // clips its own items
+                const bool shows = dynamic_cast<const engine::Sprite*>(child) || dynamic_cast<const engine::ui::Widget*>(child);
+                const engine::Rect r = child->getWorldBoundingBox();
+                if (shows && r.size.width > 0) {
+                    EXPECT_TRUE(r.getMinX() >= -1 && r.getMinY() >= -1 && r.getMaxX() <= 721 && r.getMaxY() <= 1281)
+                        << path << ": " << child->getName() << " reaches off the screen (" << r.getMinX() << ", "
+                        << r.getMinY() << ") to (" << r.getMaxX() << ", " << r.getMaxY() << ")";
+                }
+                visit(child);
+            }
+        };
+        visit(loaded.node);
+    }
+}
+
 bool overlaps(const engine::Rect& a, const engine::Rect& b) {
     return std::min(a.getMaxX(), b.getMaxX()) - std::max(a.getMinX(), b.getMinX()) > 1 &&
            std::min(a.getMaxY(), b.getMaxY()) - std::max(a.getMinY(), b.getMinY()) > 1;

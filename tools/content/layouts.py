@@ -50,7 +50,7 @@ SLOT_OPTIONS = {2: (4, 12), 3: (10, 13), 4: (3, 9, 15), 5: (3, 9, 15), 6: (1, 2,
                 8: (5, 6, 7, 8, 14), 9: (5, 6, 7, 8, 14), 10: (5, 6, 7, 8, 14), 11: (5, 6, 7, 8, 14)}
 INSTALLATION_INDEX = {2: 1, 3: 1, 4: 1, 5: 2, 6: 1, 7: 2, 8: 1, 9: 2, 10: 3, 11: 4}
 SLOT_POSITIONS = {2: (100, 875, 3), 3: (615, 972, 3), 4: (150, 545, 10), 5: (570, 545, 10), 6: (105, 380, 30),
-                  7: (615, 380, 30), 8: (80, 178, 130), 9: (232, 165, 131), 10: (488, 165, 131), 11: (640, 178, 130)}
+                  7: (615, 380, 30), 8: (95, 178, 130), 9: (250, 165, 131), 10: (470, 165, 131), 11: (622, 178, 130)}
 MIRROR_SLOTS = (5, 10, 11)
 MIRROR_TYPES = (3, 7)
 HAIRBALL_AREA = (40, 180, 640, 340)
@@ -156,7 +156,7 @@ def boost_banner1_layer():
 def boost_sns_layer():
     return Layout("boost_sns_layer",
                   Node("sns_root", Sprite("hukidashi", "image/ui/main/sns_hukidashi.png", y=110),
-                       Button("button_share", "image/ui/main/button_share_a.png"), x=110, y=690))
+                       Button("button_share", "image/ui/main/button_share_a.png"), x=130, y=690))
 
 
 def dialog_bg_layer():
