@@ -57,7 +57,7 @@ def copy_tree(source, out):
             shutil.copyfile(src, dst)
 
 
-def render(jobs, svg_path, png_path):
+def render(svg_path, png_path):
     os.makedirs(os.path.dirname(png_path), exist_ok=True)
     subprocess.run(["rsvg-convert", "--format", "png", "--output", png_path, svg_path], check=True)
     return png_path
@@ -79,7 +79,7 @@ def render_all(docs, out, work, jobs):
                 f.write(doc)
             todo.append((svg_path, png_path))
     with concurrent.futures.ThreadPoolExecutor(max_workers=jobs) as pool:
-        for fut in [pool.submit(render, jobs, s, p) for s, p in todo]:
+        for fut in [pool.submit(render, s, p) for s, p in todo]:
             fut.result()
     return len(todo)
 

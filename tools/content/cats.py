@@ -7,8 +7,8 @@ same way; only colours, markings and build differ. Cats are keyed by cat number 
 number that names their assets.
 """
 
-from svgkit import (OUTLINE, circle, clip, ellipse, fmt, g, heart_path, line, path, polygon,
-                    radial_gradient, rect, shade, star_points, svg, text)
+from svgkit import (OUTLINE, circle, clip, ellipse, fmt, g, heart_path, line, path, polygon, rect, shade,
+                    star_points, svg)
 
 # build: "kitten" (small body, big head), "normal", "fat" (wide body), "grand" (old and stately)
 CATS = {
@@ -362,13 +362,3 @@ def part_svgs(n):
     for state in ("open", "joy", "sleep"):
         out[f"eyes_{state}.png"] = svg(*EYES_SIZE, eyes(n, state))
     return out
-
-
-def cat_name_label(n):
-    return CATS[n]["name"]
-
-
-def preview(n):
-    """A whole cat on a plain canvas; used only to eyeball the drawings."""
-    fc, defs = full_cat(n)
-    return svg(300, 400, rect(0, 0, 300, 400, fill="#fdf3e3") + fc + text(150, 392, CATS[n]["name"], 28), defs)

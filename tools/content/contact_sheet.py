@@ -12,7 +12,6 @@ import argparse
 import base64
 import concurrent.futures
 import os
-import re
 import subprocess
 import sys
 import tempfile

@@ -37,11 +37,6 @@ class El:
         inner = "".join(c.xml(indent + 1) for c in self.children)
         return f"{pad}<{self.kind}{a}>\n{inner}{pad}</{self.kind}>\n"
 
-    def walk(self):
-        yield self
-        for c in self.children:
-            yield from c.walk()
-
 
 def Node(name=None, *children, **a):
     return El("Node", name, children, **a)

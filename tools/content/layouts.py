@@ -6,7 +6,6 @@ hairball counter board sits at the top (y 1130 to 1280), the four menu buttons a
 """
 
 import cats
-import goods
 from layoutkit import (Button, El, ImageView, Layout, ListView, Node, PageView, Panel, Sprite, Text, Timeline,
                        document)
 

@@ -123,10 +123,8 @@ def _window_scene(kind, s):
             out += polygon(star_points(x, y, 8, 3), fill="#fff0a8")
     elif kind == "rainbow":
         for i, col in enumerate(("#ff6b6b", "#ffb36b", "#ffe66b", "#7ed67e", "#6bb8ff", "#a98bff")):
-            out += path(f"M20,260 A{130 - i * 12},{130 - i * 12} 0 0 1 {280},{260}", fill="none", stroke=col,
-                        stroke_width=12, transform=f"translate(0,{i * 0})") if False else \
-                path(f"M{20 + i * 12},260 A{130 - i * 12},{130 - i * 12} 0 0 1 {280 - i * 12},260", fill="none",
-                     stroke=col, stroke_width=12)
+            out += path(f"M{20 + i * 12},260 A{130 - i * 12},{130 - i * 12} 0 0 1 {280 - i * 12},260", fill="none",
+                        stroke=col, stroke_width=12)
     elif kind == "sea":
         out += rect(0, 170, s, 130, fill="#2e8fd0")
         for y in (190, 220, 250):

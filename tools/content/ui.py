@@ -1,7 +1,7 @@
 """Buttons, boards, badges, panels, the reward module's pictures, story, tutorial and how-to pictures
 and the title logo. Every function returns a complete SVG document."""
 
-from svgkit import (OUTLINE, FONT, blob_path, circle, ellipse, fmt, g, heart_path, line, linear_gradient,
+from svgkit import (OUTLINE, blob_path, circle, ellipse, fmt, g, heart_path, line, linear_gradient,
                     path, polygon, rect, shade, star_points, svg, text)
 import cats
 import goods
@@ -11,7 +11,7 @@ COLOURS = {"orange": "#f7a541", "green": "#7cc96b", "blue": "#5fb3e8", "pink": "
            "brown": "#b98654", "red": "#ea6a5a"}
 
 
-def pill(w, h, colour, label="", size=None, pressed=False, icon=""):
+def pill(w, h, colour, label="", size=None, pressed=False):
     """A chunky rounded button with a lighter top and a darker lip underneath."""
     base = shade(colour, 0.85) if pressed else colour
     lip = shade(colour, 0.65)
@@ -20,7 +20,6 @@ def pill(w, h, colour, label="", size=None, pressed=False, icon=""):
     body += rect(3, 3 + (4 if pressed else 0), w - 6, h - 14, rx=r, fill=base, stroke=OUTLINE, stroke_width=4)
     body += rect(18, 10 + (4 if pressed else 0), w - 36, (h - 14) * 0.28, rx=(h - 14) * 0.14, fill="#ffffff",
                  opacity=0.35)
-    body += icon
     if label:
         fs = size or h * 0.42
         body += text(w / 2, h / 2 + fs * 0.32 + (2 if pressed else -2), label, fs, fill="#ffffff", stroke=lip,
@@ -67,7 +66,7 @@ def kedama_icon(s=48):
     return svg(s, s, g(fb, transform=f"scale({fmt(s / 44)})"), fd)
 
 
-def hukidashi(w, h, fill, tail_left=True):
+def hukidashi(w, h, fill):
     """A speech balloon with its tail at the lower left, pointing at the row's cat or goods icon."""
     body = rect(22, 4, w - 26, h - 8, rx=28, fill=fill, stroke="#d9b48a", stroke_width=4)
     ty = h * 0.6
@@ -191,7 +190,7 @@ def boost_button():
     return svg(s, s, body)
 
 
-def speech(w, h, label, fill="#ffffff", size=30, tail="bottom"):
+def speech(w, h, label, fill="#ffffff", size=30):
     body = rect(4, 4, w - 8, h - 30, rx=26, fill=fill, stroke=OUTLINE, stroke_width=4)
     body += polygon([(w / 2 - 16, h - 28), (w / 2, h - 4), (w / 2 + 16, h - 28)], fill=fill, stroke=OUTLINE,
                     stroke_width=4, stroke_linejoin="round")
