@@ -111,17 +111,17 @@ double waveSeconds(const std::vector<std::uint8_t>& b) {
 }
 
 TEST_F(ContentFiles, SoundsArePcmWavesOfASensibleLength) {
-    for (const auto& [kind, spec] : manifest()["sounds"].items()) {
+    for (const auto& [kind, entry] : manifest()["sounds"].items()) {
         if (kind == "about") continue;
-        for (const auto& pattern : spec["files"]) {
+        for (const auto& pattern : entry["files"]) {
             for (const std::string& path : expandPattern(pattern.get<std::string>())) {
                 const double seconds = waveSeconds(files().getDataFromFile(path).value_or(std::vector<std::uint8_t>{}));
                 EXPECT_GT(seconds, 0) << path << " is not a PCM WAVE file";
-                if (spec.contains("minSeconds")) {
-                    EXPECT_GE(seconds, spec["minSeconds"].get<double>()) << path;
+                if (entry.contains("minSeconds")) {
+                    EXPECT_GE(seconds, entry["minSeconds"].get<double>()) << path;
                 }
-                if (spec.contains("maxSeconds")) {
-                    EXPECT_LE(seconds, spec["maxSeconds"].get<double>()) << path;
+                if (entry.contains("maxSeconds")) {
+                    EXPECT_LE(seconds, entry["maxSeconds"].get<double>()) << path;
                 }
             }
         }

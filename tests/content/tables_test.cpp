@@ -47,19 +47,19 @@ TEST(ContentTableFormats, OneFloatFormatsAreRecognised) {
 class ContentTables : public ContentEngineTest {};
 
 TEST_F(ContentTables, RowsAndKeysAreCompleteAndInOrder) {
-    for (const auto& [path, spec] : manifest()["tables"].items()) {
+    for (const auto& [path, entry] : manifest()["tables"].items()) {
         SimpleXmlParser parser;
         ASSERT_TRUE(parser.loadXml(path, files())) << path;
         const Element* root = parser.getRootElement();
         ASSERT_TRUE(root) << path;
-        if (spec.contains("dict")) {
+        if (entry.contains("dict")) {
             const Element* dict = SimpleXmlParser::getChildElement(root, "dict");
             ASSERT_TRUE(dict) << path << " has no dict";
-            for (const auto& key : spec["dict"]) {
+            for (const auto& key : entry["dict"]) {
                 EXPECT_FALSE(SimpleXmlParser::getString(dict, key.get<std::string>().c_str(), "").empty())
                     << path << ": dict lacks " << key;
             }
-            for (const auto& key : spec.value("percent", nlohmann::json::array())) {
+            for (const auto& key : entry.value("percent", nlohmann::json::array())) {
                 const int value = SimpleXmlParser::getInt(dict, key.get<std::string>().c_str(), -1);
                 EXPECT_TRUE(value >= 0 && value <= 100) << path << ": " << key << " is " << value;
             }
@@ -70,32 +70,32 @@ TEST_F(ContentTables, RowsAndKeysAreCompleteAndInOrder) {
             EXPECT_STREQ(e->Name(), "filter") << path << ": a non-row element among the rows (line " << e->GetLineNum() << ")";
             rows.push_back(e);
         }
-        const auto& rowSpec = spec["rows"];
-        if (rowSpec.contains("indices")) {
+        const auto& rowEntry = entry["rows"];
+        if (rowEntry.contains("indices")) {
             std::vector<int> expected;
-            for (const std::string& i : expandPattern("{" + rowSpec["indices"].get<std::string>() + "}")) expected.push_back(std::stoi(i));
+            for (const std::string& i : expandPattern("{" + rowEntry["indices"].get<std::string>() + "}")) expected.push_back(std::stoi(i));
             std::vector<int> got;
             for (const Element* row : rows) got.push_back(SimpleXmlParser::getInt(row, "index", -1));
-            if (rowSpec["inOrder"].get<bool>()) {
+            if (rowEntry["inOrder"].get<bool>()) {
                 EXPECT_EQ(got, expected) << path << ": rows must come in index order";
             } else {
                 std::sort(got.begin(), got.end());
                 EXPECT_EQ(got, expected) << path << ": each index once";
             }
         } else {
-            EXPECT_GE(rows.size(), rowSpec["minCount"].get<std::size_t>()) << path;
+            EXPECT_GE(rows.size(), rowEntry["minCount"].get<std::size_t>()) << path;
         }
         for (const Element* row : rows) {
-            for (const auto& key : spec["keys"]) {
+            for (const auto& key : entry["keys"]) {
                 EXPECT_FALSE(SimpleXmlParser::getString(row, key.get<std::string>().c_str(), "").empty())
                     << path << " line " << row->GetLineNum() << ": no " << key;
             }
-            for (const auto& key : spec.value("fileKeys", nlohmann::json::array())) {
+            for (const auto& key : entry.value("fileKeys", nlohmann::json::array())) {
                 const std::string file = SimpleXmlParser::getString(row, key.get<std::string>().c_str(), "");
                 EXPECT_TRUE(files().isFileExist(file)) << path << " line " << row->GetLineNum() << ": " << key << " "
                                                        << file << " is missing";
             }
-            for (const auto& key : spec.value("floatFormatKeys", nlohmann::json::array())) {
+            for (const auto& key : entry.value("floatFormatKeys", nlohmann::json::array())) {
                 const std::string format = SimpleXmlParser::getString(row, key.get<std::string>().c_str(), "");
                 EXPECT_TRUE(takesOneFloat(format)) << path << " line " << row->GetLineNum() << ": " << key << " \""
                                                    << format << "\" must take one floating-point value";

@@ -25,8 +25,8 @@ def _out(path):
     return ["-b", "16", "-c", "1", "-r", RATE, path]
 
 
-def _tone(path, seconds, spec, effects=()):
-    _run(["-n"] + _out(path) + ["synth", f"{seconds}"] + spec.split() + list(effects))
+def _tone(path, seconds, voices, effects=()):
+    _run(["-n"] + _out(path) + ["synth", f"{seconds}"] + voices.split() + list(effects))
 
 
 def _concat(path, parts):
@@ -65,8 +65,8 @@ def _chords(path, chords, beat, tmp):
     for i, (names, beats) in enumerate(chords):
         p = os.path.join(tmp, f"{os.path.basename(path)}_c{i}.wav")
         secs = beat * beats
-        spec = "sine " + " sine ".join(f"{_freq(n):.2f}" for n in names)
-        _tone(p, secs, spec, ["fade", "0.3", f"{secs}", "0.3", "gain", "-24"])
+        voices = "sine " + " sine ".join(f"{_freq(n):.2f}" for n in names)
+        _tone(p, secs, voices, ["fade", "0.3", f"{secs}", "0.3", "gain", "-24"])
         parts.append(p)
     _concat(path, parts)
 
