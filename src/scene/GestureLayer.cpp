@@ -145,7 +145,8 @@ void GestureLayer::onTouchesMoved(const std::vector<Touch*>& touches, engine::Ev
     for (Touch* touch : touches) {
         if (skips(touch)) continue;
         const int id = touch->getId();
-        TouchInfo* info = findTouchInfo(id);
+        // Held: a hook may clear or replace the records.
+        engine::RefPtr<TouchInfo> info(findTouchInfo(id));
         if (!info) continue;
         const Vec2 location = touch->getLocation();
         if (!info->isMoved() && info->getPointHistory(0).distance(location) > moveThreshold_) info->setMoved();
@@ -165,7 +166,8 @@ void GestureLayer::onTouchesEnded(const std::vector<Touch*>& touches, engine::Ev
     for (Touch* touch : touches) {
         if (skips(touch)) continue;
         const int id = touch->getId();
-        TouchInfo* info = findTouchInfo(id);
+        // Held: a hook may clear or replace the records.
+        engine::RefPtr<TouchInfo> info(findTouchInfo(id));
         if (!info) continue;
         const Vec2 location = touch->getLocation();
         info->addPointHistory(location);
@@ -195,7 +197,8 @@ void GestureLayer::onTouchesCancelled(const std::vector<Touch*>& touches, engine
     for (Touch* touch : touches) {
         if (skips(touch)) continue;
         const int id = touch->getId();
-        TouchInfo* info = findTouchInfo(id);
+        // Held: a hook may clear or replace the records.
+        engine::RefPtr<TouchInfo> info(findTouchInfo(id));
         if (!info) continue;
         const Vec2 location = touch->getLocation();
         info->addPointHistory(location);

@@ -304,3 +304,52 @@ TEST_F(GestureLayerTest, DestroyingTheLayerRemovesItsListener) {
     EXPECT_EQ(0u, dispatcher.getListenerCount());
     driver.touchUp({10, 10});
 }
+
+namespace {
+
+// Hooks that take the ground from under the recogniser: the layer leaves its parent (which held
+// the last reference to it) on a tap, and the records are cleared when a pinch ends.
+class SelfClearingGestureLayer : public GestureLayer {
+public:
+    static SelfClearingGestureLayer* create() {
+        auto* layer = new SelfClearingGestureLayer();
+        return engine::autoreleaseIf(layer, layer->init());
+    }
+    int taps = 0;
+    int pinchEnds = 0;
+    bool removeOnTap = false;
+    void onTap(Vec2, int) override {
+        ++taps;
+        if (removeOnTap) removeFromParent();
+    }
+    void onPinchEnded(float, int, int) override {
+        ++pinchEnds;
+        clearTouchInfos();
+    }
+};
+
+}  // namespace
+
+TEST(GestureLayerHooks, AHookMayClearTheRecordsOrRemoveTheLayer) {
+    engine::headless::Driver driver;
+    auto* scene = engine::Scene::create();
+    auto* layer = SelfClearingGestureLayer::create();
+    scene->addChild(layer);
+    driver.runScene(scene);
+    driver.step();  // the creation reference is gone: the scene alone holds the layer
+    ASSERT_EQ(1u, layer->getReferenceCount());
+
+    driver.touchesDown({{0, {300, 600}}, {1, {400, 600}}});
+    driver.step();  // the table alone holds the records
+    driver.touchUp({400, 600}, 1);
+    EXPECT_EQ(1, layer->pinchEnds);
+    EXPECT_EQ(1, layer->taps) << "with the pinch cleared away the lift is a tap";
+    EXPECT_EQ(nullptr, layer->getTouchInfo(0)) << "the hook cleared the records";
+
+    layer->removeOnTap = true;
+    driver.touchDown({100, 100}, 2);
+    driver.touchesUp({{2, {100, 100}}, {0, {300, 600}}});  // the tap removes the layer mid-batch
+    EXPECT_EQ(0u, scene->getChildrenCount());
+    EXPECT_EQ(0u, driver.director().getEventDispatcher().getListenerCount());
+    driver.step();
+}

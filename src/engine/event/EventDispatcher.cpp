@@ -235,6 +235,7 @@ void EventDispatcher::dispatchCustom(EventCustom& event) {
         auto* custom = static_cast<EventListenerCustom*>(l);
         if (hears(l) && custom->eventName_ == event.getEventName() && custom->callback_) {
             RefPtr<EventListener> keep(l);
+            RefPtr<Node> keepNode(l->node_);
             custom->callback_(&event);
         }
     }
@@ -251,6 +252,7 @@ void EventDispatcher::dispatchKeyboard(EventKeyboard& event) {
         auto& handler = event.isPressed() ? keyboard->onKeyPressed : keyboard->onKeyReleased;
         if (handler) {
             RefPtr<EventListener> keep(l);
+            RefPtr<Node> keepNode(l->node_);
             handler(event.getKeyCode(), &event);
         }
     }
@@ -273,6 +275,8 @@ void EventDispatcher::dispatchTouch(EventTouch& event) {
         bool swallowed = false;
         for (EventListener* l : oneByOne) {
             if (!hears(l)) continue;
+            // A handler may remove its own node, which may hold the last reference to it.
+            RefPtr<Node> keepNode(l->node_);
             auto* listener = static_cast<EventListenerTouchOneByOne*>(l);
             auto& claimed = listener->claimed_;
             if (code == Code::Began) {
@@ -302,6 +306,7 @@ void EventDispatcher::dispatchTouch(EventTouch& event) {
         std::vector<Touch*> batch;
         for (EventListener* l : allAtOnce) {
             if (!hears(l)) continue;
+            RefPtr<Node> keepNode(l->node_);
             auto* listener = static_cast<EventListenerTouchAllAtOnce*>(l);
             auto& seen = listener->seen_;
             if (code == Code::Began) {

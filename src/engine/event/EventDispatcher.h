@@ -5,7 +5,8 @@
 // node drawn on top first), then fixed priorities above 0 (lowest first); equal priorities in
 // order of registration. A scene-graph listener hears only while its node is running.
 // Listeners added during a dispatch hear from the next event on; listeners removed during a
-// dispatch hear nothing more, also within the current event.
+// dispatch hear nothing more, also within the current event. A listener and its node are kept
+// alive while its handler runs, so a handler may remove (and so destroy) its own node.
 
 #include <cstddef>
 #include <functional>
