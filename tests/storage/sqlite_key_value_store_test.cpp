@@ -228,6 +228,7 @@ TEST_F(SqliteStoreTest, FilesThatAreNotAStoreAreRefusedByOpen) {
         {"header then garbage", nullptr, std::string("SQLite format 3\0", 16) + std::string(8176, 'G')},
         {"foreign table", "CREATE TABLE kv (id INTEGER PRIMARY KEY, blob BLOB)", {}},
         {"foreign table of three columns", "CREATE TABLE kv (a, b, c)", {}},
+        {"database of other tables", "CREATE TABLE notes (id INTEGER PRIMARY KEY, text TEXT)", {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

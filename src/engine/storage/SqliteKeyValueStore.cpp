@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
@@ -118,6 +119,25 @@ std::unique_ptr<SqliteKeyValueStore> SqliteKeyValueStore::open(const std::string
     if (!columns.empty() && columns != kStoreColumns) {
         return fail(OpenFailure::NotAStore, formatString("'%s' holds a table 'kv' of another kind (%s)",
                                                          path.c_str(), columns.c_str()));
+    }
+    if (columns.empty()) {
+        // No store table yet: only an empty database may become a store; one holding other
+        // tables belongs to someone else.
+        int schemaObjects = 0;
+        rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master",
+                          [](void* count, int, char** values, char**) {
+                              *static_cast<int*>(count) = values[0] ? std::atoi(values[0]) : 0;
+                              return 0;
+                          },
+                          &schemaObjects, nullptr);
+        if (rc != SQLITE_OK) {
+            const std::string text = formatString("'%s': %s", path.c_str(), sqlite3_errmsg(db));
+            return fail(meansNotAStore(rc) ? OpenFailure::NotAStore : OpenFailure::CannotOpen, text);
+        }
+        if (schemaObjects > 0) {
+            return fail(OpenFailure::NotAStore,
+                        formatString("'%s' is a database of other tables, not a key-value store", path.c_str()));
+        }
     }
     for (const char* sql : {"PRAGMA journal_mode = WAL", "PRAGMA synchronous = FULL", kCreateTable}) {
         rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
