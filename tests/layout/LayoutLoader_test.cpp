@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/headless/LogCapture.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -10,7 +11,6 @@
 #include "engine/ui/PageView.h"
 #include "engine/ui/Text.h"
 #include "support/DriverFixture.h"
-#include "support/LogCapture.h"
 
 namespace engine::layout {
 namespace {
@@ -18,7 +18,7 @@ namespace {
 using LayoutLoader = test::DriverFixture;
 
 TEST_F(LayoutLoader, BuildsEveryKindWithItsProperties) {
-    test::LogCapture log;
+    engine::headless::LogCapture log;
     LoadedLayout loaded = loadLayout("cs/test/full.csb");
     ASSERT_TRUE(loaded);
     ASSERT_NE(loaded.timeline, nullptr);
@@ -127,7 +127,7 @@ TEST_F(LayoutLoader, BadFilesGiveNullAndALoggedError) {
         {"../outside.csb", "outside.csb"},
     };
     for (const Case& c : cases) {
-        test::LogCapture log;
+        engine::headless::LogCapture log;
         LoadedLayout loaded = loadLayout(c.path);
         EXPECT_FALSE(loaded) << c.path;
         EXPECT_EQ(loaded.timeline, nullptr) << c.path;
@@ -137,7 +137,7 @@ TEST_F(LayoutLoader, BadFilesGiveNullAndALoggedError) {
 }
 
 TEST_F(LayoutLoader, AFileThatNestsItselfIsCutWhereItLoops) {
-    test::LogCapture log;
+    engine::headless::LogCapture log;
     LoadedLayout loaded = loadLayout("cs/test/self_nest.csb");
     ASSERT_TRUE(loaded) << "the outer file still loads";
     EXPECT_NE(loaded.node->getChildByName("before"), nullptr);
@@ -149,7 +149,7 @@ TEST_F(LayoutLoader, AFileThatNestsItselfIsCutWhereItLoops) {
 }
 
 TEST_F(LayoutLoader, ATrackWithoutItsNodeIsLoggedAndTheRestPlays) {
-    test::LogCapture log;
+    engine::headless::LogCapture log;
     LoadedLayout loaded = loadLayout("cs/test/missing_track.csb");
     ASSERT_TRUE(loaded);
     EXPECT_TRUE(log.hasError("gone/nowhere")) << log.all();

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/headless/LogCapture.h"
 #include "engine/layout/KeyFrames.h"
-#include "support/LogCapture.h"
 
 namespace engine::layout {
 namespace {
@@ -49,7 +49,7 @@ constexpr const char* kFullLayout = R"(<?xml version="1.0" encoding="UTF-8"?>
 </Layout>)";
 
 TEST(LayoutParser, ReadsEveryKindWithItsProperties) {
-    test::LogCapture log;
+    engine::headless::LogCapture log;
     auto layout = parseLayout(kFullLayout, "full.csb");
     ASSERT_TRUE(layout);
     EXPECT_EQ(log.count(LogLevel::Warning), 0) << log.all();
@@ -179,7 +179,7 @@ TEST(LayoutParser, BadDataIsReportedAndFallsBackToDefaults) {
             </Layout>)", "shorter than its last frame"},
     };
     for (const Case& c : cases) {
-        test::LogCapture log;
+        engine::headless::LogCapture log;
         auto layout = parseLayout(c.xml, "bad.csb");
         ASSERT_TRUE(layout) << c.xml;
         EXPECT_TRUE(log.hasWarning(c.warning)) << "expected a warning with: " << c.warning
@@ -187,7 +187,7 @@ TEST(LayoutParser, BadDataIsReportedAndFallsBackToDefaults) {
         EXPECT_TRUE(log.hasWarning("bad.csb")) << "messages name the file";
     }
 
-    test::LogCapture log;
+    engine::headless::LogCapture log;
     auto layout = parseLayout(R"(<Layout><Node name="n" x="left" y="4"/><Widget/><Node/></Layout>)",
                               "bad.csb");
     ASSERT_TRUE(layout);
@@ -204,7 +204,7 @@ TEST(LayoutParser, TextThatIsNotALayoutFails) {
         "just words",
     };
     for (const char* xml : cases) {
-        test::LogCapture log;
+        engine::headless::LogCapture log;
         EXPECT_FALSE(parseLayout(xml, "broken.csb")) << xml;
         EXPECT_TRUE(log.hasError("broken.csb")) << xml;
     }
@@ -215,7 +215,7 @@ TEST(LayoutParser, AbsurdlyDeepTreesAreRefusedNotRecursedInto) {
     for (int i = 0; i < 5000; ++i) xml += "<Node>";
     for (int i = 0; i < 5000; ++i) xml += "</Node>";
     xml += "</Layout>";
-    test::LogCapture log;
+    engine::headless::LogCapture log;
     EXPECT_FALSE(parseLayout(xml, "deep.csb"));
     EXPECT_TRUE(log.hasError("deep.csb"));
 }
@@ -230,7 +230,7 @@ TEST(LayoutParser, NumbersMustBeFiniteAndWhole) {
         R"(<Layout><Node tag="99999999999"/></Layout>)",
     };
     for (const char* xml : cases) {
-        test::LogCapture log;
+        engine::headless::LogCapture log;
         auto layout = parseLayout(xml, "n.csb");
         ASSERT_TRUE(layout) << xml;
         const CommonProps& node = layout->root.children.at(0).common;

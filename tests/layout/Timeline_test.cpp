@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/headless/LogCapture.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/scene/Sprite.h"
 #include "support/DriverFixture.h"
-#include "support/LogCapture.h"
 
 namespace engine::layout {
 namespace {
@@ -168,7 +168,7 @@ TEST_F(TimelineTest, PlayingBeforeTheLayoutIsShownStartsWhenItIs) {
 TEST_F(TimelineTest, UnknownAnimationsChangeNothing) {
     timeline->play("in", false);
     driver.step(5);
-    test::LogCapture log;
+    engine::headless::LogCapture log;
     EXPECT_FALSE(timeline->play("missing", true));
     EXPECT_TRUE(log.hasError("missing"));
     EXPECT_TRUE(timeline->isPlaying());

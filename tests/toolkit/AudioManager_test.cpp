@@ -9,8 +9,8 @@
 #include "engine/director/Director.h"
 #include "engine/files/FileUtils.h"
 #include "engine/headless/HeadlessBackend.h"
+#include "engine/headless/LogCapture.h"
 #include "layout/support/DriverFixture.h"
-#include "layout/support/LogCapture.h"
 
 namespace util {
 namespace {
@@ -106,7 +106,7 @@ TEST_F(AudioManagerCalls, TheRestGoesStraightThrough) {
 }
 
 TEST_F(AudioManagerCalls, AMissingSoundIsLoggedAndPlaysNothing) {
-    test::LogCapture log;
+    engine::headless::LogCapture log;
     EXPECT_EQ(manager.playSE("sound/se/absent.wav", false), 0u);
     manager.playBGM("sound/bgm/absent.wav", true);
     EXPECT_FALSE(manager.isPlayingBGM());
@@ -126,7 +126,7 @@ TEST_F(AudioManagerCalls, EffectsStopByIdAndAllTogether) {
 
 TEST(AudioWithoutDirector, EveryCallIsALoggedNoOp) {
     ASSERT_EQ(engine::Director::getInstance(), nullptr);
-    test::LogCapture log;
+    engine::headless::LogCapture log;
     AudioManager& manager = *AudioManager::getInstance();
     manager.playBGM("sound/bgm/normal.wav", true);
     EXPECT_FALSE(manager.isPlayingBGM());

@@ -7,12 +7,12 @@
 #include "engine/director/Director.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/EventListener.h"
+#include "engine/headless/LogCapture.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/scene/Layer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
 #include "layout/support/DriverFixture.h"
-#include "layout/support/LogCapture.h"
 #include "util/ButtonAnimation.h"
 #include "util/ModalLayer.h"
 #include "util/MultipleButtonsChecker.h"
@@ -285,7 +285,7 @@ TEST_F(ReviewDialogTest, ItIsModal) {
 using ReviewDialogErrors = test::DriverFixture;
 
 TEST_F(ReviewDialogErrors, AMissingLayoutOrResultIsLoggedNotFatal) {
-    test::LogCapture log;
+    engine::headless::LogCapture log;
     ReviewDialogLayer* dialog = ReviewDialogLayer::create();
     scene->addChild(dialog);
     EXPECT_FALSE(dialog->setup("cs/test/absent.csb"));

@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/headless/LogCapture.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 #include "layout/support/DriverFixture.h"
-#include "layout/support/LogCapture.h"
 
 namespace engine::ui {
 namespace {
@@ -26,7 +26,7 @@ TEST_F(NodeImage, ChangesThePictureOfEveryKindThatShowsOne) {
     EXPECT_EQ(view->getImagePath(), "image/test/icon_b.png");
     EXPECT_EQ(button->getNormalImage(), "image/test/icon_b.png");
 
-    test::LogCapture log;
+    engine::headless::LogCapture log;
     EXPECT_FALSE(setNodeImage(Text::create("x"), "image/test/icon.png"));
     EXPECT_FALSE(setNodeImage(nullptr, "image/test/icon.png"));
     EXPECT_FALSE(setNodeImage(view, "image/test/absent.png"));

@@ -5,13 +5,13 @@
 
 #include <algorithm>
 
+#include "engine/headless/LogCapture.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "layout/support/DriverFixture.h"
-#include "layout/support/LogCapture.h"
 
 namespace engine::ui {
 namespace {
@@ -159,7 +159,7 @@ TEST_F(LayoutTest, AnImageViewTakesItsImageSizeAndLogsAMissingOne) {
     view->setScale9Enabled(true);
     view->setContentSize({120, 30});
     EXPECT_EQ(view->getContentSize(), Size(120, 30));
-    test::LogCapture log;
+    engine::headless::LogCapture log;
     view->loadTexture("image/test/absent.png");
     EXPECT_FALSE(view->hasImage());
     EXPECT_TRUE(log.hasError("image/test/absent.png"));

@@ -22,4 +22,16 @@ bool LogCapture::hasWarning(std::string_view fragment) const {
     return false;
 }
 
+int LogCapture::count(LogLevel level) const {
+    int n = 0;
+    for (const auto& entry : entries_) n += entry.level == level;
+    return n;
+}
+
+std::string LogCapture::all() const {
+    std::string text;
+    for (const auto& entry : entries_) text += entry.message + "\n";
+    return text;
+}
+
 }  // namespace engine::headless

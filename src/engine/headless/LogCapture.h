@@ -25,6 +25,10 @@ public:
     // True when an error (or worse) containing `fragment` was logged.
     bool hasError(std::string_view fragment = {}) const;
     bool hasWarning(std::string_view fragment = {}) const;
+    // Messages logged at exactly `level`.
+    int count(LogLevel level) const;
+    // Every message, one a line (for failure output).
+    std::string all() const;
     void clear() { entries_.clear(); }
 
 private:
