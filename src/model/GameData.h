@@ -3,9 +3,10 @@
 //
 // All game state lives in one record, built once before the app starts and reached through
 // getGameData(); a load or a reset of the save data replaces its content. The scenes read it
-// freely and change it through the rule functions (CatGoodsRules.h, BoostDreamRules.h) and the
-// level setters (LevelValues.h). The record has room for 32 cats, goods and stories, but every
-// rule and screen uses the first 15 of each (kActiveEntryCount).
+// freely and change it through the rule functions (CatGoodsRules.h, BoostInducementRules.h,
+// DreamRules.h, AddOnRules.h) and the level setters (LevelData.h). The record has room for 32
+// cats, goods and stories, but every rule and screen uses the first 15 of each
+// (kActiveEntryCount).
 //
 // Accessors taking an index log an error and hand out a scratch element (reset on every such
 // call) for an index outside the arrays, so a bad index never touches real state or memory
