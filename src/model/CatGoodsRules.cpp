@@ -14,24 +14,18 @@ constexpr double kGoodsMakeSeconds = 30.0;
 constexpr int kCatAdOfferLevelStep = 30;
 constexpr int kGoodsAdOfferLevelStep = 20;
 
-bool isRuleIndex(int i, const char* rule) {
-    if (i >= 0 && i < GameData::kActiveEntryCount) return true;
-    engine::logError("%s: index %d is outside 0 to %d", rule, i, GameData::kActiveEntryCount - 1);
-    return false;
-}
-
 GameData::CatData& cat(int i) { return getGameData().cats[static_cast<std::size_t>(i)]; }
 GameData::GoodsData& goods(int i) { return getGameData().goods[static_cast<std::size_t>(i)]; }
 
 }  // namespace
 
 bool isCanLevelUpCat(int i) {
-    if (!isRuleIndex(i, __func__)) return false;
+    if (!isActiveIndex(i, __func__)) return false;
     return getGameData().hairball >= cat(i).effectedPrice && cat(i).level < GameData::kCatLevelMax;
 }
 
 void levelUpCat(int i) {
-    if (!isRuleIndex(i, __func__)) return;
+    if (!isActiveIndex(i, __func__)) return;
     GameData& data = getGameData();
     GameData::CatData& target = cat(i);
     data.hairball -= target.effectedPrice;
@@ -49,7 +43,7 @@ void levelUpCat(int i) {
 }
 
 void catSelect(int i) {
-    if (!isRuleIndex(i, __func__)) return;
+    if (!isActiveIndex(i, __func__)) return;
     GameData& data = getGameData();
     const double now = engine::clockNow();
     getCurrentCatData().selectTime = now;
@@ -58,39 +52,39 @@ void catSelect(int i) {
 }
 
 bool isCatLeaveLimit(int i) {
-    if (!isRuleIndex(i, __func__)) return false;
+    if (!isActiveIndex(i, __func__)) return false;
     return cat(i).selectTime + kCatLeaveSeconds <= engine::clockNow();
 }
 
 bool isCanLevelUpGoods(int i) {
-    if (!isRuleIndex(i, __func__)) return false;
+    if (!isActiveIndex(i, __func__)) return false;
     return getGameData().hairball >= goods(i).effectedPrice && goods(i).level < GameData::kGoodsLevelMax;
 }
 
 void makeGoods(int i) {
-    if (!isRuleIndex(i, __func__)) return;
+    if (!isActiveIndex(i, __func__)) return;
     getGameData().hairball -= goods(i).effectedPrice;
     goods(i).makeStartTime = engine::clockNow();
     goods(i).makeTime = kGoodsMakeSeconds;
 }
 
 bool isMakingGoods(int i) {
-    if (!isRuleIndex(i, __func__)) return false;
+    if (!isActiveIndex(i, __func__)) return false;
     return goods(i).makeTime > 0.0;
 }
 
 double getMakeWaitTime(int i) {
-    if (!isRuleIndex(i, __func__)) return 0.0;
+    if (!isActiveIndex(i, __func__)) return 0.0;
     return goods(i).makeStartTime + goods(i).makeTime - engine::clockNow();
 }
 
 bool isMakeFinish(int i) {
-    if (!isRuleIndex(i, __func__)) return false;
+    if (!isActiveIndex(i, __func__)) return false;
     return goods(i).makeTime > 0.0 && engine::clockNow() > goods(i).makeStartTime + goods(i).makeTime;
 }
 
 void levelUpGoods(int i) {
-    if (!isRuleIndex(i, __func__)) return;
+    if (!isActiveIndex(i, __func__)) return;
     GameData::GoodsData& target = goods(i);
     target.isUnlocked = true;
     target.isNew = false;
@@ -100,7 +94,7 @@ void levelUpGoods(int i) {
 }
 
 void openStory(int i) {
-    if (!isRuleIndex(i, __func__)) return;
+    if (!isActiveIndex(i, __func__)) return;
     getGameData().stories[static_cast<std::size_t>(i)].isOpened = true;
     locateGoodsAtPrescribedPlace(i);
 }

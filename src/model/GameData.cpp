@@ -52,7 +52,7 @@ T& scratch() {
 
 bool isIndexIn(int i, int capacity, const char* what) {
     if (i >= 0 && i < capacity) return true;
-    engine::logError("%s index %d is outside 0 to %d", what, i, capacity - 1);
+    engine::logError("%s: index %d is outside 0 to %d", what, i, capacity - 1);
     return false;
 }
 
@@ -94,10 +94,12 @@ int getCurrentCatIndex() { return arrayIndexToIndex(getGameData().currentCatInde
 
 int getCurrentCatNo() { return catArrayIndexToCatNo(getGameData().currentCatIndex); }
 
+bool isActiveIndex(int i, const char* what) { return isIndexIn(i, GameData::kActiveEntryCount, what); }
+
 int arrayIndexToIndex(int i) { return i + 1; }
 
 int catArrayIndexToCatNo(int i) {
-    if (!isIndexIn(i, GameData::kActiveEntryCount, "Cat")) return 0;
+    if (!isActiveIndex(i, __func__)) return 0;
     return kCatNumbers[static_cast<std::size_t>(i)];
 }
 
@@ -156,7 +158,7 @@ int getPlacementObjectRoomIndex() { return kRoomSlot; }
 int getPlacementObjectWindowIndex() { return kWindowSlot; }
 
 int getPrescribedPlace(int g) {
-    if (!isIndexIn(g, GameData::kActiveEntryCount, "Goods")) return -1;
+    if (!isActiveIndex(g, __func__)) return -1;
     return kPrescribedPlace[static_cast<std::size_t>(g)];
 }
 

@@ -215,6 +215,10 @@ int getCurrentCatIndex();
 // Cat number (names the cat's assets) of the selected cat.
 int getCurrentCatNo();
 
+// Whether i is a cat, goods or story index that rules and screens use (0 to 14); logs an error
+// naming `what` (the rule or setter asked) when it is not.
+bool isActiveIndex(int i, const char* what);
+
 // i + 1.
 int arrayIndexToIndex(int i);
 // Cat number of cat index 0 to 14; 0 (with a logged error) for any other index.

@@ -11,12 +11,6 @@ using Effect = GameData::GoodsData::Effect;
 
 namespace {
 
-bool isActiveIndex(int i, const char* what) {
-    if (i >= 0 && i < GameData::kActiveEntryCount) return true;
-    engine::logError("%s index %d is outside 0 to %d", what, i, GameData::kActiveEntryCount - 1);
-    return false;
-}
-
 void repriceCats() {
     for (int i = 0; i < GameData::kActiveEntryCount; ++i) {
         auto& cat = getGameData().cats[static_cast<std::size_t>(i)];
@@ -34,7 +28,7 @@ void repriceGoods() {
 }  // namespace
 
 void setCatLevel(int i, int level) {
-    if (!isActiveIndex(i, "Cat")) return;
+    if (!isActiveIndex(i, __func__)) return;
     auto& cat = getGameData().cats[static_cast<std::size_t>(i)];
     cat.level = std::clamp(level, 0, GameData::kCatLevelMax);
     cat.price = getCatPriceValue(i, cat.level + 1);
@@ -44,7 +38,7 @@ void setCatLevel(int i, int level) {
 }
 
 void setGoodsLevel(int i, int level) {
-    if (!isActiveIndex(i, "Goods")) return;
+    if (!isActiveIndex(i, __func__)) return;
     auto& goods = getGameData().goods[static_cast<std::size_t>(i)];
     goods.level = std::clamp(level, 0, GameData::kGoodsLevelMax);
     goods.price = getGoodsPriceValue(i, goods.level + 1);
