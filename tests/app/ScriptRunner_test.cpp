@@ -117,6 +117,44 @@ TEST_F(ScriptRunnerTest, TimeMovesWithFramesAndWithBeingAway) {
     EXPECT_NEAR(engine::clockNow() - t1, 3600.0, 1e-6);
 }
 
+// Stands for the window's own input: hands out one batch of events a frame.
+class LiveInput : public engine::InputBackend {
+public:
+    explicit LiveInput(std::vector<std::vector<engine::InputEvent>> batches) : batches_(std::move(batches)) {}
+    void pollInput(std::vector<engine::InputEvent>& out) override {
+        if (next_ < batches_.size()) out.insert(out.end(), batches_[next_].begin(), batches_[next_].end());
+        ++next_;
+    }
+
+private:
+    std::vector<std::vector<engine::InputEvent>> batches_;
+    std::size_t next_ = 0;
+};
+
+TEST_F(ScriptRunnerTest, TheWindowsOwnInputResizesAndEndsTheRunButDoesNotTouch) {
+    using engine::InputKind;
+    LiveInput live({
+        {{InputKind::TouchBegan, 0, 10, 10}, {InputKind::FrameResized, 0, 720, 1280}},
+        {{InputKind::TouchEnded, 0, 10, 10}, {InputKind::EnterBackground}},
+        {},
+        {{InputKind::Quit}},
+    });
+    const auto script = app::parseScript("wait 1\n");
+    ASSERT_TRUE(script.ok());
+    app::ScriptRunner runner(driver_->director(), driver_->clock(), [] { return std::string("{}"); });
+    runner.setLiveInput(&live);
+    const auto outcome = runner.run(script.commands);
+
+    EXPECT_TRUE(outcome.quitEarly);
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_TRUE(seen_.empty()) << "the window's touches do not reach a scripted game";
+    EXPECT_FALSE(delegate_.inBackground()) << "nor do its lifecycle changes";
+    const engine::DesignResolution& resolution = driver_->director().getDesignResolution();
+    EXPECT_EQ(resolution.frameSize.width, 720);
+    EXPECT_EQ(resolution.frameSize.height, 1280);
+    EXPECT_FLOAT_EQ(resolution.scale, 1.0f) << "the design area is fitted to the new frame";
+}
+
 TEST_F(ScriptRunnerTest, KeysExpectationsAndStops) {
     auto outcome = run("key back\nexpect-node box visible\nexpect-node box hidden\nexpect-node nothing hidden\n"
                        "expect-node nothing visible\n");

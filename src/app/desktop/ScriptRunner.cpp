@@ -40,6 +40,10 @@ bool ScriptRunner::frame() {
         liveInput_->pollInput(liveInputs_);
         for (const auto& input : liveInputs_) {
             if (input.kind == engine::InputKind::Quit) quit_ = true;
+            // A window manager may resize the window at any time; the frame follows it.
+            if (input.kind == engine::InputKind::FrameResized) {
+                director_.screenSizeChanged(int(input.x), int(input.y));
+            }
         }
     }
     if (quit_ || director_.isEnded()) return false;

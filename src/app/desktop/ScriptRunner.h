@@ -35,8 +35,8 @@ public:
     using StateDump = std::function<std::string()>;
 
     ScriptRunner(engine::Director& director, engine::ManualClock& clock, StateDump stateDump);
-    // Real input is still read during the run (a window stays responsive and may be closed);
-    // its touches are ignored. Optional.
+    // Real input is still read during the run (a window stays responsive, may be resized and
+    // closed); its touches, keys and lifecycle changes are ignored. Optional.
     void setLiveInput(engine::InputBackend* input) { liveInput_ = input; }
 
     ScriptOutcome run(const std::vector<ScriptCommand>& commands);
