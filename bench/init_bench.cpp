@@ -4,11 +4,10 @@
 // measured on its own (the same 600 step derivations) and adds to the start figures.
 
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
-#include <filesystem>
 #include <string>
 
+#include "ScratchFolder.h"
 #include "engine/base/Log.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/storage/SqliteKeyValueStore.h"
@@ -20,29 +19,13 @@
 
 namespace {
 
-class ScratchDir {
-public:
-    ScratchDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "hb-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data())) dir_ = pattern;
-    }
-    ~ScratchDir() {
-        std::error_code ignored;
-        std::filesystem::remove_all(dir_, ignored);
-    }
-    std::string file(const std::string& name) const { return (dir_ / name).string(); }
-
-private:
-    std::filesystem::path dir_;
-};
-
 void quietLog() {
     engine::setLogSink([](engine::LogLevel, std::string_view) {});
 }
 
 void BM_InitGameDataOnFreshStore(benchmark::State& state) {
     quietLog();
-    ScratchDir dir;
+    ScratchFolder dir;
     int n = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -60,7 +43,7 @@ BENCHMARK(BM_InitGameDataOnFreshStore)->Unit(benchmark::kMicrosecond);
 
 void BM_InitGameDataOnFullStore(benchmark::State& state) {
     quietLog();
-    ScratchDir dir;
+    ScratchFolder dir;
     engine::setKeyValueStore(engine::openPersistentStore(dir.file("full.sqlite")));
     initGameData();
     setMaxGameData(0);

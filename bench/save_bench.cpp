@@ -4,11 +4,10 @@
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
-#include <stdlib.h>
 
-#include <filesystem>
 #include <string>
 
+#include "ScratchFolder.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/storage/SqliteKeyValueStore.h"
 #include "model/GameData.h"
@@ -18,22 +17,6 @@
 
 namespace {
 
-class ScratchFile {
-public:
-    ScratchFile() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "hb-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data())) dir_ = pattern;
-    }
-    ~ScratchFile() {
-        std::error_code ignored;
-        std::filesystem::remove_all(dir_, ignored);
-    }
-    std::string path() const { return (dir_ / "store.sqlite").string(); }
-
-private:
-    std::filesystem::path dir_;
-};
-
 void fillRecord() {
     getGameData() = GameData();
     setMaxGameData(0);
@@ -42,8 +25,8 @@ void fillRecord() {
 }
 
 void BM_SaveGameDataToSqliteStore(benchmark::State& state) {
-    ScratchFile file;
-    engine::setKeyValueStore(engine::openPersistentStore(file.path()));
+    ScratchFolder folder;
+    engine::setKeyValueStore(engine::openPersistentStore(folder.file("store.sqlite")));
     fillRecord();
     for (auto _ : state) {
         if (!saveGameData()) state.SkipWithError("save failed");
@@ -55,9 +38,9 @@ BENCHMARK(BM_SaveGameDataToSqliteStore)->Unit(benchmark::kMicrosecond);
 void exec(sqlite3* db, const char* sql) { sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
 
 void BM_SaveBlobsInBareSqliteTransaction(benchmark::State& state) {
-    ScratchFile file;
+    ScratchFolder folder;
     sqlite3* db = nullptr;
-    sqlite3_open(file.path().c_str(), &db);
+    sqlite3_open(folder.file("store.sqlite").c_str(), &db);
     exec(db, "PRAGMA journal_mode = WAL");
     exec(db, "PRAGMA synchronous = FULL");
     exec(db, "CREATE TABLE kv (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID");
