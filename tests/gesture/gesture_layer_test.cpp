@@ -263,6 +263,21 @@ TEST_F(GestureLayerTest, AThirdFingerTakesNoPartInThePinch) {
     EXPECT_NEAR(100, layer->getDistanceBetweenTwoTouch(0, 1), 1e-3);
 }
 
+TEST_F(GestureLayerTest, PinchingFingersAreNeverHeldAThirdFingerIs) {
+    driver.touchesDown({{0, {300, 600}}, {1, {400, 600}}});
+    driver.touchDown({100, 100}, 2);
+    driver.advance(1.2);
+    driver.touchMove({100, 400}, 2);
+    driver.touchUp({100, 400}, 2);
+    EXPECT_EQ((Calls{"pinchAction 0,1", "pinchOut 0,1", "hold 2", "drag 2", "dragEnded 2"}), outcome());
+
+    layer->calls.clear();
+    driver.touchUp({400, 600}, 1);
+    driver.advance(1.2);
+    EXPECT_EQ((Calls{"pinchEnded 0,1", "hold 0"}), outcome())
+        << "a finger left alone in its slot is held like any other";
+}
+
 TEST_F(GestureLayerTest, CancelledTouchesNeverTap) {
     driver.touchesDown({{0, {300, 600}}, {1, {400, 600}}});
     driver.touchesCancel({{0, {300, 600}}, {1, {400, 600}}});
