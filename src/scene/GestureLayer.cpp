@@ -118,6 +118,11 @@ void GestureLayer::onPinchEnded(float, int, int) {}
 
 bool GestureLayer::skips(const Touch* touch) const { return !multiTouchEnabled_ && touch->getId() != 0; }
 
+engine::RefPtr<GestureLayer::TouchInfo> GestureLayer::recordOf(const Touch* touch) const {
+    // Held by the caller: a hook may clear or replace the records.
+    return skips(touch) ? nullptr : findTouchInfo(touch->getId());
+}
+
 GestureLayer::TouchInfo* GestureLayer::findTouchInfo(int touchId) const {
     auto it = touchInfos_.find(touchId);
     return it == touchInfos_.end() ? nullptr : it->second;
@@ -143,11 +148,9 @@ void GestureLayer::onTouchesBegan(const std::vector<Touch*>& touches, engine::Ev
 
 void GestureLayer::onTouchesMoved(const std::vector<Touch*>& touches, engine::Event*) {
     for (Touch* touch : touches) {
-        if (skips(touch)) continue;
-        const int id = touch->getId();
-        // Held: a hook may clear or replace the records.
-        engine::RefPtr<TouchInfo> info(findTouchInfo(id));
+        engine::RefPtr<TouchInfo> info = recordOf(touch);
         if (!info) continue;
+        const int id = touch->getId();
         const Vec2 location = touch->getLocation();
         if (!info->isMoved() && info->getPointHistory(0).distance(location) > moveThreshold_) info->setMoved();
         info->addPointHistory(location);
@@ -164,11 +167,9 @@ void GestureLayer::onTouchesMoved(const std::vector<Touch*>& touches, engine::Ev
 
 void GestureLayer::onTouchesEnded(const std::vector<Touch*>& touches, engine::Event*) {
     for (Touch* touch : touches) {
-        if (skips(touch)) continue;
-        const int id = touch->getId();
-        // Held: a hook may clear or replace the records.
-        engine::RefPtr<TouchInfo> info(findTouchInfo(id));
+        engine::RefPtr<TouchInfo> info = recordOf(touch);
         if (!info) continue;
+        const int id = touch->getId();
         const Vec2 location = touch->getLocation();
         info->addPointHistory(location);
         info->setEnded();
@@ -195,11 +196,9 @@ void GestureLayer::onTouchesEnded(const std::vector<Touch*>& touches, engine::Ev
 
 void GestureLayer::onTouchesCancelled(const std::vector<Touch*>& touches, engine::Event*) {
     for (Touch* touch : touches) {
-        if (skips(touch)) continue;
-        const int id = touch->getId();
-        // Held: a hook may clear or replace the records.
-        engine::RefPtr<TouchInfo> info(findTouchInfo(id));
+        engine::RefPtr<TouchInfo> info = recordOf(touch);
         if (!info) continue;
+        const int id = touch->getId();
         const Vec2 location = touch->getLocation();
         info->addPointHistory(location);
         info->setEnded();

@@ -121,6 +121,8 @@ protected:
 
 private:
     bool skips(const engine::Touch* touch) const;
+    // The record of a touch this layer handles; null when skipped or unknown.
+    engine::RefPtr<TouchInfo> recordOf(const engine::Touch* touch) const;
     TouchInfo* findTouchInfo(int touchId) const;
     float currentPinchScale() const;
     void clearPendingTap();
