@@ -1,3 +1,4 @@
+#include <array>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -145,6 +146,33 @@ TEST_F(DreamRulesTest, TiersFollowTheOpenedStories) {
         }
         EXPECT_EQ(hairballs, c.hairballs) << "stories " << c.stories;
         EXPECT_EQ(images, c.images) << "stories " << c.stories;
+    }
+}
+
+TEST_F(DreamRulesTest, RicherTiersComeAtTheirOddsFromTheStoryBoundaries) {
+    struct Case {
+        int stories;
+        std::array<double, 3> tierShare;
+    };
+    const Case cases[] = {
+        {3, {1.0, 0.0, 0.0}},
+        {4, {0.7, 0.3, 0.0}},
+        {6, {0.7, 0.3, 0.0}},
+        {7, {0.0, 0.9, 0.1}},
+    };
+    constexpr int kDraws = 10000;
+    for (const Case& c : cases) {
+        getGameData() = GameData{};
+        openStories(c.stories);
+        std::array<int, 3> tiers{};
+        for (int draw = 0; draw < kDraws; ++draw) {
+            setDreamParam();
+            ++tiers[static_cast<std::size_t>(data().rules.dreamImageIndex % 3)];
+        }
+        for (std::size_t t = 0; t < tiers.size(); ++t) {
+            EXPECT_NEAR(static_cast<double>(tiers[t]) / kDraws, c.tierShare[t], 0.03)
+                << "stories " << c.stories << ", tier " << t;
+        }
     }
 }
 
