@@ -74,6 +74,15 @@ TEST_F(EffectRatesTest, GoodsAddOnAndBoostCombine) {
     EXPECT_EQ(calcEffectedValue(BigInt(1000), Effect::CatPriceDown, false), BigInt(1000));
 }
 
+TEST_F(EffectRatesTest, BoostGoodsStrengthenTheBoostFactorKeptToTwoDecimals) {
+    unlockGoodsAt(3, 0);  // Boost, row 4 base 5.62: rate 205.62, factor 2.0562 kept as 2.06
+    EXPECT_EQ(calcEffectedValue(BigInt(1000), Effect::None, true), BigInt(2060));
+    // 1.2 * 2.06 = 2.472; an unrounded boost factor would give 2467.
+    EXPECT_EQ(calcEffectedValue(BigInt(1000), Effect::TapProduction, true), BigInt(2472));
+    EXPECT_EQ(calcEffectedValue(BigInt(1000), Effect::Boost, false), BigInt(1000))
+        << "without a running boost, boost goods change nothing";
+}
+
 TEST_F(EffectRatesTest, DreamProductionStartsAtTwoAndAHalfTimes) {
     // 200 % / 100 * 1.2 = 2.4.
     EXPECT_EQ(calcEffectedValue(BigInt(10), Effect::DreamProduction, false), BigInt(24));
