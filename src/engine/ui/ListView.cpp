@@ -12,7 +12,11 @@ ListView* ListView::create() {
     return autoreleaseIf(view, view->init());
 }
 
-bool ListView::init() { return ScrollView::init(); }
+bool ListView::init() {
+    if (!ScrollView::init()) return false;
+    items_.setContainer(getInnerContainer());
+    return true;
+}
 
 void ListView::pushBackCustomItem(Node* item) { insertCustomItem(item, items_.size()); }
 
@@ -25,66 +29,30 @@ void ListView::insertCustomItem(Node* item, std::size_t index) {
         logError("ListView %s: the item already has a parent", getName().c_str());
         return;
     }
-    dropDetachedItems();
-    index = std::min(index, items_.size());
-    getInnerContainer()->addChild(item);
-    items_.insert(items_.begin() + std::ptrdiff_t(index), RefPtr<Node>(item));
+    items_.insert(item, index);
     doLayout();
 }
 
 void ListView::removeItem(std::size_t index) {
-    dropDetachedItems();
-    if (index >= items_.size()) return;
-    RefPtr<Node> item = items_[index];
-    items_.erase(items_.begin() + std::ptrdiff_t(index));
-    getInnerContainer()->removeChild(item.get(), true);
-    doLayout();
+    if (items_.removeAt(index)) doLayout();
 }
 
 void ListView::removeLastItem() {
-    dropDetachedItems();
     if (!items_.empty()) removeItem(items_.size() - 1);
 }
 
 void ListView::removeAllItems() {
-    std::vector<RefPtr<Node>> items = std::move(items_);
-    items_.clear();
-    for (const RefPtr<Node>& item : items) {
-        if (item->getParent() == getInnerContainer()) getInnerContainer()->removeChild(item.get(), true);
-    }
+    items_.removeAll();
     doLayout();
 }
 
-void ListView::dropDetachedItems() const {
-    Layout* inner = getInnerContainer();
-    std::erase_if(items_, [inner](const RefPtr<Node>& item) { return item->getParent() != inner; });
-}
+std::vector<Node*> ListView::getItems() const { return items_.nodes(); }
 
-std::vector<Node*> ListView::getItems() const {
-    dropDetachedItems();
-    std::vector<Node*> items;
-    items.reserve(items_.size());
-    for (const RefPtr<Node>& item : items_) items.push_back(item.get());
-    return items;
-}
+std::size_t ListView::getItemCount() const { return items_.size(); }
 
-std::size_t ListView::getItemCount() const {
-    dropDetachedItems();
-    return items_.size();
-}
+Node* ListView::getItem(std::size_t index) const { return items_.at(index); }
 
-Node* ListView::getItem(std::size_t index) const {
-    dropDetachedItems();
-    return index < items_.size() ? items_[index].get() : nullptr;
-}
-
-int ListView::getIndex(const Node* item) const {
-    dropDetachedItems();
-    for (std::size_t i = 0; i < items_.size(); ++i) {
-        if (items_[i].get() == item) return int(i);
-    }
-    return -1;
-}
+int ListView::getIndex(const Node* item) const { return items_.indexOf(item); }
 
 void ListView::setItemsMargin(float margin) {
     margin_ = margin;
@@ -104,7 +72,7 @@ void ListView::setContentSize(const Size& size) {
 void ListView::doLayout() {
     Layout* inner = getInnerContainer();
     if (!inner) return;
-    dropDetachedItems();
+    const std::vector<RefPtr<Node>>& items = items_.list();
     const Size view = getContentSize();
     const bool vertical = getDirection() == Direction::Vertical;
 
@@ -114,8 +82,8 @@ void ListView::doLayout() {
                     size.height * std::fabs(item->getScaleY()));
     };
     float length = 0;
-    for (std::size_t i = 0; i < items_.size(); ++i) {
-        Size e = extent(items_[i].get());
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        Size e = extent(items[i].get());
         length += (vertical ? e.height : e.width) + (i > 0 ? margin_ : 0);
     }
 
@@ -130,7 +98,7 @@ void ListView::doLayout() {
     innerSize = getInnerContainerSize();
 
     float cursor = vertical ? innerSize.height : 0;
-    for (const RefPtr<Node>& held : items_) {
+    for (const RefPtr<Node>& held : items) {
         Node* item = held.get();
         Size e = extent(item);
         Vec2 anchor = item->getAnchorPoint();

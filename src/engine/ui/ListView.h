@@ -9,6 +9,7 @@
 
 #include <vector>
 
+#include "engine/ui/ContainerItems.h"
 #include "engine/ui/ScrollView.h"
 
 namespace engine::ui {
@@ -50,10 +51,7 @@ protected:
     bool init() override;
 
 private:
-    // Forgets items that are no longer children of the inner container.
-    void dropDetachedItems() const;
-
-    mutable std::vector<RefPtr<Node>> items_;
+    ContainerItems items_;
     float margin_ = 0;
     Gravity gravity_ = Gravity::CenterHorizontal;
 };

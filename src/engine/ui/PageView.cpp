@@ -17,6 +17,7 @@ PageView* PageView::create() {
 
 bool PageView::init() {
     if (!ScrollView::init()) return false;
+    pages_.setContainer(getInnerContainer());
     setDirection(Direction::Horizontal);
     return true;
 }
@@ -28,69 +29,40 @@ void PageView::insertPage(Node* page, std::size_t index) {
         logError("PageView %s: a page must exist and have no parent", getName().c_str());
         return;
     }
-    dropDetachedPages();
-    index = std::min(index, pages_.size());
-    getInnerContainer()->addChild(page);
-    pages_.insert(pages_.begin() + std::ptrdiff_t(index), RefPtr<Node>(page));
+    pages_.insert(page, index);
     if (currentPage_ < 0) currentPage_ = 0;
     layoutPages();
 }
 
 void PageView::removePageAtIndex(std::size_t index) {
-    dropDetachedPages();
-    if (index >= pages_.size()) return;
-    RefPtr<Node> page = pages_[index];
-    pages_.erase(pages_.begin() + std::ptrdiff_t(index));
-    getInnerContainer()->removeChild(page.get(), true);
+    if (!pages_.removeAt(index)) return;
     layoutPages();
 }
 
 void PageView::removeAllPages() {
-    std::vector<RefPtr<Node>> pages = std::move(pages_);
-    pages_.clear();
-    for (const RefPtr<Node>& page : pages) {
-        if (page->getParent() == getInnerContainer()) getInnerContainer()->removeChild(page.get(), true);
-    }
+    pages_.removeAll();
     layoutPages();
 }
 
-void PageView::dropDetachedPages() const {
-    Layout* inner = getInnerContainer();
-    std::erase_if(pages_, [inner](const RefPtr<Node>& page) { return page->getParent() != inner; });
-}
+std::vector<Node*> PageView::getPages() const { return pages_.nodes(); }
 
-std::vector<Node*> PageView::getPages() const {
-    dropDetachedPages();
-    std::vector<Node*> pages;
-    pages.reserve(pages_.size());
-    for (const RefPtr<Node>& page : pages_) pages.push_back(page.get());
-    return pages;
-}
-
-std::size_t PageView::getPageCount() const {
-    dropDetachedPages();
-    return pages_.size();
-}
+std::size_t PageView::getPageCount() const { return pages_.size(); }
 
 int PageView::getCurrentPageIndex() const {
-    dropDetachedPages();
     return pages_.empty() ? -1 : std::min(currentPage_, int(pages_.size()) - 1);
 }
 
-Node* PageView::getPage(std::size_t index) const {
-    dropDetachedPages();
-    return index < pages_.size() ? pages_[index].get() : nullptr;
-}
+Node* PageView::getPage(std::size_t index) const { return pages_.at(index); }
 
 float PageView::pageX(int index) const { return -float(index) * getContentSize().width; }
 
 void PageView::layoutPages() {
-    dropDetachedPages();
+    const std::vector<RefPtr<Node>>& pages = pages_.list();
     currentPage_ = pages_.empty() ? -1 : std::clamp(currentPage_, 0, int(pages_.size()) - 1);
     const Size view = getContentSize();
     setInnerContainerSize({view.width * float(pages_.size()), view.height});
-    for (std::size_t i = 0; i < pages_.size(); ++i) {
-        Node* page = pages_[i].get();
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        Node* page = pages[i].get();
         Vec2 anchor = page->getAnchorPoint();
         const Size& size = page->getContentSize();
         page->setPosition(view.width * float(i) + anchor.x * size.width * page->getScaleX(),
@@ -105,7 +77,6 @@ void PageView::setContentSize(const Size& size) {
 }
 
 void PageView::setCurrentPageIndex(int index) {
-    dropDetachedPages();
     if (pages_.empty()) return;
     unschedule(kScrollKey);
     scrolling_ = false;
@@ -114,7 +85,6 @@ void PageView::setCurrentPageIndex(int index) {
 }
 
 void PageView::scrollToPage(int index) {
-    dropDetachedPages();
     if (pages_.empty()) return;
     currentPage_ = std::clamp(index, 0, int(pages_.size()) - 1);
     scrollFrom_ = getInnerContainerPosition().x;
@@ -157,7 +127,6 @@ void PageView::onPressed() {
 }
 
 void PageView::onDragReleased() {
-    dropDetachedPages();
     if (pages_.empty()) return;
     // Positive when the content was dragged to the left, towards the next page.
     float travelled = getPressInnerPosition().x - getInnerContainerPosition().x;

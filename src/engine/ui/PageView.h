@@ -11,6 +11,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/ui/ContainerItems.h"
 #include "engine/ui/ScrollView.h"
 
 namespace engine::ui {
@@ -62,10 +63,7 @@ private:
     void stepScroll(float dt);
     void finishScroll();
 
-    // Forgets pages that are no longer children of the inner container.
-    void dropDetachedPages() const;
-
-    mutable std::vector<RefPtr<Node>> pages_;
+    ContainerItems pages_;
     int currentPage_ = -1;
     float customThreshold_ = 0;
     PageViewCallback callback_;
