@@ -234,6 +234,42 @@ TEST_F(HairballProgramTest, ResizingAndClosingTheWindowAreHandled) {
     EXPECT_NE(result.output.find("quit"), std::string::npos);
     const auto blobs = sdltest::runProgram(sdltest::hairballToolProgram(), {"store", "list", "--store", work_.file("store.sqlite")});
     EXPECT_NE(blobs.output.find("PASDV3"), std::string::npos) << "the game was saved:\n" << blobs.output;
+    // Opening the window is no return from the background: the launch counts one start.
+    const auto starts = sdltest::runProgram(sdltest::hairballToolProgram(),
+                                            {"store", "get", "appStartCount", "--store", work_.file("store.sqlite")});
+    EXPECT_EQ(starts.output, "1\n");
+}
+
+TEST_F(HairballProgramTest, HidingAndShowingTheWindowGoToTheBackgroundAndBack) {
+    sdltest::VirtualDisplay display;
+    ASSERT_FALSE(display.display().empty()) << "Xvfb did not start";
+    sdltest::RunningProgram program(sdltest::hairballProgram(), baseArgs(),
+                                    {{"DISPLAY", display.display()}, {"WAYLAND_DISPLAY", ""},
+                                     {"ASAN_OPTIONS", "detect_leaks=0"}});
+    ASSERT_TRUE(program.started());
+    for (int i = 0; i < 600 && program.output().find("gallery page") == std::string::npos; ++i) usleep(50000);
+    const auto startCount = [this] {
+        return sdltest::runProgram(sdltest::hairballToolProgram(),
+                                   {"store", "get", "appStartCount", "--store", work_.file("store.sqlite")})
+            .output;
+    };
+    ASSERT_EQ(startCount(), "1\n");
+
+    ASSERT_TRUE(sdltest::setWindowShown(display.display(), "app-korvex0002", false)) << program.output();
+    usleep(500000);
+    ASSERT_TRUE(sdltest::setWindowShown(display.display(), "app-korvex0002", true)) << program.output();
+    // Coming back from the background counts a start.
+    std::string count = startCount();
+    for (int i = 0; i < 200 && count != "2\n"; ++i) {
+        usleep(50000);
+        count = startCount();
+    }
+    EXPECT_EQ(count, "2\n") << program.output();
+
+    ASSERT_TRUE(sdltest::closeWindow(display.display(), "app-korvex0002"));
+    const auto result = program.wait(30);
+    EXPECT_EQ(result.status, 0) << result.output;
+    EXPECT_EQ(startCount(), "2\n") << "closing runs the background sequence only";
 }
 
 TEST_F(HairballProgramTest, TerminationSignalsSaveAndExitCleanly) {

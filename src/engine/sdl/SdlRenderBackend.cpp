@@ -80,6 +80,11 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::create(const SdlVideoOptions
             logError("cannot make a renderer: %s", SDL_GetError());
             return nullptr;
         }
+        // An OpenGL renderer re-creates the window, which hides and shows it once more. That is
+        // no minimising by the player: left in the queue it would send the game to the
+        // background and back (saving, counting a second start) before the first frame.
+        SDL_PumpEvents();
+        SDL_FlushEvent(SDL_WINDOWEVENT);
         backend->updateFrameSize();
         if (!backend->target_) return nullptr;
     }

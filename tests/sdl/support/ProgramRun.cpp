@@ -237,4 +237,11 @@ bool closeWindow(const std::string& displayName, const std::string& title) {
     });
 }
 
+bool setWindowShown(const std::string& displayName, const std::string& title, bool shown) {
+    return withWindow(displayName, title, [&](const Xlib& x, Display* display, Window window) {
+        auto change = x.get<int (*)(Display*, Window)>(shown ? "XMapWindow" : "XUnmapWindow");
+        if (change) change(display, window);
+    });
+}
+
 }  // namespace sdltest

@@ -63,5 +63,8 @@ bool closeWindow(const std::string& display, const std::string& title);
 // Resizes the window with that title, as a user dragging its border would. False when no such
 // window is found.
 bool resizeWindow(const std::string& display, const std::string& title, int width, int height);
+// Hides (unmaps) or shows (maps) the window with that title, as minimising and restoring it do.
+// False when no such window is found.
+bool setWindowShown(const std::string& display, const std::string& title, bool shown);
 
 }  // namespace sdltest
