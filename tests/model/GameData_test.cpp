@@ -100,11 +100,22 @@ TEST_F(GameDataTest, GoodsGoToTheirPrescribedPlaceAndTheWindowWhenItOffersThem) 
         int option;
         int windowOption;  // -1: the window has no such option and is left alone
     };
+    // Every goods, so that a wrong entry in the prescribed-slot or option tables shows.
     const Case cases[] = {
         {0, 7, 0, 0},    // type 1
-        {4, 9, 0, -1},   // type 5: not a window option
+        {1, 6, 1, -1},   // type 2: not a window option
+        {2, 4, 0, -1},   // type 3
         {3, 2, 0, -1},   // type 4
+        {4, 9, 0, -1},   // type 5
+        {5, 10, 1, 1},   // type 6
+        {6, 11, 2, 2},   // type 7
+        {7, 8, 3, 3},    // type 8
+        {8, 5, 1, 4},    // type 9
+        {9, 3, 0, 5},    // type 10
+        {10, 6, 2, 6},   // type 11
         {11, 2, 1, 7},   // type 12
+        {12, 3, 1, 8},   // type 13
+        {13, 10, 4, 9},  // type 14
         {14, 4, 2, 10},  // type 15
     };
     for (const Case& c : cases) {
