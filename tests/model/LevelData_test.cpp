@@ -5,6 +5,7 @@
 #include "model/AddOnRules.h"
 #include "model/EffectRates.h"
 #include "model/GameData.h"
+#include "model/ValueTables.h"
 #include "support/FreshRecord.h"
 
 namespace {
@@ -63,6 +64,20 @@ TEST_F(LevelDataTest, SetGoodsLevelDerivesPriceEffectAndMarksTheChange) {
     EXPECT_FLOAT_EQ(data().goods[0].effectValue, 6.32f);
     setGoodsLevel(0, 99);
     EXPECT_EQ(data().goods[0].price.toString(), "101500");
+}
+
+TEST_F(LevelDataTest, EffectStrengthGrowsWithTheLevelAndIsNegativeOnlyForPriceDowns) {
+    for (int g = 0; g < GameData::kActiveEntryCount; ++g) {
+        const Effect effect = data().goods[static_cast<std::size_t>(g)].effect;
+        const float sign = effect == Effect::CatPriceDown || effect == Effect::GoodsPriceDown ? -1.0f : 1.0f;
+        float previous = 0.0f;
+        for (int level = 0; level <= GameData::kGoodsLevelMax; ++level) {
+            const float strength = sign * getGoodsEffectValue(g, level);
+            ASSERT_GT(strength, 0.0f) << "goods " << g << " level " << level;
+            ASSERT_GE(strength, previous) << "goods " << g << " level " << level;
+            previous = strength;
+        }
+    }
 }
 
 TEST_F(LevelDataTest, PriceDownGoodsRepriceWhatTheyAffect) {
