@@ -285,3 +285,39 @@ TEST_F(EventTest, BatchListenerAddedWhileAFingerIsDownSeesOnlyNewTouches) {
     driver.touchesUp({{0, {5, 5}}, {1, {6, 6}}});
     EXPECT_EQ((std::vector<std::string>{"began1", "moved1", "ended1"}), batch);
 }
+
+TEST_F(EventTest, AHandlerMayRemoveItsOwnNodeAndStillUseIt) {
+    // Each handler removes the node its listener belongs to (the parent held the only
+    // reference) and then touches the node again, as a layer closing itself would.
+    auto closeAndMark = [this](Node* node, const std::string& what) {
+        node->removeFromParent();
+        node->setVisible(false);
+        log.push_back(what);
+    };
+    Node* touched = nodeAt(1);
+    auto* touch = EventListenerTouchOneByOne::create();
+    touch->onTouchBegan = [&, touched](Touch*, Event*) {
+        closeAndMark(touched, "touch");
+        return true;
+    };
+    dispatcher.addEventListenerWithSceneGraphPriority(touch, touched);
+
+    Node* keyed = nodeAt(2);
+    auto* keyboard = EventListenerKeyboard::create();
+    keyboard->onKeyReleased = [&, keyed](KeyCode, Event*) { closeAndMark(keyed, "key"); };
+    dispatcher.addEventListenerWithSceneGraphPriority(keyboard, keyed);
+
+    Node* told = nodeAt(3);
+    auto* custom = EventListenerCustom::create("close", [&, told](EventCustom*) { closeAndMark(told, "custom"); });
+    dispatcher.addEventListenerWithSceneGraphPriority(custom, told);
+    driver.step();  // the creation references are gone: parents alone hold the nodes
+    ASSERT_EQ(1u, touched->getReferenceCount());
+
+    driver.touchDown({10, 10});
+    driver.touchUp({10, 10});
+    driver.pressBack();
+    dispatcher.dispatchCustomEvent("close");
+    EXPECT_EQ((Log{"touch", "key", "custom"}), log);
+    EXPECT_EQ(0u, layer->getChildrenCount());
+    EXPECT_EQ(0u, dispatcher.getListenerCount()) << "the listeners went with their nodes";
+}
