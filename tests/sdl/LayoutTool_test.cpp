@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include "support/ProgramRun.h"
 #include "support/SdlTestSupport.h"
@@ -19,9 +20,10 @@ protected:
         ASSERT_TRUE(content_.ok());
         ASSERT_TRUE(fs::exists(sdltest::hairballToolProgram()));
     }
-    sdltest::ProgramResult layout(std::vector<std::string> args) {
+    sdltest::ProgramResult layout(std::vector<std::string> args, std::map<std::string, std::string> env = {}) {
         args.insert(args.begin(), "layout");
-        return sdltest::runProgram(sdltest::hairballToolProgram(), args, {{"DISPLAY", ""}});
+        env["DISPLAY"] = "";
+        return sdltest::runProgram(sdltest::hairballToolProgram(), args, env);
     }
     sdltest::TestContent content_;
     sdltest::TempDir out_;
@@ -32,8 +34,9 @@ bool isBackground(sdltest::Rgba p) { return std::abs(p.r - 0xf4) < 6 && std::abs
 TEST_F(LayoutToolTest, RendersALayoutAtAFrameOfItsAnimation) {
     const std::string still = out_.file("still.png");
     const std::string turned = out_.file("turned.png");
-    // By content path and by file path.
-    auto result = layout({"cs/common/a_showcase.csb", "--out", still, "--data", content_.folder()});
+    // By content path and by file path; the temporary folder is not needed.
+    auto result = layout({"cs/common/a_showcase.csb", "--out", still, "--data", content_.folder()},
+                         {{"TMPDIR", out_.file("no-such-folder")}});
     ASSERT_EQ(result.status, 0) << result.output;
     result = layout({content_.folder() + "/cs/common/a_showcase.csb", "--anim", "spin", "--frame", "30", "--out",
                      turned, "--data", content_.folder()});

@@ -125,7 +125,11 @@ int runLayout(const tool::Args& args) {
     video.height = frameHeight;
     auto render = engine::SdlRenderBackend::create(video);
     auto audio = engine::SdlAudioBackend::create(true);
-    engine::SdlPlatformBackend platform(fs::temp_directory_path().string(), true);
+    // Nothing is written there; a bad $TMPDIR must not stop the picture.
+    std::error_code noTemp;
+    fs::path scratch = fs::temp_directory_path(noTemp);
+    if (noTemp) scratch = "/tmp";
+    engine::SdlPlatformBackend platform(scratch.string(), true);
     if (!render) return fail("no renderer");
     engine::Director director(*render, *audio, platform);
     director.getFileUtils().setSearchPaths(searchPaths);
