@@ -230,3 +230,26 @@ TEST_F(RenderTest, MenuItemCallsBackWhenTheTouchEndsOnIt) {
     EXPECT_EQ(1, presses);
     EXPECT_EQ(nullptr, MenuItemImage::create("image/missing.png", "", nullptr));
 }
+
+TEST_F(RenderTest, AMenuShownAgainAfterACleanUpAndOneLosingItsHeldItemStayUsable) {
+    int presses = 0;
+    auto* item = MenuItemImage::create("image/button.png", "", [&](Node*) { ++presses; });
+    ASSERT_NE(nullptr, item);
+    item->setPosition(360, 640);
+    RefPtr<Menu> menu(Menu::create(item));
+    menu->setPosition(0, 0);
+    layer->addChild(menu.get());
+    driver.step();
+
+    menu->removeFromParent();  // with clean-up: its listener is gone for good
+    driver.step();
+    layer->addChild(menu.get());
+    driver.tap({360, 640});
+    EXPECT_EQ(1, presses) << "shown again, it takes touches again";
+
+    driver.touchDown({360, 640});
+    item->removeFromParent();  // the held item goes while the finger is down
+    driver.step();
+    driver.touchUp({360, 640});
+    EXPECT_EQ(1, presses);
+}

@@ -125,36 +125,35 @@ void Menu::onEnter() {
     listener_->setSwallowTouches(true);
     listener_->onTouchBegan = [this](Touch* touch, Event*) {
         if (!enabled_ || selectedItem_ || !shownInTree(this)) return false;
-        selectedItem_ = itemAt(*touch);
+        selectedItem_.reset(itemAt(*touch));
         if (!selectedItem_) return false;
         selectedItem_->selected();
         return true;
     };
     listener_->onTouchMoved = [this](Touch* touch, Event*) {
         MenuItem* current = itemAt(*touch);
-        if (current == selectedItem_) return;
+        if (selectedItem_ == current) return;
         if (selectedItem_) selectedItem_->unselected();
-        selectedItem_ = current;
+        selectedItem_.reset(current);
         if (selectedItem_) selectedItem_->selected();
     };
     listener_->onTouchEnded = [this](Touch*, Event*) {
-        MenuItem* item = selectedItem_;
-        selectedItem_ = nullptr;
+        RefPtr<MenuItem> item = std::move(selectedItem_);
         if (!item) return;
-        RefPtr<Node> keepMenu(this);
         item->unselected();
-        item->activate();
+        // An item that left the menu meanwhile does not act.
+        if (item->getParent() == this) item->activate();
     };
     listener_->onTouchCancelled = [this](Touch*, Event*) {
         if (selectedItem_) selectedItem_->unselected();
-        selectedItem_ = nullptr;
+        selectedItem_.reset();
     };
-    director->getEventDispatcher().addEventListenerWithSceneGraphPriority(listener_, this);
+    director->getEventDispatcher().addEventListenerWithSceneGraphPriority(listener_.get(), this);
 }
 
 void Menu::onExit() {
     if (selectedItem_) selectedItem_->unselected();
-    selectedItem_ = nullptr;
+    selectedItem_.reset();
     Layer::onExit();
 }
 

@@ -2,18 +2,19 @@
 // A menu of image items. The menu claims a touch that begins on an enabled, visible item
 // (hit-tested in world space against the item's content rectangle), shows that item selected
 // while the touch stays on it and calls the item's callback when the touch ends on it. It
-// swallows the touches it claims. Its listener has the menu's scene-graph priority.
+// swallows the touches it claims. Its listener has the menu's scene-graph priority. An item
+// that leaves the menu while it is held does not act.
 
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/event/EventListener.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
 
 namespace engine {
 
-class EventListenerTouchOneByOne;
 class Touch;
 
 class MenuItem : public Node {
@@ -88,8 +89,10 @@ protected:
 private:
     MenuItem* itemAt(const Touch& touch) const;
 
-    EventListenerTouchOneByOne* listener_ = nullptr;
-    MenuItem* selectedItem_ = nullptr;
+    // Held: a clean-up drops the listener from the dispatcher, and the held item may leave
+    // the menu while the finger is down.
+    RefPtr<EventListenerTouchOneByOne> listener_;
+    RefPtr<MenuItem> selectedItem_;
     bool enabled_ = true;
 };
 
