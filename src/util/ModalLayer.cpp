@@ -30,21 +30,21 @@ void ModalLayer::installTouchListener() {
     // Scene-graph priority puts it right after the widgets drawn above it (its own children)
     // and before everything drawn below.
     director->getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, this);
-    touchListener_ = listener;
+    touchListener_.reset(listener);
 }
 
 void ModalLayer::onEnter() {
     engine::Layer::onEnter();
-    // A layer taken out of the scene and shown again blocks again.
-    if (!touchListener_) installTouchListener();
+    // A layer taken out of the scene (or cleaned up) and shown again blocks again.
+    if (!touchListener_ || !touchListener_->isRegistered()) installTouchListener();
 }
 
 void ModalLayer::onExit() {
     if (touchListener_) {
         if (engine::Director* director = engine::Director::getInstance()) {
-            director->getEventDispatcher().removeEventListener(touchListener_);
+            director->getEventDispatcher().removeEventListener(touchListener_.get());
         }
-        touchListener_ = nullptr;
+        touchListener_.reset();
     }
     engine::Layer::onExit();
 }

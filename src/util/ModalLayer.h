@@ -4,11 +4,9 @@
 // drawn above it) still get their touches first. Every dialog and full screen of the menus
 // derives from it.
 
+#include "engine/base/Ref.h"
+#include "engine/event/EventListener.h"
 #include "engine/scene/Layer.h"
-
-namespace engine {
-class EventListenerTouchOneByOne;
-}
 
 namespace util {
 
@@ -20,8 +18,8 @@ public:
     // Leaving the scene removes the touch listener.
     void onExit() override;
 
-    // The blocking listener, owned by the event dispatcher; null while not installed.
-    engine::EventListenerTouchOneByOne* getTouchListener() const { return touchListener_; }
+    // The blocking listener; null while not installed.
+    engine::EventListenerTouchOneByOne* getTouchListener() const { return touchListener_.get(); }
 
 protected:
     ModalLayer() = default;
@@ -31,7 +29,8 @@ protected:
 private:
     void installTouchListener();
 
-    engine::EventListenerTouchOneByOne* touchListener_ = nullptr;
+    // Held: a clean-up takes it out of the dispatcher behind this layer's back.
+    engine::RefPtr<engine::EventListenerTouchOneByOne> touchListener_;
 };
 
 }  // namespace util

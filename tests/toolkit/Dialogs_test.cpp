@@ -91,6 +91,19 @@ TEST_F(ModalLayerTest, ItBlocksAgainWhenShownAgain) {
     EXPECT_EQ(roomClicks, 0);
 }
 
+TEST_F(ModalLayerTest, ItBlocksWhenShownAfterACleanUpOffStage) {
+    // Built inside a screen that is not shown yet; the screen is cleaned up and shown later.
+    engine::RefPtr<Node> screen(Node::create());
+    ModalLayer* modal = ModalLayer::create();
+    screen->addChild(modal);
+    screen->cleanup();
+    driver.step();
+    scene->addChild(screen.get());
+    driver.tap({360, 640});
+    EXPECT_EQ(roomClicks, 0);
+    EXPECT_NE(modal->getTouchListener(), nullptr);
+}
+
 class CheckerTest : public test::DriverFixture {
 protected:
     // Two buttons of one group: A at y 900, B at y 400; each acts on an accepted end.
