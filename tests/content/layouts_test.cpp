@@ -237,6 +237,39 @@ TEST_F(ContentLayouts, WholeScreenLayoutsKeepWhatTheyShowOnScreen) {
     }
 }
 
+// The contact sheet and the gallery show a cat by its layout's box, and the room places it by
+// that box: every part the cat shows, in every frame of its timeline, stays inside. The bottom
+// edge is the floor under the feet; the boxes of a swaying tail and of the shadow may dip below
+// it, into the floor, where nothing cuts them off.
+TEST_F(ContentLayouts, CatsStayInsideTheirBoxInEveryFrame) {
+    for (const std::string& path : expandPattern("cs/common/cat{01..15}.csb")) {
+        engine::layout::LoadedLayout loaded = show(path);
+        if (!loaded) continue;
+        const engine::Size box = loaded.node->getContentSize();
+        float minX = 1e9f, minY = 1e9f, maxX = -1e9f, maxY = -1e9f;
+        for (int frame = 0; frame <= loaded.timeline->getDuration(); ++frame) {
+            loaded.timeline->applyFrame(frame);
+            std::function<void(const engine::Node*)> visit = [&](const engine::Node* node) {
+                for (const engine::Node* child : node->getChildren()) {
+                    if (!child->isVisible()) continue;
+                    if (dynamic_cast<const engine::Sprite*>(child)) {
+                        const engine::Rect r = child->getWorldBoundingBox();
+                        minX = std::min(minX, r.getMinX());
+                        minY = std::min(minY, r.getMinY());
+                        maxX = std::max(maxX, r.getMaxX());
+                        maxY = std::max(maxY, r.getMaxY());
+                    }
+                    visit(child);
+                }
+            };
+            visit(loaded.node);
+        }
+        EXPECT_TRUE(minX >= 0 && maxX <= box.width && maxY <= box.height)
+            << path << ": the cat reaches from (" << minX << ", " << minY << ") to (" << maxX << ", " << maxY
+            << "), its box is " << box.width << " x " << box.height;
+    }
+}
+
 bool overlaps(const engine::Rect& a, const engine::Rect& b) {
     return std::min(a.getMaxX(), b.getMaxX()) - std::max(a.getMinX(), b.getMinX()) > 1 &&
            std::min(a.getMaxY(), b.getMaxY()) - std::max(a.getMinY(), b.getMinY()) > 1;

@@ -53,10 +53,12 @@ SLOT_POSITIONS = {2: (100, 875, 3), 3: (615, 972, 3), 4: (150, 545, 10), 5: (570
 MIRROR_SLOTS = (5, 10, 11)
 MIRROR_TYPES = (3, 7)
 HAIRBALL_AREA = (40, 180, 640, 340)
-# A cat layout keeps its cat inside its own 360 x 420 box, feet at the middle of the bottom edge,
-# so the "cats" node stands half a box left of the cat's place on the floor (x 360).
-CAT_BOX = (360, 420)
-CATS_POSITION = (360 - CAT_BOX[0] // 2, 320)
+# A cat layout keeps its cat inside its own 440 x 420 box, the feet on the bottom edge at x 160:
+# the tail, which sways out to the right, takes the wider side. The "cats" node stands that far
+# left of the cat's place on the floor (x 360).
+CAT_BOX = (440, 420)
+CAT_FEET_X = 160
+CATS_POSITION = (360 - CAT_FEET_X, 320)
 BOARD_SIZE = (640, 120)
 BOARD_CENTRE = (360, 1200)
 BOARD_POSITION = (BOARD_CENTRE[0] - BOARD_SIZE[0] // 2, BOARD_CENTRE[1] - BOARD_SIZE[1] // 2)
@@ -279,7 +281,7 @@ def cat_layout(n):
                 Node("dream_point", x=geo["dream"][0], y=geo["dream"][1]),
                 Node("dream_omen_point", x=geo["omen"][0], y=geo["omen"][1]),
                 Node("tap_area", x=geo["tap"][0], y=geo["tap"][1], width=geo["tap"][2], height=geo["tap"][3]),
-                x=CAT_BOX[0] / 2, y=0, scale=0.9)
+                x=CAT_FEET_X, y=0, scale=0.9)
     return Layout(f"cat{n:02d}", root, width=CAT_BOX[0], height=CAT_BOX[1], timeline=cat_timeline(n, geo).element())
 
 
@@ -760,7 +762,7 @@ def screen_compositions():
     cat = 5
     geo = cat_geometry(cat)
     cx, cy = CATS_POSITION
-    dream = (cx + CAT_BOX[0] / 2 + 0.9 * geo["dream"][0], cy + 0.9 * geo["dream"][1])
+    dream = (cx + CAT_FEET_X + 0.9 * geo["dream"][0], cy + 0.9 * geo["dream"][1])
     room = [_file(COMMON + "main_room_layer.csb"), _file(COMMON + f"cat{cat:02d}.csb", x=cx, y=cy)]
     home = Layout("home_screen", *room,
                   _file(COMMON + "dream_balloon.csb", x=dream[0], y=dream[1]),
