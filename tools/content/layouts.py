@@ -413,11 +413,12 @@ def cat_timeline(n, geo):
 # ---- menu panels ---------------------------------------------------------------------------------
 
 def menu_panel_frame(title, data_on_title, data_off_title):
+    # the title line sits between the panel's top border (y 1120) and the list (y 1028)
     return [panel_bg(360, 640, 704, 960),
-            Text("text_title", title, 38, BROWN, x=60, y=1078, anchorX=0, anchorY=0.5),
+            Text("text_title", title, 38, BROWN, x=60, y=1070, anchorX=0, anchorY=0.5),
             # one of the two shows (the file: message mode, so the button that turns values on)
-            button("button_data_on", "pink", data_on_title, 590, 1078, small=True, visible=False),
-            button("button_data_off", "blue", data_off_title, 590, 1078, small=True),
+            button("button_data_on", "pink", data_on_title, 590, 1070, small=True, visible=False),
+            button("button_data_off", "blue", data_off_title, 590, 1070, small=True),
             ListView("listview", x=20, y=176, width=680, height=852, itemMargin=8, direction="vertical")]
 
 
