@@ -516,7 +516,7 @@ MENU_TILES = [("button_notify_sound", "notify_sound", 200, 980), ("button_iap", 
 
 
 def menu_layer():
-    kids = [panel_bg(360, 640, 704, 960), Text("text_title", "菜单", 38, BROWN, x=60, y=1078, anchorX=0, anchorY=0.5)]
+    kids = [panel_bg(360, 640, 704, 960), Text("text_title", "菜单", 38, BROWN, x=60, y=1070, anchorX=0, anchorY=0.5)]
     for name, kind, x, y in MENU_TILES:
         kids.append(Node(f"{name}_root", Button(name, f"image/ui/game_menu/button_{kind}.png"), x=x, y=y))
     kids += [Sprite("banner_frame", "image/ui/game_menu/banner_frame.png", x=360, y=250, scaleX=5.5, visible=False),
