@@ -20,6 +20,7 @@ public:
     ScratchFolder(const ScratchFolder&) = delete;
     ScratchFolder& operator=(const ScratchFolder&) = delete;
 
+    const std::filesystem::path& path() const { return dir_; }
     std::string file(const std::string& name) const { return (dir_ / name).string(); }
 
 private:

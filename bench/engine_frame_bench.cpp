@@ -9,7 +9,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
 
 #include <atomic>
 #include <cstdlib>
@@ -26,6 +25,8 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
+
+#include "ScratchFolder.h"
 
 namespace {
 
@@ -57,7 +58,8 @@ int countNodes(const engine::Node* node) {
 }
 
 struct Room {
-    fs::path folder = fs::temp_directory_path() / ("hb_engine_frame_bench_" + std::to_string(getpid()));
+    ScratchFolder scratch;
+    fs::path folder = scratch.path();
     engine::headless::Driver* driver = nullptr;
     engine::Scene* scene = nullptr;
 
@@ -67,10 +69,6 @@ struct Room {
         engine::headless::writeBlankPng((folder / "image/goods.png").string(), 120, 120);
         engine::headless::writeBlankPng((folder / "image/button.png").string(), 200, 80);
         engine::headless::writeBlankPng((folder / "image/icon.png").string(), 96, 96);
-    }
-    ~Room() {
-        std::error_code ignored;
-        fs::remove_all(folder, ignored);
     }
     engine::headless::DriverOptions options() const {
         engine::headless::DriverOptions o;

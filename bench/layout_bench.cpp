@@ -7,7 +7,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
 
 #include <array>
 #include <cstdint>
@@ -19,6 +18,8 @@
 #include "engine/headless/Driver.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/scene/Scene.h"
+
+#include "ScratchFolder.h"
 
 namespace {
 
@@ -54,10 +55,10 @@ void writeText(const fs::path& path, const std::string& text) {
 }
 
 struct MenuFiles {
-    fs::path folder;
+    ScratchFolder scratch;
+    fs::path folder = scratch.path();
 
     MenuFiles() {
-        folder = fs::temp_directory_path() / ("hb_layout_bench_" + std::to_string(getpid()));
         writePng(folder / "image/button.png", 200, 80);
         writePng(folder / "image/icon.png", 96, 96);
         writePng(folder / "image/frame.png", 30, 30);
@@ -98,11 +99,6 @@ struct MenuFiles {
 </Layout>)";
         writeText(folder / "cs/menu.csb", menu);
     }
-    ~MenuFiles() {
-        std::error_code ignored;
-        fs::remove_all(folder, ignored);
-    }
-
     engine::headless::DriverOptions options() const {
         engine::headless::DriverOptions o;
         o.searchPaths = {folder.string()};

@@ -31,6 +31,8 @@
 #include "engine/sdl/SdlRenderBackend.h"
 #include "engine/sdl/SdlRuntime.h"
 
+#include "ScratchFolder.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -55,20 +57,15 @@ std::string textOf(int i) { return "毛球 " + std::to_string(1000 + i * 7919); 
 
 // Pictures for both programs, written once.
 struct Assets {
-    fs::path folder;
+    ScratchFolder scratch;
+    fs::path folder = scratch.path();
     Assets() {
-        folder = fs::temp_directory_path() / ("hb_render_bench_" + std::to_string(getpid()));
-        fs::create_directories(folder);
         write("background.png", kWidth, kHeight, [](int x, int y) { return SDL_Color{Uint8(200 + x % 40), Uint8(180 + y % 60), 150, 255}; });
         write("hairball.png", 64, 64, [](int x, int y) {
             const int dx = x - 32, dy = y - 32;
             const bool inside = dx * dx + dy * dy < 30 * 30;
             return SDL_Color{Uint8(120 + x), Uint8(90 + y), 60, Uint8(inside ? 255 : 0)};
         });
-    }
-    ~Assets() {
-        std::error_code ignored;
-        fs::remove_all(folder, ignored);
     }
     template <typename Fill>
     void write(const char* name, int w, int h, Fill fill) {

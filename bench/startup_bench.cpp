@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "ScratchFolder.h"
+
 extern char** environ;
 
 namespace {
@@ -37,8 +39,8 @@ void BM_StartToFirstFrame(benchmark::State& state) {
         state.SkipWithError("build the hairball program first");
         return;
     }
-    const fs::path folder = fs::temp_directory_path() / ("hb_startup_bench_" + std::to_string(getpid()));
-    fs::create_directories(folder);
+    const ScratchFolder scratch;
+    const fs::path& folder = scratch.path();
     const std::string script = (folder / "first_frame.txt").string();
     std::ofstream(script) << "wait 0.0166\nquit\n";
     const std::string store = (folder / "store.sqlite").string();
@@ -69,8 +71,6 @@ void BM_StartToFirstFrame(benchmark::State& state) {
         }
     }
     posix_spawn_file_actions_destroy(&quiet);
-    std::error_code ignored;
-    fs::remove_all(folder, ignored);
 }
 BENCHMARK(BM_StartToFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
