@@ -26,7 +26,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 
-#include "ScratchFolder.h"
+#include "engine/files/TemporaryFolder.h"
 
 namespace {
 
@@ -58,7 +58,7 @@ int countNodes(const engine::Node* node) {
 }
 
 struct Room {
-    ScratchFolder scratch;
+    engine::TemporaryFolder scratch{"hb-bench"};
     fs::path folder = scratch.path();
     engine::headless::Driver* driver = nullptr;
     engine::Scene* scene = nullptr;

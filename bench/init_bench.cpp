@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "ScratchFolder.h"
+#include "engine/files/TemporaryFolder.h"
 #include "engine/base/Log.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/storage/SqliteKeyValueStore.h"
@@ -25,7 +25,7 @@ void quietLog() {
 
 void BM_InitGameDataOnFreshStore(benchmark::State& state) {
     quietLog();
-    ScratchFolder dir;
+    engine::TemporaryFolder dir{"hb-bench"};
     int n = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -43,7 +43,7 @@ BENCHMARK(BM_InitGameDataOnFreshStore)->Unit(benchmark::kMicrosecond);
 
 void BM_InitGameDataOnFullStore(benchmark::State& state) {
     quietLog();
-    ScratchFolder dir;
+    engine::TemporaryFolder dir{"hb-bench"};
     engine::setKeyValueStore(engine::openPersistentStore(dir.file("full.sqlite")));
     initGameData();
     setMaxGameData(0);

@@ -19,7 +19,7 @@
 #include "engine/layout/LayoutLoader.h"
 #include "engine/scene/Scene.h"
 
-#include "ScratchFolder.h"
+#include "engine/files/TemporaryFolder.h"
 
 namespace {
 
@@ -55,7 +55,7 @@ void writeText(const fs::path& path, const std::string& text) {
 }
 
 struct MenuFiles {
-    ScratchFolder scratch;
+    engine::TemporaryFolder scratch{"hb-bench"};
     fs::path folder = scratch.path();
 
     MenuFiles() {

@@ -31,7 +31,7 @@
 #include "engine/sdl/SdlRenderBackend.h"
 #include "engine/sdl/SdlRuntime.h"
 
-#include "ScratchFolder.h"
+#include "engine/files/TemporaryFolder.h"
 
 namespace {
 
@@ -57,7 +57,7 @@ std::string textOf(int i) { return "毛球 " + std::to_string(1000 + i * 7919); 
 
 // Pictures for both programs, written once.
 struct Assets {
-    ScratchFolder scratch;
+    engine::TemporaryFolder scratch{"hb-bench"};
     fs::path folder = scratch.path();
     Assets() {
         write("background.png", kWidth, kHeight, [](int x, int y) { return SDL_Color{Uint8(200 + x % 40), Uint8(180 + y % 60), 150, 255}; });

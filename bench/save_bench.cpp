@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "ScratchFolder.h"
+#include "engine/files/TemporaryFolder.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/storage/SqliteKeyValueStore.h"
 #include "model/GameData.h"
@@ -25,7 +25,7 @@ void fillRecord() {
 }
 
 void BM_SaveGameDataToSqliteStore(benchmark::State& state) {
-    ScratchFolder folder;
+    engine::TemporaryFolder folder{"hb-bench"};
     engine::setKeyValueStore(engine::openPersistentStore(folder.file("store.sqlite")));
     fillRecord();
     for (auto _ : state) {
@@ -38,7 +38,7 @@ BENCHMARK(BM_SaveGameDataToSqliteStore)->Unit(benchmark::kMicrosecond);
 void exec(sqlite3* db, const char* sql) { sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
 
 void BM_SaveBlobsInBareSqliteTransaction(benchmark::State& state) {
-    ScratchFolder folder;
+    engine::TemporaryFolder folder{"hb-bench"};
     sqlite3* db = nullptr;
     sqlite3_open(folder.file("store.sqlite").c_str(), &db);
     exec(db, "PRAGMA journal_mode = WAL");

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "ScratchFolder.h"
+#include "engine/files/TemporaryFolder.h"
 
 extern char** environ;
 
@@ -39,7 +39,7 @@ void BM_StartToFirstFrame(benchmark::State& state) {
         state.SkipWithError("build the hairball program first");
         return;
     }
-    const ScratchFolder scratch;
+    const engine::TemporaryFolder scratch{"hb-bench"};
     const fs::path& folder = scratch.path();
     const std::string script = (folder / "first_frame.txt").string();
     std::ofstream(script) << "wait 0.0166\nquit\n";

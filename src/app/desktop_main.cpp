@@ -21,6 +21,7 @@
 #include "engine/base/TimeAndChance.h"
 #include "engine/director/Director.h"
 #include "engine/files/FileUtils.h"
+#include "engine/files/TemporaryFolder.h"
 #include "engine/sdl/SdlAudioBackend.h"
 #include "engine/sdl/SdlInputBackend.h"
 #include "engine/sdl/SdlPlatformBackend.h"
@@ -42,16 +43,6 @@ bool readFile(const std::string& path, std::string& text) {
     content << in.rdbuf();
     text = content.str();
     return true;
-}
-
-// A fresh folder under the temporary folder (a path without spaces, so scripts can name it).
-std::string makeFreshFolder(const char* prefix) {
-    std::error_code error;
-    fs::path base = fs::temp_directory_path(error);
-    if (error || base.string().find(' ') != std::string::npos) base = "/tmp";
-    std::string pattern = (base / (std::string(prefix) + "-XXXXXX")).string();
-    if (!mkdtemp(pattern.data())) return {};
-    return pattern;
 }
 
 // Opens the persistent store, creating its folder; the in-memory store stays when it cannot.
@@ -115,7 +106,7 @@ int main(int argc, char** argv) {
     if (options.seed) engine::random().seed(*options.seed);
 
     if (options.demo) {
-        demoFolder = makeFreshFolder("hairball-demo");
+        demoFolder = engine::makeTemporaryFolder("hairball-demo");
         if (demoFolder.empty()) {
             std::fprintf(stderr, "hairball: cannot make a folder for the demonstration\n");
             return 1;
@@ -124,7 +115,7 @@ int main(int argc, char** argv) {
     // Virtual time must not reach the player's own game: a scripted session without --store
     // plays on a store of its own.
     if (scripted && !options.storeGiven) {
-        const std::string folder = options.demo ? demoFolder : makeFreshFolder("hairball-script");
+        const std::string folder = options.demo ? demoFolder : engine::makeTemporaryFolder("hairball-script");
         if (folder.empty()) {
             std::fprintf(stderr, "hairball: cannot make a folder for the session's store\n");
             return 1;

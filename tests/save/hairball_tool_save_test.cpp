@@ -42,7 +42,7 @@ protected:
     }
 
     static constexpr const char* kTool = HB_BINARY_DIR "/tools/hairball-tool";
-    testsupport::ScratchDir dir;
+    engine::TemporaryFolder dir{"hb-store"};
     std::string store = dir.file("store.sqlite");
 };
 

@@ -1,4 +1,5 @@
 #include "model/SaveDataCodec.h"
+#include "engine/headless/LogCapture.h"
 
 #include <flatbuffers/flatbuffers.h>
 #include <gtest/gtest.h>
@@ -379,22 +380,22 @@ TEST_F(SaveCodecTest, OutOfRangeIndicesAreBroughtIntoRangeWithAWarning) {
         HandBuiltV1 built;
         built.currentCatIndex = c.currentCatIndex;
         built.hairballNum = c.hairballNum;
-        testsupport::LogRecorder log;
+        engine::headless::LogCapture log;
         GameData data;
         ASSERT_TRUE(savecodec::decodeV1(built.build(), data));
         EXPECT_EQ(data.currentCatIndex, c.expectedCat);
         EXPECT_EQ(data.hairballNum, c.expectedHairballs);
         const bool repaired = c.currentCatIndex != c.expectedCat || c.hairballNum != c.expectedHairballs;
-        EXPECT_EQ(log.anyAtLeast(engine::LogLevel::Warning), repaired);
+        EXPECT_EQ(log.contains("", engine::LogLevel::Warning), repaired);
     }
 
     GameData placed;
     placed.placement = {0, 14, -1, 15, -2, 99, 3, 0, 0, 0, 0, -100};
     GameData data;
-    testsupport::LogRecorder log;
+    engine::headless::LogCapture log;
     ASSERT_TRUE(savecodec::decodeV2(savecodec::encodeV2(placed), data));
     EXPECT_EQ(data.placement, (std::array<std::int32_t, 12>{0, 14, -1, -1, -1, -1, 3, 0, 0, 0, 0, -1}));
-    EXPECT_TRUE(log.anyAtLeast(engine::LogLevel::Warning));
+    EXPECT_TRUE(log.contains("", engine::LogLevel::Warning));
 }
 
 TEST_F(SaveCodecTest, VectorsLongerThanTheRecordAreCutToItsCapacity) {

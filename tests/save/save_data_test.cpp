@@ -1,4 +1,5 @@
 #include "model/SaveData.h"
+#include "engine/headless/LogCapture.h"
 
 #include <flatbuffers/flatbuffers.h>
 #include <gtest/gtest.h>
@@ -32,7 +33,7 @@ protected:
 };
 
 TEST_F(SaveDataTest, FirstStartResetsAndSavesEveryGeneration) {
-    testsupport::LogRecorder log;
+    engine::headless::LogCapture log;
     initGameData();
     const GameData& data = getGameData();
 
@@ -61,8 +62,8 @@ TEST_F(SaveDataTest, FirstStartResetsAndSavesEveryGeneration) {
     EXPECT_LT(data.rules.dreamAppearTime, 120.0);
     EXPECT_NE(data.placement[0], -1);
     EXPECT_NE(data.placement[1], -1);
-    EXPECT_TRUE(log.containsDebug("----- initGameData()"));
-    EXPECT_TRUE(log.containsDebug("initCalcTable"));
+    EXPECT_TRUE(log.contains("----- initGameData()"));
+    EXPECT_TRUE(log.contains("initCalcTable"));
 }
 
 TEST_F(SaveDataTest, ALaterStartLoadsWhatWasSaved) {
@@ -101,7 +102,7 @@ TEST_F(SaveDataTest, SavingIsOneBatchOfAllThreeGenerations) {
 }
 
 TEST_F(SaveDataTest, ASaveTheStoreRefusesKeepsThePreviousSaveWhole) {
-    testsupport::ScratchDir dir;
+    engine::TemporaryFolder dir{"hb-store"};
     const std::string path = dir.file("store.sqlite");
     engine::setKeyValueStore(engine::SqliteKeyValueStore::open(path));
     memoryStore = nullptr;
@@ -122,7 +123,7 @@ TEST_F(SaveDataTest, ASaveTheStoreRefusesKeepsThePreviousSaveWhole) {
     sqlite3_close(db);
     getGameData().hairball = BigInt(2);
     getGameData().placement[3] = 1;
-    testsupport::LogRecorder log;
+    engine::headless::LogCapture log;
     EXPECT_FALSE(saveGameData()) << "a failed save is not reported as done";
     EXPECT_TRUE(store().getBinary("PASD", {}) == v1);
     EXPECT_TRUE(store().getBinary("PASDV2", {}) == v2);

@@ -54,7 +54,7 @@ protected:
     }
 
     sdltest::TestContent content_;
-    sdltest::TempDir work_;
+    engine::TemporaryFolder work_{"hb_sdl"};
 };
 
 // The first page of the test content, as both renderers must show it.

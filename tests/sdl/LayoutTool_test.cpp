@@ -26,7 +26,7 @@ protected:
         return sdltest::runProgram(sdltest::hairballToolProgram(), args, env);
     }
     sdltest::TestContent content_;
-    sdltest::TempDir out_;
+    engine::TemporaryFolder out_{"hb_sdl"};
 };
 
 bool isBackground(sdltest::Rgba p) { return std::abs(p.r - 0xf4) < 6 && std::abs(p.g - 0xe4) < 6 && std::abs(p.b - 0xc8) < 6; }

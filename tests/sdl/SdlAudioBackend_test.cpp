@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "engine/base/TimeAndChance.h"
+#include "engine/headless/LogCapture.h"
 #include "engine/sdl/SdlAudioBackend.h"
 #include "engine/sdl/SdlRuntime.h"
 #include "support/SdlTestSupport.h"
@@ -36,7 +37,7 @@ protected:
     }
 
     static inline std::unique_ptr<engine::SdlRuntime> runtime_;
-    sdltest::TempDir dir_;
+    engine::TemporaryFolder dir_{"hb_sdl"};
     std::string tone_ = dir_.file("tone.wav");
     std::unique_ptr<engine::SdlAudioBackend> audio_;
 };
@@ -120,7 +121,7 @@ TEST_F(SdlAudioBackendTest, UnloadingASoundStopsItsChannels) {
 }
 
 TEST_F(SdlAudioBackendTest, HeadlessPlaysAreLoggedAndMissingSoundsReportedOnce) {
-    sdltest::LogCapture log;
+    engine::headless::LogCapture log;
     audio_->playEffect(tone_, false, 1.0f);
     audio_->playMusic(tone_, true);
     EXPECT_TRUE(log.contains("audio: effect \"" + tone_ + "\""));

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/sdl/SdlRenderBackend.h"
+#include "engine/headless/LogCapture.h"
 #include "engine/sdl/SdlRuntime.h"
 #include "support/SdlTestSupport.h"
 
@@ -57,7 +58,7 @@ protected:
 
     static inline std::unique_ptr<engine::SdlRuntime> runtime_;
     std::unique_ptr<SdlRenderBackend> renderer_;
-    sdltest::TempDir dir_;
+    engine::TemporaryFolder dir_{"hb_sdl"};
 };
 
 Rgba greenLeftBlueRight(int x, int) { return x < 4 ? Rgba{0, 255, 0, 255} : Rgba{0, 0, 255, 255}; }
@@ -158,7 +159,7 @@ TEST_F(SdlRenderBackendTest, ImagesAreLoadedOnceAndReleasedOnRequest) {
 }
 
 TEST_F(SdlRenderBackendTest, BadImagesAndTexturesAreLoggedNotFatal) {
-    sdltest::LogCapture log;
+    engine::headless::LogCapture log;
     const std::string garbage = dir_.file("garbage.png");
     {
         std::FILE* f = std::fopen(garbage.c_str(), "wb");
@@ -179,7 +180,7 @@ TEST_F(SdlRenderBackendTest, BadImagesAndTexturesAreLoggedNotFatal) {
 }
 
 TEST_F(SdlRenderBackendTest, CaptureToAnUnwritablePlaceFails) {
-    sdltest::LogCapture log;
+    engine::headless::LogCapture log;
     renderer_->beginFrame();
     renderer_->endFrame();
     EXPECT_FALSE(renderer_->captureScreen(dir_.file("no/such/folder/shot.png")));
@@ -220,7 +221,7 @@ TEST_F(SdlRenderBackendTest, TextIsMeasuredAndDrawnWithTheRealFont) {
 }
 
 TEST_F(SdlRenderBackendTest, TextFallsBackToTheSystemFont) {
-    sdltest::LogCapture log;
+    engine::headless::LogCapture log;
     const engine::TextRun missingFont{dir_.file("none.ttf"), 24, "猫"};
     const engine::TextRun systemRun{"", 24, "猫"};
     EXPECT_TRUE(renderer_->renderText(missingFont));

@@ -1,4 +1,5 @@
 #include "engine/storage/SqliteKeyValueStore.h"
+#include "engine/headless/LogCapture.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -16,8 +17,6 @@ namespace {
 using engine::Bytes;
 using engine::SqliteKeyValueStore;
 using engine::ValueType;
-using testsupport::LogRecorder;
-using testsupport::ScratchDir;
 
 std::unique_ptr<SqliteKeyValueStore> openOrFail(const std::string& path) {
     std::string message;
@@ -39,7 +38,7 @@ void runSql(const std::string& path, const char* sql) {
 
 class SqliteStoreTest : public ::testing::Test {
 protected:
-    ScratchDir dir;
+    engine::TemporaryFolder dir{"hb-store"};
     std::string path = dir.file("store.sqlite");
 };
 
@@ -77,7 +76,7 @@ TEST_F(SqliteStoreTest, EveryTypeSurvivesReopeningExactly) {
 
 TEST_F(SqliteStoreTest, MissingKeysGiveTheDefaultSilently) {
     auto store = openOrFail(path);
-    LogRecorder log;
+    engine::headless::LogCapture log;
     EXPECT_EQ(store->getInteger("none", -7), -7);
     EXPECT_TRUE(store->getBool("none", true));
     EXPECT_EQ(store->getFloat("none", 2.5f), 2.5f);
@@ -86,7 +85,7 @@ TEST_F(SqliteStoreTest, MissingKeysGiveTheDefaultSilently) {
     EXPECT_EQ(store->getBinary("none", {1, 2}), (Bytes{1, 2}));
     EXPECT_FALSE(store->contains("none"));
     EXPECT_EQ(store->typeOf("none"), std::nullopt);
-    EXPECT_FALSE(log.anyAtLeast(engine::LogLevel::Warning));
+    EXPECT_FALSE(log.contains("", engine::LogLevel::Warning));
 }
 
 TEST_F(SqliteStoreTest, ReadingAnotherTypeGivesTheDefaultWithAWarning) {
@@ -95,14 +94,14 @@ TEST_F(SqliteStoreTest, ReadingAnotherTypeGivesTheDefaultWithAWarning) {
     store->setText("t", "12");
     store->setBinary("b", {1});
     store->setBool("flag", true);
-    LogRecorder log;
+    engine::headless::LogCapture log;
     EXPECT_FALSE(store->getBool("n", false)) << "an integer is not read as a bool";
     EXPECT_EQ(store->getInteger("t", 5), 5) << "text is not converted to a number";
     EXPECT_EQ(store->getText("b", "x"), "x");
     EXPECT_EQ(store->getBinary("t", {}), Bytes{});
     EXPECT_EQ(store->getInteger("flag", 3), 3);
     EXPECT_EQ(store->getDouble("n", 0.5), 0.5);
-    EXPECT_TRUE(log.contains(engine::LogLevel::Warning, "'t' holds a text value"));
+    EXPECT_TRUE(log.contains("'t' holds a text value", engine::LogLevel::Warning));
     // The stored values are untouched by the mismatched reads.
     EXPECT_EQ(store->getText("t", ""), "12");
     EXPECT_EQ(store->typeOf("n"), ValueType::Integer);
@@ -158,7 +157,7 @@ TEST_F(SqliteStoreTest, AFailedWriteRollsTheWholeBatchBack) {
            "CREATE TRIGGER refuse BEFORE INSERT ON kv WHEN NEW.key = 'poison' "
            "BEGIN SELECT RAISE(ABORT, 'refused'); END;");
     auto store = openOrFail(path);
-    LogRecorder log;
+    engine::headless::LogCapture log;
     {
         engine::KeyValueBatch batch(*store);
         store->setInteger("a", 2);
@@ -166,7 +165,7 @@ TEST_F(SqliteStoreTest, AFailedWriteRollsTheWholeBatchBack) {
         store->setInteger("c", 2);  // must not land on its own after the failure
         EXPECT_FALSE(batch.commit());
     }
-    EXPECT_TRUE(log.contains(engine::LogLevel::Error, "rolled back"));
+    EXPECT_TRUE(log.contains("rolled back", engine::LogLevel::Error));
     EXPECT_EQ(store->getInteger("a", 0), 1);
     EXPECT_EQ(store->getInteger("c", 0), 1);
     EXPECT_FALSE(store->contains("poison"));
@@ -185,7 +184,7 @@ TEST_F(SqliteStoreTest, ABatchThatCannotTakeTheWriteLockFailsWithoutWriting) {
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
-    LogRecorder log;
+    engine::headless::LogCapture log;
     store->beginBatch();
     store->setInteger("a", 2);
     EXPECT_FALSE(store->commitBatch());
@@ -252,14 +251,14 @@ TEST_F(SqliteStoreTest, ADamagedFileIsMovedAsideAndANewStoreStarted) {
     const std::string garbage(5000, '\x5a');
     testsupport::writeFile(path, garbage);
     testsupport::writeFile(path + "-wal", "stale log");
-    LogRecorder log;
+    engine::headless::LogCapture log;
     auto store = engine::openPersistentStore(path);
     ASSERT_TRUE(store);
     EXPECT_TRUE(store->keys().empty());
     store->setInteger("fresh", 1);
     EXPECT_TRUE(testsupport::readFile(path + ".damaged") == garbage) << "kept, byte for byte";
     EXPECT_EQ(testsupport::readFile(path + ".damaged-wal"), "stale log");
-    EXPECT_TRUE(log.contains(engine::LogLevel::Error, ".damaged"));
+    EXPECT_TRUE(log.contains(".damaged", engine::LogLevel::Error));
     store.reset();
 
     // A second damage does not overwrite the first one kept.
@@ -278,11 +277,11 @@ TEST_F(SqliteStoreTest, AGoodStoreIsOpenedAsIs) {
 }
 
 TEST_F(SqliteStoreTest, NoStoreWhereNoFileCanBeCreated) {
-    LogRecorder log;
+    engine::headless::LogCapture log;
     EXPECT_FALSE(engine::openPersistentStore(dir.file("missing-folder/store.sqlite")));
     EXPECT_FALSE(engine::openPersistentStore(dir.path().string())) << "a folder is not a store";
     EXPECT_TRUE(std::filesystem::is_directory(dir.path())) << "a folder is never moved aside";
-    EXPECT_TRUE(log.contains(engine::LogLevel::Error, "no persistent store"));
+    EXPECT_TRUE(log.contains("no persistent store", engine::LogLevel::Error));
 }
 
 }  // namespace

@@ -15,13 +15,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string makeTemporaryFolder() {
-    std::string pattern = (fs::temp_directory_path() / "hb_driver_XXXXXX").string();
-    if (!mkdtemp(pattern.data())) {
-        logError("Driver: cannot make a temporary folder");
-        return fs::temp_directory_path().string();
-    }
-    return pattern;
+// Makes the driver's own writable folder when the options name none.
+std::unique_ptr<TemporaryFolder> scratchFor(DriverOptions& options) {
+    if (!options.writablePath.empty()) return nullptr;
+    auto folder = std::make_unique<TemporaryFolder>("hb_driver");
+    options.writablePath = folder->path().empty() ? fs::temp_directory_path().string() : folder->path().string();
+    return folder;
 }
 
 bool shownInTree(const Node* node) {
@@ -35,9 +34,8 @@ bool shownInTree(const Node* node) {
 
 Driver::Driver(DriverOptions options)
     : options_(std::move(options)),
-      backend_(options_.frameWidth, options_.frameHeight,
-               options_.writablePath.empty() ? (options_.writablePath = makeTemporaryFolder(), options_.writablePath)
-                                             : options_.writablePath) {
+      scratch_(scratchFor(options_)),
+      backend_(options_.frameWidth, options_.frameHeight, options_.writablePath) {
     if (Director::getInstance()) {
         logError("Driver: a director is already in use; run one driver at a time");
     }
@@ -61,10 +59,6 @@ Driver::Driver(DriverOptions options)
 Driver::~Driver() {
     director_.reset();
     timeAndChance().useSystemClock();
-    if (options_.writablePath.find("hb_driver_") != std::string::npos) {
-        std::error_code error;
-        fs::remove_all(options_.writablePath, error);
-    }
 }
 
 void Driver::runScene(Scene* scene) {

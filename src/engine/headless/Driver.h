@@ -20,6 +20,7 @@
 #include "engine/base/TimeAndChance.h"
 #include "engine/director/Director.h"
 #include "engine/event/Event.h"
+#include "engine/files/TemporaryFolder.h"
 #include "engine/headless/HeadlessBackend.h"
 
 namespace engine {
@@ -104,6 +105,9 @@ private:
     void sendTouches(EventTouch::EventCode code, const std::vector<TouchPoint>& touches);
 
     DriverOptions options_;
+    // The writable folder the driver made itself (none when the options named one); removed
+    // with the driver.
+    std::unique_ptr<TemporaryFolder> scratch_;
     HeadlessBackend backend_;
     ManualClock* clock_ = nullptr;
     double clockBase_ = 0;

@@ -8,18 +8,16 @@ LogCapture::LogCapture() {
 
 LogCapture::~LogCapture() { setLogSink({}); }
 
+bool LogCapture::contains(std::string_view fragment, LogLevel atLeast) const {
+    return find(fragment, [atLeast](LogLevel level) { return level >= atLeast; });
+}
+
 bool LogCapture::hasError(std::string_view fragment) const {
-    for (const auto& entry : entries_) {
-        if (entry.level == LogLevel::Error && entry.message.find(fragment) != std::string::npos) return true;
-    }
-    return false;
+    return find(fragment, [](LogLevel level) { return level == LogLevel::Error; });
 }
 
 bool LogCapture::hasWarning(std::string_view fragment) const {
-    for (const auto& entry : entries_) {
-        if (entry.level == LogLevel::Warning && entry.message.find(fragment) != std::string::npos) return true;
-    }
-    return false;
+    return find(fragment, [](LogLevel level) { return level == LogLevel::Warning; });
 }
 
 int LogCapture::count(LogLevel level) const {

@@ -22,8 +22,11 @@ public:
         std::string message;
     };
     const std::vector<Entry>& entries() const { return entries_; }
-    // True when an error (or worse) containing `fragment` was logged.
+    // True when a message of at least level `atLeast` containing `fragment` was logged.
+    bool contains(std::string_view fragment, LogLevel atLeast = LogLevel::Debug) const;
+    // True when an error containing `fragment` was logged.
     bool hasError(std::string_view fragment = {}) const;
+    // True when a warning (exactly) containing `fragment` was logged.
     bool hasWarning(std::string_view fragment = {}) const;
     // Messages logged at exactly `level`.
     int count(LogLevel level) const;
@@ -32,6 +35,14 @@ public:
     void clear() { entries_.clear(); }
 
 private:
+    template <typename LevelTest>
+    bool find(std::string_view fragment, LevelTest levelMatches) const {
+        for (const auto& entry : entries_) {
+            if (levelMatches(entry.level) && entry.message.find(fragment) != std::string::npos) return true;
+        }
+        return false;
+    }
+
     std::vector<Entry> entries_;
 };
 

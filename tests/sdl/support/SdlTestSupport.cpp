@@ -10,36 +10,6 @@
 
 namespace sdltest {
 
-LogCapture::LogCapture() {
-    engine::setLogSink([this](engine::LogLevel, std::string_view message) { lines_.emplace_back(message); });
-}
-
-LogCapture::~LogCapture() { engine::setLogSink({}); }
-
-bool LogCapture::contains(const std::string& text) const {
-    for (const auto& line : lines_) {
-        if (line.find(text) != std::string::npos) return true;
-    }
-    return false;
-}
-
-std::string LogCapture::all() const {
-    std::string joined;
-    for (const auto& line : lines_) joined += line + "\n";
-    return joined;
-}
-
-TempDir::TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "hb_sdl_XXXXXX").string();
-    if (!mkdtemp(pattern.data())) std::abort();
-    path_ = pattern;
-}
-
-TempDir::~TempDir() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-}
-
 Image readPng(const std::string& path) {
     Image image;
     SDL_Surface* loaded = IMG_Load(path.c_str());

@@ -1,38 +1,14 @@
 #pragma once
-// Helpers shared by the SDL backend tests: a captured log, a temporary folder, PNG pixels.
+// Helpers shared by the SDL backend tests: PNG pixels in memory.
 
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "engine/base/Log.h"
+#include "engine/files/TemporaryFolder.h"
 
 namespace sdltest {
-
-// Collects every logged message while it lives.
-class LogCapture {
-public:
-    LogCapture();
-    ~LogCapture();
-    bool contains(const std::string& text) const;
-    std::string all() const;
-
-private:
-    std::vector<std::string> lines_;
-};
-
-// A fresh folder under the system's temporary folder, removed afterwards.
-class TempDir {
-public:
-    TempDir();
-    ~TempDir();
-    std::filesystem::path path() const { return path_; }
-    std::string file(const std::string& name) const { return (path_ / name).string(); }
-
-private:
-    std::filesystem::path path_;
-};
 
 struct Rgba {
     std::uint8_t r = 0, g = 0, b = 0, a = 0;

@@ -15,7 +15,7 @@ public:
     bool ok() const { return ok_; }
 
 private:
-    TempDir dir_;
+    engine::TemporaryFolder dir_{"hb_sdl"};
     bool ok_ = false;
 };
 

@@ -1,0 +1,31 @@
+#pragma once
+// Fresh folders under the system's temporary folder, for scratch files of tests, benchmarks,
+// scripted sessions and tools.
+
+#include <filesystem>
+#include <string>
+
+namespace engine {
+
+// Makes a new, empty folder named PREFIX-XXXXXX under the temporary folder ($TMPDIR, or /tmp when
+// that is unusable or holds a space, so that scripts can name the path unquoted). Returns its
+// path, or an empty string (logged) when no folder can be made.
+std::string makeTemporaryFolder(const std::string& prefix);
+
+// A temporary folder that is removed with everything in it when the object goes.
+class TemporaryFolder {
+public:
+    explicit TemporaryFolder(const std::string& prefix = "hb");
+    ~TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+    // Empty when the folder could not be made.
+    const std::filesystem::path& path() const { return path_; }
+    std::string file(const std::string& name) const { return (path_ / name).string(); }
+
+private:
+    std::filesystem::path path_;
+};
+
+}  // namespace engine
