@@ -46,11 +46,17 @@ protected:
             env["DISPLAY"] = "";
             env["WAYLAND_DISPLAY"] = "";
         } else {
-            // The system's GL and D-Bus libraries leak at exit; our own code is leak-checked
-            // in the headless runs.
-            env["ASAN_OPTIONS"] = "detect_leaks=0";
+            env["ASAN_OPTIONS"] = kNoLeakCheck;
         }
         return sdltest::runProgram(sdltest::hairballProgram(), args, env, 120);
+    }
+
+    // The system's GL and D-Bus libraries leak at exit; our own code is leak-checked in the
+    // headless runs.
+    static constexpr const char* kNoLeakCheck = "detect_leaks=0";
+
+    static std::map<std::string, std::string> windowedEnv(const sdltest::VirtualDisplay& display) {
+        return {{"DISPLAY", display.display()}, {"WAYLAND_DISPLAY", ""}, {"ASAN_OPTIONS", kNoLeakCheck}};
     }
 
     sdltest::TestContent content_;
@@ -213,14 +219,10 @@ TEST_F(HairballProgramTest, WindowedScreenshotMatchesTheHeadlessOne) {
 TEST_F(HairballProgramTest, ResizingAndClosingTheWindowAreHandled) {
     sdltest::VirtualDisplay display;
     ASSERT_FALSE(display.display().empty()) << "Xvfb did not start";
-    sdltest::RunningProgram program(sdltest::hairballProgram(), baseArgs(),
-                                    {{"DISPLAY", display.display()}, {"WAYLAND_DISPLAY", ""},
-                                     {"ASAN_OPTIONS", "detect_leaks=0"}});
-    ASSERT_TRUE(program.started());
-    for (int i = 0; i < 600 && program.output().find("gallery page") == std::string::npos; ++i) usleep(50000);
+    sdltest::RunningProgram program(sdltest::hairballProgram(), baseArgs(), windowedEnv(display));
+    ASSERT_TRUE(program.waitForOutput("gallery page")) << program.output();
     ASSERT_TRUE(sdltest::resizeWindow(display.display(), "app-korvex0002", 450, 800)) << program.output();
-    for (int i = 0; i < 600 && program.output().find("frame 450x800") == std::string::npos; ++i) usleep(50000);
-    EXPECT_NE(program.output().find("frame 450x800"), std::string::npos) << "the frame follows the window";
+    EXPECT_TRUE(program.waitForOutput("frame 450x800")) << "the frame follows the window";
 
     bool closed = false;
     for (int i = 0; i < 600 && !closed; ++i) {
@@ -243,11 +245,8 @@ TEST_F(HairballProgramTest, ResizingAndClosingTheWindowAreHandled) {
 TEST_F(HairballProgramTest, HidingAndShowingTheWindowGoToTheBackgroundAndBack) {
     sdltest::VirtualDisplay display;
     ASSERT_FALSE(display.display().empty()) << "Xvfb did not start";
-    sdltest::RunningProgram program(sdltest::hairballProgram(), baseArgs(),
-                                    {{"DISPLAY", display.display()}, {"WAYLAND_DISPLAY", ""},
-                                     {"ASAN_OPTIONS", "detect_leaks=0"}});
-    ASSERT_TRUE(program.started());
-    for (int i = 0; i < 600 && program.output().find("gallery page") == std::string::npos; ++i) usleep(50000);
+    sdltest::RunningProgram program(sdltest::hairballProgram(), baseArgs(), windowedEnv(display));
+    ASSERT_TRUE(program.waitForOutput("gallery page")) << program.output();
     const auto startCount = [this] {
         return sdltest::runProgram(sdltest::hairballToolProgram(),
                                    {"store", "get", "appStartCount", "--store", work_.file("store.sqlite")})
@@ -279,8 +278,7 @@ TEST_F(HairballProgramTest, TerminationSignalsSaveAndExitCleanly) {
         auto args = baseArgs();
         args.push_back("--headless");
         sdltest::RunningProgram program(sdltest::hairballProgram(), args, {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}});
-        ASSERT_TRUE(program.started());
-        for (int i = 0; i < 600 && program.output().find("gallery page") == std::string::npos; ++i) usleep(50000);
+        ASSERT_TRUE(program.waitForOutput("gallery page")) << program.output();
         program.sendSignal(signal);
         const auto result = program.wait(30);
         EXPECT_EQ(result.status, 0) << result.output;

@@ -85,6 +85,14 @@ std::string RunningProgram::output() const {
     return text.str();
 }
 
+bool RunningProgram::waitForOutput(const std::string& text, double seconds) const {
+    for (double waited = 0; waited < seconds; waited += 0.05) {
+        if (output().find(text) != std::string::npos) return true;
+        usleep(50000);
+    }
+    return output().find(text) != std::string::npos;
+}
+
 ProgramResult RunningProgram::wait(double seconds) {
     ProgramResult result;
     if (pid_ <= 0 || waited_) return result;

@@ -30,6 +30,8 @@ public:
     ProgramResult wait(double seconds);
     // The output so far.
     std::string output() const;
+    // Polls the output until it holds `text`, for up to `seconds`. Returns whether it appeared.
+    bool waitForOutput(const std::string& text, double seconds = 30) const;
 
 private:
     int pid_ = -1;
