@@ -43,7 +43,7 @@ TestWorldOptions TestWorld::startingAt(double startTime, std::uint32_t seed) {
     return options;
 }
 
-TestWorld::TestWorld(TestWorldOptions options) {
+TestWorld::TestWorld(TestWorldOptions options) : driverOptions_(std::move(options.driver)) {
     if (engine::Director::getInstance()) ADD_FAILURE() << "a director is still in use: one world at a time";
     restoreProcessWideState();
     auto store = std::make_unique<engine::MemoryKeyValueStore>();
@@ -52,8 +52,8 @@ TestWorld::TestWorld(TestWorldOptions options) {
     auto host = std::make_unique<RecordingHost>();
     host_ = host.get();
     platform::setHost(std::move(host));
-    if (options.driver) {
-        driver_ = std::make_unique<engine::headless::Driver>(*options.driver);
+    if (driverOptions_) {
+        driver_ = std::make_unique<engine::headless::Driver>(*driverOptions_);
         clock_ = &driver_->clock();
     } else {
         clock_ = &engine::timeAndChance().useManualClock(options.startTime);
@@ -79,6 +79,14 @@ engine::headless::Driver& TestWorld::driver() {
         ADD_FAILURE() << "this test world was made without a driver (use TestWorld::headless())";
         std::abort();
     }
+    return *driver_;
+}
+
+engine::headless::Driver& TestWorld::restartDriver() {
+    driver();  // fails without one
+    driver_.reset();
+    driver_ = std::make_unique<engine::headless::Driver>(*driverOptions_);
+    clock_ = &driver_->clock();
     return *driver_;
 }
 

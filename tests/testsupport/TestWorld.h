@@ -58,12 +58,16 @@ public:
     bool hasDriver() const { return driver_ != nullptr; }
     // The world's driver; a world made without one fails the test and aborts it.
     engine::headless::Driver& driver();
+    // A fresh driver with the same options in place of the old one, as when the program starts
+    // again: the store, the record and the host stay.
+    engine::headless::Driver& restartDriver();
 
 private:
     engine::headless::LogCapture log_;
     engine::MemoryKeyValueStore* memoryStore_ = nullptr;
     RecordingHost* host_ = nullptr;
     engine::ManualClock* clock_ = nullptr;
+    std::optional<engine::headless::DriverOptions> driverOptions_;
     std::unique_ptr<engine::headless::Driver> driver_;
 };
 
