@@ -103,7 +103,9 @@ int main(int argc, char** argv) {
     }
 
     engine::ManualClock* virtualClock = nullptr;
-    if (scripted) virtualClock = &engine::timeAndChance().useManualClock(engine::clockNow());
+    if (scripted) {
+        virtualClock = &engine::timeAndChance().useManualClock(options.clockStart.value_or(engine::clockNow()));
+    }
     if (options.seed) engine::random().seed(*options.seed);
 
     if (options.demo) {

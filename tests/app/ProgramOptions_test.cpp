@@ -29,7 +29,7 @@ TEST(ProgramOptionsTest, DefaultsComeFromTheEnvironment) {
 TEST(ProgramOptionsTest, ReadsEveryOption) {
     const auto result = parseProgramOptions({"--store", "/tmp/s.sqlite", "--data", "content", "--headless", "--size",
                                              "360x640", "--seed", "4294967295", "--log", "run.log", "--script",
-                                             "play.txt"},
+                                             "play.txt", "--clock", "1800000000.25"},
                                             kEnv);
     ASSERT_TRUE(result.ok()) << result.error;
     const auto& o = result.options;
@@ -42,6 +42,8 @@ TEST(ProgramOptionsTest, ReadsEveryOption) {
     EXPECT_EQ(o.seed, 4294967295u);
     EXPECT_EQ(o.logFile, "run.log");
     EXPECT_EQ(o.scriptFile, "play.txt");
+    EXPECT_EQ(o.clockStart, 1800000000.25);
+    EXPECT_FALSE(parseProgramOptions({"--script", "play.txt"}, kEnv).options.clockStart) << "no --clock: now";
     EXPECT_TRUE(parseProgramOptions({"--demo"}, kEnv).options.demo);
     EXPECT_TRUE(parseProgramOptions({"--help"}, kEnv).options.help);
 }
@@ -64,6 +66,10 @@ TEST(ProgramOptionsTest, RejectsWhatItCannotUse) {
         {{"--seed", "4294967296"}, "--seed wants"},
         {{"--seed", "12abc"}, "--seed wants"},
         {{"--demo", "--script", "a.txt"}, "cannot be used together"},
+        {{"--script", "a.txt", "--clock", "-1"}, "--clock wants"},
+        {{"--script", "a.txt", "--clock", "1e300"}, "--clock wants"},
+        {{"--script", "a.txt", "--clock", "soon"}, "--clock wants"},
+        {{"--clock", "0"}, "--clock needs --script or --demo"},
     };
     for (const auto& c : cases) {
         const auto result = parseProgramOptions(c.args, kEnv);

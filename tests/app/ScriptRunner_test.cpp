@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/EventListener.h"
 #include "engine/event/Touch.h"
+#include "engine/files/TemporaryFolder.h"
 #include "engine/headless/Driver.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
@@ -174,3 +177,24 @@ TEST_F(ScriptRunnerTest, KeysExpectationsAndStops) {
 }
 
 }  // namespace
+
+TEST_F(ScriptRunnerTest, DumpSaveWritesTheStoredGenerationsByteForByte) {
+    const engine::TemporaryFolder folder("hb_dump_save");
+    engine::KeyValueStore& store = engine::keyValueStore();
+    store.setBinary("PASDV2", {0x00, 0x7f, 0xff});
+    store.remove("PASDV3");
+    store.setText("PASD", "not binary");
+    const std::string path = folder.file("save.json");
+    EXPECT_EQ(run("dump-save " + path + "\n").status, 0);
+    std::ifstream in(path);
+    const auto saves = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_TRUE(saves.is_object());
+    EXPECT_EQ(saves["PASDV2"], "007fff");
+    EXPECT_TRUE(saves["PASDV3"].is_null()) << "a missing generation";
+    EXPECT_TRUE(saves["PASD"].is_null()) << "a key that holds no bytes";
+
+    const auto outcome = run("dump-save " + folder.file("no/such/folder/save.json") + "\ntap 1 1\n");
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(outcome.failedLine, 1);
+    EXPECT_TRUE(seen_.empty()) << "a dump that cannot be written stops the run";
+}

@@ -24,11 +24,12 @@ TEST(ScriptTest, ReadsEveryCommandWithItsLine) {
         "away 86400\n"
         "screenshot out/room.png\n"
         "dump-state out/state.json\n"
+        "dump-save out/save.json\n"
         "expect-node cat_menu visible\n"
         "\texpect-node popup hidden\n"
         "quit");
     ASSERT_TRUE(result.ok()) << result.error;
-    ASSERT_EQ(result.commands.size(), 14u);
+    ASSERT_EQ(result.commands.size(), 15u);
     const auto& c = result.commands;
     EXPECT_EQ(c[0].kind, K::Wait);
     EXPECT_EQ(c[0].line, 2);
@@ -53,11 +54,13 @@ TEST(ScriptTest, ReadsEveryCommandWithItsLine) {
     EXPECT_EQ(c[9].kind, K::Screenshot);
     EXPECT_EQ(c[9].text, "out/room.png");
     EXPECT_EQ(c[10].kind, K::DumpState);
-    EXPECT_EQ(c[11].kind, K::ExpectNode);
-    EXPECT_TRUE(c[11].visible);
-    EXPECT_FALSE(c[12].visible);
-    EXPECT_EQ(c[13].kind, K::Quit);
-    EXPECT_EQ(c[13].line, 16);
+    EXPECT_EQ(c[11].kind, K::DumpSave);
+    EXPECT_EQ(c[11].text, "out/save.json");
+    EXPECT_EQ(c[12].kind, K::ExpectNode);
+    EXPECT_TRUE(c[12].visible);
+    EXPECT_FALSE(c[13].visible);
+    EXPECT_EQ(c[14].kind, K::Quit);
+    EXPECT_EQ(c[14].line, 17);
 }
 
 TEST(ScriptTest, EmptyAndCommentOnlyScriptsHaveNoCommands) {
@@ -92,6 +95,7 @@ TEST(ScriptTest, MalformedLinesStopWithTheirNumber) {
         {"tap-node", 1, "expected \"tap-node NAME\""},
         {"screenshot", 1, "expected \"screenshot FILE\""},
         {"dump-state a b", 1, "expected \"dump-state FILE\""},
+        {"dump-save", 1, "expected \"dump-save FILE\""},
         {"expect-node cat", 1, "expected \"expect-node NAME visible|hidden\""},
         {"expect-node cat shown", 1, "expected \"visible\" or \"hidden\""},
         {"quit now", 1, "expected \"quit\""},

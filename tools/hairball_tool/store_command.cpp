@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "commands.h"
+#include "engine/base/HexText.h"
 #include "engine/storage/SqliteKeyValueStore.h"
 
 namespace {
@@ -45,17 +46,6 @@ std::string shortest(Number value) {
     return std::string(text, result.ptr);
 }
 
-std::string hex(const engine::Bytes& bytes) {
-    static constexpr char kDigits[] = "0123456789abcdef";
-    std::string text;
-    text.reserve(bytes.size() * 2);
-    for (const std::uint8_t byte : bytes) {
-        text += kDigits[byte >> 4];
-        text += kDigits[byte & 0xf];
-    }
-    return text;
-}
-
 // The value under key as text; quoteText escapes text values for one-line listings.
 std::string describe(const engine::KeyValueStore& store, const std::string& key, engine::ValueType type,
                      bool forListing) {
@@ -70,7 +60,7 @@ std::string describe(const engine::KeyValueStore& store, const std::string& key,
         }
         case engine::ValueType::Binary: {
             const engine::Bytes bytes = store.getBinary(key, {});
-            return forListing ? std::to_string(bytes.size()) + " bytes" : hex(bytes);
+            return forListing ? std::to_string(bytes.size()) + " bytes" : engine::hexText(bytes);
         }
     }
     return {};

@@ -1,6 +1,7 @@
 #include "app/desktop/ProgramOptions.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 
 namespace app {
@@ -24,6 +25,15 @@ bool parseSeed(const std::string& text, std::uint32_t& seed) {
     const char* end = text.data() + text.size();
     auto [stop, error] = std::from_chars(text.data(), end, seed);
     return error == std::errc() && stop == end && !text.empty();
+}
+
+// Seconds since the epoch up to the year 9999.
+bool parseClockStart(const std::string& text, double& seconds) {
+    constexpr double kLatest = 253'402'300'799.0;
+    char* end = nullptr;
+    seconds = std::strtod(text.c_str(), &end);
+    return !text.empty() && end == text.c_str() + text.size() && std::isfinite(seconds) && seconds >= 0 &&
+           seconds <= kLatest;
 }
 
 }  // namespace
@@ -59,6 +69,9 @@ const char* programUsage() {
            "  --headless     draw offscreen, no window and no sound device\n"
            "  --size WxH     window or frame size in pixels (default: 720x1280 fitted to the screen)\n"
            "  --seed N       seed of the random numbers\n"
+           "  --clock SECONDS\n"
+           "                 where the virtual clock of --script and --demo starts (seconds since the\n"
+           "                 epoch; default: now), so that a session can be replayed exactly\n"
            "  --log FILE     also write the log to FILE\n"
            "  --script FILE  play a scripted session in virtual time, then exit\n"
            "  --demo         play the built-in demonstration and write its screenshots\n";
@@ -109,12 +122,21 @@ ProgramOptionsResult parseProgramOptions(const std::vector<std::string>& args, c
                 return result;
             }
             o.seed = seed;
+        } else if (word == "--clock") {
+            if (!value(text)) return result;
+            double seconds = 0;
+            if (!parseClockStart(text, seconds)) {
+                result.error = "--clock wants seconds since the epoch (0 to the year 9999), got \"" + text + "\"";
+                return result;
+            }
+            o.clockStart = seconds;
         } else {
             result.error = "unknown option \"" + word + "\"";
             return result;
         }
     }
     if (o.demo && !o.scriptFile.empty()) result.error = "--demo and --script cannot be used together";
+    if (o.clockStart && !o.demo && o.scriptFile.empty()) result.error = "--clock needs --script or --demo";
     return result;
 }
 

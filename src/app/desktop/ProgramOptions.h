@@ -2,7 +2,7 @@
 // The command line of the `hairball` program.
 //
 //   hairball [--store PATH] [--data DIR] [--headless] [--size WxH] [--seed N] [--log FILE]
-//            [--script FILE | --demo]
+//            [--clock SECONDS] [--script FILE | --demo]
 //
 // Parsing is a pure function of the words and the environment, so tests can drive it.
 
@@ -20,6 +20,7 @@ struct ProgramOptions {
     bool headless = false;
     int width = 0, height = 0;  // 0: the design size fitted to the screen
     std::optional<std::uint32_t> seed;
+    std::optional<double> clockStart;  // where a scripted session's virtual clock starts
     std::string logFile;
     std::string scriptFile;
     bool demo = false;

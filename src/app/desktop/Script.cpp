@@ -50,6 +50,7 @@ constexpr Grammar kGrammar[] = {
     {"away", ScriptCommandKind::Away, "SECONDS"},
     {"screenshot", ScriptCommandKind::Screenshot, "FILE"},
     {"dump-state", ScriptCommandKind::DumpState, "FILE"},
+    {"dump-save", ScriptCommandKind::DumpSave, "FILE"},
     {"expect-node", ScriptCommandKind::ExpectNode, "NAME visible|hidden"},
     {"quit", ScriptCommandKind::Quit, ""},
 };
@@ -117,6 +118,7 @@ std::string readCommand(const std::vector<std::string>& words, ScriptCommand& co
     case ScriptCommandKind::TapNode:
     case ScriptCommandKind::Screenshot:
     case ScriptCommandKind::DumpState:
+    case ScriptCommandKind::DumpSave:
         command.text = words[1];
         break;
     case ScriptCommandKind::ExpectNode:

@@ -4,8 +4,8 @@
 //   wait SECONDS                 tap X Y                  tap-node NAME
 //   swipe X1 Y1 X2 Y2 SECONDS    hold X Y SECONDS         key back
 //   background                   foreground               away SECONDS
-//   screenshot FILE              dump-state FILE          expect-node NAME visible|hidden
-//   quit
+//   screenshot FILE              dump-state FILE          dump-save FILE
+//   expect-node NAME visible|hidden                       quit
 //
 // Coordinates are design points with the origin at the bottom left. A word beginning with '#'
 // starts a comment that runs to the end of the line; blank lines are ignored. Parsing is pure:
@@ -29,6 +29,7 @@ enum class ScriptCommandKind {
     Away,
     Screenshot,
     DumpState,
+    DumpSave,
     ExpectNode,
     Quit,
 };

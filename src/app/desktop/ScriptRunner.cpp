@@ -3,13 +3,17 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 
+#include "app/Common.h"
 #include "app/desktop/NodeSearch.h"
 #include "engine/backend/Backend.h"
+#include "engine/base/HexText.h"
 #include "engine/base/Log.h"
 #include "engine/base/TimeAndChance.h"
 #include "engine/director/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/storage/KeyValueStore.h"
 
 namespace app {
 
@@ -27,6 +31,19 @@ bool writeText(const std::string& path, const std::string& text) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << text;
     return bool(out);
+}
+
+// The three save generations as the store holds them: each key with its bytes in hex, or null
+// when the key holds no binary value.
+std::string saveDataText() {
+    const engine::KeyValueStore& store = engine::keyValueStore();
+    nlohmann::json saves = nlohmann::json::object();
+    for (const char* key : {Common::getKeySaveData(), Common::getKeySaveDataV2(), Common::getKeySaveDataV3()}) {
+        saves[key] = store.typeOf(key) == engine::ValueType::Binary
+                         ? nlohmann::json(engine::hexText(store.getBinary(key, {})))
+                         : nlohmann::json(nullptr);
+    }
+    return saves.dump() + "\n";
 }
 
 }  // namespace
@@ -150,6 +167,15 @@ bool ScriptRunner::runOne(const ScriptCommand& c, ScriptOutcome& outcome) {
             fail("cannot write \"" + path + "\"");
             return false;
         }
+        return true;
+    }
+    case K::DumpSave: {
+        const std::string path = absolute(c.text);
+        if (!writeText(path, saveDataText())) {
+            fail("cannot write \"" + path + "\"");
+            return false;
+        }
+        engine::logInfo("save data %s", path.c_str());
         return true;
     }
     case K::ExpectNode: {

@@ -7,7 +7,8 @@
 // over its duration; `away` is the background sequence, both clocks moved on, the foreground
 // sequence. Failed expectations are logged with their line and the run goes on; a command that
 // cannot be carried out (a node to tap that is not shown, a file that cannot be written) stops
-// it. Relative files are taken from the working folder.
+// it. Relative files are taken from the working folder. dump-save writes the three save
+// generations exactly as the store holds them (hex), for checks that compare saves byte for byte.
 
 #include <functional>
 #include <string>

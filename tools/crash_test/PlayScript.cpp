@@ -1,0 +1,45 @@
+#include "PlayScript.h"
+
+#include <set>
+
+#include "app/desktop/Script.h"
+
+namespace crashtest {
+
+std::string defaultPlayScript() {
+    std::string script = "# the crash test's session: play, leave, come back\nwait 0.1\n";
+    // Few frames between saves: the saves, not the drawing, fill the session's time.
+    for (int round = 0; round < 12; ++round) {
+        script += "tap 600 640\n"
+                  "background\n"
+                  "foreground\n"
+                  "away 600\n"
+                  "tap 100 640\n";
+    }
+    return script + "background\n";
+}
+
+std::string withSaveDumps(const std::string& script, const std::string& folder, std::string& error) {
+    const app::ScriptParseResult parsed = app::parseScript(script);
+    if (!parsed.ok()) {
+        error = parsed.error;
+        return {};
+    }
+    std::set<int> commandLines;
+    for (const app::ScriptCommand& command : parsed.commands) commandLines.insert(command.line);
+    int dumps = 0;
+    const auto dump = [&] { return "dump-save " + folder + "/save-" + std::to_string(dumps++) + ".json\n"; };
+    std::string out = dump();
+    int line = 0;
+    std::size_t at = 0;
+    while (at < script.size()) {
+        std::size_t end = script.find('\n', at);
+        if (end == std::string::npos) end = script.size();
+        out += script.substr(at, end - at) + "\n";
+        if (commandLines.count(++line)) out += dump();
+        at = end + 1;
+    }
+    return out;
+}
+
+}  // namespace crashtest
