@@ -1,14 +1,19 @@
 #!/usr/bin/env bash
-# Configures and builds one flavour: tools/build.sh release|sanitize [extra cmake args]
-# release -> build/release, sanitize -> build/sanitize (ASan + UBSan, the test build).
+# Configures and builds one flavour: tools/build.sh release|sanitize|fuzz [extra cmake args]
+# release -> build/release, sanitize -> build/sanitize (ASan + UBSan, the test build),
+# fuzz -> build/fuzz (clang, the libFuzzer targets and their seeds only; docs/fuzzing.md).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 flavour="${1:-release}"; shift || true
+target=()
 case "$flavour" in
   release)  args=(-DCMAKE_BUILD_TYPE=Release -DHB_SANITIZE=OFF) ;;
   sanitize) args=(-DCMAKE_BUILD_TYPE=Debug -DHB_SANITIZE=ON -DHB_BUILD_BENCH=OFF) ;;
-  *) echo "tools/build.sh: unknown flavour '$flavour' (release|sanitize)" >&2; exit 2 ;;
+  fuzz)     args=(-DCMAKE_BUILD_TYPE=Debug -DHB_FUZZ=ON -DHB_BUILD_TESTS=OFF -DHB_BUILD_BENCH=OFF -DHB_BUILD_SDL=OFF
+                  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++)
+            target=(--target hb_fuzzers) ;;
+  *) echo "tools/build.sh: unknown flavour '$flavour' (release|sanitize|fuzz)" >&2; exit 2 ;;
 esac
 dir="build/$flavour"
 cmake -S . -B "$dir" -G Ninja "${args[@]}" "$@" >/dev/null
-cmake --build "$dir" --parallel "$(nproc)"
+cmake --build "$dir" --parallel "$(nproc)" "${target[@]}"

@@ -104,19 +104,9 @@ std::optional<PlistValue> FileUtils::getPlistFromFile(const std::string& path) c
 }
 
 std::map<std::string, std::string> FileUtils::getValueMapFromFile(const std::string& path) const {
-    std::map<std::string, std::string> result;
-    auto plist = getPlistFromFile(path);
-    if (!plist) return result;
-    if (!plist->isDictionary()) {
-        logError("FileUtils: \"%s\" does not hold a dictionary", path.c_str());
-        return result;
-    }
-    for (const auto& [key, value] : plist->dictionary) {
-        if (value.type != PlistValue::Type::Array && value.type != PlistValue::Type::Dictionary) {
-            result[key] = value.text;
-        }
-    }
-    return result;
+    auto data = getDataFromFile(path);
+    if (!data) return {};
+    return parseValueMap(std::string(data->begin(), data->end()), path);
 }
 
 }  // namespace engine

@@ -154,4 +154,20 @@ bool parsePlistRect(const std::string& text, float& x, float& y, float& w, float
     return true;
 }
 
+std::map<std::string, std::string> parseValueMap(const std::string& xml, const std::string& sourceName) {
+    std::map<std::string, std::string> result;
+    const std::optional<PlistValue> plist = parsePlist(xml, sourceName);
+    if (!plist) return result;
+    if (!plist->isDictionary()) {
+        logError("plist %s: does not hold a dictionary", sourceName.c_str());
+        return result;
+    }
+    for (const auto& [key, value] : plist->dictionary) {
+        if (value.type != PlistValue::Type::Array && value.type != PlistValue::Type::Dictionary) {
+            result[key] = value.text;
+        }
+    }
+    return result;
+}
+
 }  // namespace engine

@@ -30,6 +30,10 @@ struct PlistValue {
 // Parses property-list XML; nullopt (with a logged error naming `sourceName`) when malformed.
 std::optional<PlistValue> parsePlist(const std::string& xml, const std::string& sourceName);
 
+// The strings files: the text of every entry of the root dictionary that is not an array or a
+// dictionary. Empty (logged) when the XML is malformed or its root is not a dictionary.
+std::map<std::string, std::string> parseValueMap(const std::string& xml, const std::string& sourceName);
+
 // Parses "{1,2}" and "{{1,2},{3,4}}" as the packer formats write them; false when malformed.
 bool parsePlistPoint(const std::string& text, float& x, float& y);
 bool parsePlistRect(const std::string& text, float& x, float& y, float& w, float& h);
