@@ -11,6 +11,7 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   xvfb xauth fonts-wqy-microhei librsvg2-bin sox python3
   clang libclang-rt-14-dev llvm
+  lintian appstream desktop-file-utils dpkg-dev file
 )
 
 missing=()

@@ -80,6 +80,10 @@ int main(int argc, char** argv) {
         std::fputs(app::programUsage(), stdout);
         return 0;
     }
+    if (options.version) {
+        std::printf("hairball %s\n", app::programVersion());
+        return 0;
+    }
     if (!options.logFile.empty() && !engine::setLogFile(options.logFile)) {
         std::fprintf(stderr, "hairball: cannot write the log file %s\n", options.logFile.c_str());
         return 2;
@@ -133,6 +137,8 @@ int main(int argc, char** argv) {
         options.dataDir = fs::absolute(options.dataDir, error).lexically_normal().string();
         if (!fs::is_directory(options.dataDir, error)) {
             engine::logError("the content folder %s does not exist (see --data)", options.dataDir.c_str());
+        } else {
+            engine::logInfo("content %s", options.dataDir.c_str());
         }
     }
 

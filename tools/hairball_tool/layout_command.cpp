@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "app/desktop/ProgramOptions.h"
 #include "commands.h"
 #include "engine/base/Log.h"
 #include "engine/base/TimeAndChance.h"
@@ -80,7 +81,7 @@ bool parseFrame(const std::string& text, int& frame) {
 int runLayout(const tool::Args& args) {
     if (args.empty() || args[0].rfind("--", 0) == 0) return fail("needs a layout FILE first");
     const std::string file = args[0];
-    std::string out, anim, frameText, dataDir = HB_DEFAULT_DATA_DIR, error;
+    std::string out, anim, frameText, dataDir = app::currentEnvironment().defaultDataDir, error;
     const tool::Args options(args.begin() + 1, args.end());
     for (std::size_t i = 0; i < options.size(); ++i) {
         const std::string& word = options[i];

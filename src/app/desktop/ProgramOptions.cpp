@@ -3,10 +3,13 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 
 namespace app {
 
 namespace {
+
+namespace fs = std::filesystem;
 
 constexpr int kLargestFrame = 16384;
 
@@ -38,16 +41,37 @@ bool parseClockStart(const std::string& text, double& seconds) {
 
 }  // namespace
 
+std::string installedContentFolder() {
+#ifdef HB_CONTENT_FROM_PROGRAM
+    std::error_code error;
+    const fs::path program = fs::read_symlink("/proc/self/exe", error);
+    if (error) return {};
+    const fs::path folder = (program.parent_path() / HB_CONTENT_FROM_PROGRAM).lexically_normal();
+    return fs::is_directory(folder, error) ? folder.string() : std::string();
+#else
+    return {};
+#endif
+}
+
 ProgramEnvironment currentEnvironment() {
     ProgramEnvironment env;
     if (const char* xdg = std::getenv("XDG_DATA_HOME")) env.xdgDataHome = xdg;
     if (const char* home = std::getenv("HOME")) env.home = home;
+    env.defaultDataDir = installedContentFolder();
 #ifdef HB_DEFAULT_DATA_DIR
-    env.defaultDataDir = HB_DEFAULT_DATA_DIR;
+    if (env.defaultDataDir.empty()) env.defaultDataDir = HB_DEFAULT_DATA_DIR;
 #else
-    env.defaultDataDir = "data";
+    if (env.defaultDataDir.empty()) env.defaultDataDir = "data";
 #endif
     return env;
+}
+
+const char* programVersion() {
+#ifdef HB_VERSION
+    return HB_VERSION;
+#else
+    return "unknown";
+#endif
 }
 
 std::string defaultStorePath(const ProgramEnvironment& env) {
@@ -65,7 +89,8 @@ const char* programUsage() {
     return "usage: hairball [options]\n"
            "  --store PATH   the persistent store (default: $XDG_DATA_HOME/hairball/store.sqlite;\n"
            "                 a fresh one for --script and --demo)\n"
-           "  --data DIR     the content folder (default: the build's data)\n"
+           "  --data DIR     the content folder (default: share/hairball beside the installed\n"
+           "                 program's bin/, else the build's data)\n"
            "  --headless     draw offscreen, no window and no sound device\n"
            "  --size WxH     window or frame size in pixels (default: 720x1280 fitted to the screen)\n"
            "  --seed N       seed of the random numbers\n"
@@ -74,7 +99,9 @@ const char* programUsage() {
            "                 epoch; default: now), so that a session can be replayed exactly\n"
            "  --log FILE     also write the log to FILE\n"
            "  --script FILE  play a scripted session in virtual time, then exit\n"
-           "  --demo         play the built-in demonstration and write its screenshots\n";
+           "  --demo         play the built-in demonstration and write its screenshots\n"
+           "  --version      print the version and exit\n"
+           "  --help         print this and exit\n";
 }
 
 ProgramOptionsResult parseProgramOptions(const std::vector<std::string>& args, const ProgramEnvironment& env) {
@@ -99,6 +126,8 @@ ProgramOptionsResult parseProgramOptions(const std::vector<std::string>& args, c
             o.demo = true;
         } else if (word == "--help" || word == "-h") {
             o.help = true;
+        } else if (word == "--version") {
+            o.version = true;
         } else if (word == "--store") {
             if (!value(o.storePath)) return result;
             o.storeGiven = true;

@@ -3,6 +3,7 @@
 //
 //   hairball [--store PATH] [--data DIR] [--headless] [--size WxH] [--seed N] [--log FILE]
 //            [--clock SECONDS] [--script FILE | --demo]
+//   hairball --help | --version
 //
 // Parsing is a pure function of the words and the environment, so tests can drive it.
 
@@ -25,6 +26,7 @@ struct ProgramOptions {
     std::string scriptFile;
     bool demo = false;
     bool help = false;
+    bool version = false;
 };
 
 // What parsing needs from the environment (tests give their own).
@@ -34,8 +36,14 @@ struct ProgramEnvironment {
     std::string defaultDataDir;
 };
 
-// The environment of this process; the data folder defaults to the build's content.
+// The environment of this process. The data folder defaults to the installed content
+// (<prefix>/share/hairball for a program in <prefix>/bin, wherever the tree was put), else to
+// the build's content.
 ProgramEnvironment currentEnvironment();
+// The content folder of an installed program, or "" when the program is not installed.
+std::string installedContentFolder();
+// The version of the game, "0.1.0".
+const char* programVersion();
 
 struct ProgramOptionsResult {
     ProgramOptions options;
