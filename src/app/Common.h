@@ -1,12 +1,15 @@
 #pragma once
 // Common: the compiled-in configuration every part of the game reads (key-value store keys,
-// paths, fonts, volumes, ad ids, language, custom event names) and the analytics facade.
+// paths, fonts, volumes, ad ids, language, store pages, custom event names), the analytics
+// facade and the few operations that ask the host (form factor, version, yes/no dialog, store
+// pages); those are defined with the platform bridges (platform/CommonHostCalls.cpp).
 //
 // Nothing in the configuration changes at run time. Analytics calls go to one sink, which the
 // platform bridge installs at start; until then (and in tests that install none) events are only
 // traced at debug level.
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -54,6 +57,9 @@ public:
     static int getReviewDialogWaitCountMax() { return 5; }
     // The maker's web page.
     static const char* getGetAppURL() { return "https://www.korvex-games.example/"; }
+    // The store pages of this app and of the maker's other app.
+    static const char* getAppPageURL() { return "https://www.korvex-games.example/hairball/"; }
+    static const char* getBrindletAppPageURL() { return "https://www.korvex-games.example/brindlet/"; }
 
     static const char* getKeySaveData() { return "PASD"; }
     static const char* getKeySaveDataV2() { return "PASDV2"; }
@@ -82,4 +88,20 @@ public:
                                    int value);
     // Replaces the analytics sink; null restores the default, which only traces.
     static void setAnalyticsSink(std::unique_ptr<AnalyticsSink> sink);
+
+    // --- Asking the host --------------------------------------------------------------------
+    // Gets "positive" or "negative" once the player answered.
+    using YesNoCallback = std::function<void(const std::string& answer)>;
+
+    // Not a phone, by the host's word (a phone when the host cannot tell).
+    static bool isTablet();
+    // The host's version text; "1.0.0" when it cannot tell.
+    static std::string getAppVersion();
+    // Asks the host for a yes/no dialog. One callback waits at a time: a new dialog replaces
+    // the callback of one still unanswered, which is then never called.
+    static void showYesNoDialog(std::string_view title, std::string_view message, std::string_view yes,
+                                std::string_view no, YesNoCallback callback);
+    // Open the store pages through the engine.
+    static void openAppPageURL();
+    static void openBrindletAppPageURL();
 };
