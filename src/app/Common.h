@@ -2,7 +2,7 @@
 // Common: the compiled-in configuration every part of the game reads (key-value store keys,
 // paths, fonts, volumes, ad ids, language, store pages, custom event names), the analytics
 // facade and the few operations that ask the host (form factor, version, yes/no dialog, store
-// pages); those are defined with the platform bridges (platform/CommonHostCalls.cpp).
+// pages), which pass through to the platform's facades.
 //
 // Nothing in the configuration changes at run time. Analytics calls go to one sink, which the
 // platform bridge installs at start; until then (and in tests that install none) events are only

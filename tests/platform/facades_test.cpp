@@ -14,7 +14,7 @@
 #include "engine/headless/LogCapture.h"
 #include "engine/scene/Scene.h"
 #include "platform/ADGConnection.h"
-#include "platform/ActivityNatives.h"
+#include "app/ActivityNatives.h"
 #include "platform/CommonAndroid.h"
 #include "platform/LocalNotification.h"
 #include "platform/PublisherBridge.h"
@@ -55,18 +55,18 @@ TEST_F(FacadeTest, YesNoAnswerReachesTheLatestDialogOnce) {
     Common::showYesNoDialog("t2", "m2", "y2", "n2", [&](const std::string& a) { second.push_back(a); });
     EXPECT_EQ(host->calls, (Calls{"showYesNoDialog 标题 / message / 是 / 否", "showYesNoDialog t2 / m2 / y2 / n2"}));
 
-    platform::nativeOnYesNoDialogCallback("negative");
+    app::nativeOnYesNoDialogCallback("negative");
     EXPECT_TRUE(first.empty()) << "a replaced callback is never called";
     EXPECT_EQ(second, std::vector<std::string>{"negative"});
     EXPECT_FALSE(CommonAndroid::isYesNoDialogPending());
 
-    platform::nativeOnYesNoDialogCallback("positive");
+    app::nativeOnYesNoDialogCallback("positive");
     EXPECT_EQ(second, std::vector<std::string>{"negative"}) << "a dialog answers once";
 }
 
 TEST_F(FacadeTest, AnswerWithoutADialogDoesNothing) {
     engine::headless::LogCapture log;
-    platform::nativeOnYesNoDialogCallback("positive");
+    app::nativeOnYesNoDialogCallback("positive");
     EXPECT_FALSE(log.hasError());
     EXPECT_TRUE(host->calls.empty());
 }
@@ -77,9 +77,9 @@ TEST_F(FacadeTest, ACallbackMayAskAgain) {
         answers.push_back(first);
         Common::showYesNoDialog("again", "b", "c", "d", [&](const std::string& a) { answers.push_back("2:" + a); });
     });
-    platform::nativeOnYesNoDialogCallback("negative");
+    app::nativeOnYesNoDialogCallback("negative");
     EXPECT_TRUE(CommonAndroid::isYesNoDialogPending());
-    platform::nativeOnYesNoDialogCallback("positive");
+    app::nativeOnYesNoDialogCallback("positive");
     EXPECT_EQ(answers, (std::vector<std::string>{"negative", "2:positive"}));
 }
 
@@ -177,15 +177,15 @@ TEST_F(FacadeTest, LifecycleNativesDispatchOneEventWithTheirState) {
     std::vector<std::string> heard;
     driver.director().getEventDispatcher().addCustomEventListener(
         Common::getOnActivityLifecycleEventName(), [&](engine::EventCustom* e) { heard.push_back(e->getData()); });
-    platform::nativeOnActivityCreated();
-    platform::nativeOnActivityPaused();
-    platform::nativeOnActivityResumed();
-    platform::nativeOnActivityStarted();
-    platform::nativeOnActivityStopped();
-    platform::nativeOnActivitySaveInstanceState();
-    platform::nativeOnActivityResult();
-    platform::receiveAdMessage("a", "b");
-    platform::nativeOnActivityDestroyed();
+    app::nativeOnActivityCreated();
+    app::nativeOnActivityPaused();
+    app::nativeOnActivityResumed();
+    app::nativeOnActivityStarted();
+    app::nativeOnActivityStopped();
+    app::nativeOnActivitySaveInstanceState();
+    app::nativeOnActivityResult();
+    app::receiveAdMessage("a", "b");
+    app::nativeOnActivityDestroyed();
     EXPECT_EQ(heard, (std::vector<std::string>{"onCreated", "onDestroyed"}));
     EXPECT_TRUE(host->calls.empty());
 }

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "platform/ActivityNatives.h"
+#include "app/ActivityNatives.h"
 #include "platform/PublisherBridge.h"
 #include "platform/android/JniEnvironment.h"
 #include "platform/android/JniHost.h"
@@ -20,45 +20,45 @@ JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
 }
 
 JNIEXPORT void JNICALL Java_app_hairball_AppActivity_nativeOnActivityCreated(JNIEnv*, jclass) {
-    platform::nativeOnActivityCreated();
+    app::nativeOnActivityCreated();
 }
 
 JNIEXPORT void JNICALL Java_app_hairball_AppActivity_nativeOnActivityDestroyed(JNIEnv*, jclass) {
-    platform::nativeOnActivityDestroyed();
+    app::nativeOnActivityDestroyed();
 }
 
 JNIEXPORT void JNICALL Java_app_hairball_AppActivity_nativeOnActivityPaused(JNIEnv*, jclass) {
-    platform::nativeOnActivityPaused();
+    app::nativeOnActivityPaused();
 }
 
 JNIEXPORT void JNICALL Java_app_hairball_AppActivity_nativeOnActivityResumed(JNIEnv*, jclass) {
-    platform::nativeOnActivityResumed();
+    app::nativeOnActivityResumed();
 }
 
 JNIEXPORT void JNICALL Java_app_hairball_AppActivity_nativeOnActivityStarted(JNIEnv*, jclass) {
-    platform::nativeOnActivityStarted();
+    app::nativeOnActivityStarted();
 }
 
 JNIEXPORT void JNICALL Java_app_hairball_AppActivity_nativeOnActivityStopped(JNIEnv*, jclass) {
-    platform::nativeOnActivityStopped();
+    app::nativeOnActivityStopped();
 }
 
 JNIEXPORT void JNICALL Java_app_hairball_AppActivity_nativeOnActivitySaveInstanceState(JNIEnv*, jclass) {
-    platform::nativeOnActivitySaveInstanceState();
+    app::nativeOnActivitySaveInstanceState();
 }
 
 JNIEXPORT void JNICALL Java_app_hairball_AppActivity_nativeOnActivityResult(JNIEnv*, jclass) {
-    platform::nativeOnActivityResult();
+    app::nativeOnActivityResult();
 }
 
 JNIEXPORT void JNICALL Java_app_hairball_AppActivity_nativeOnYesNoDialogCallback(JNIEnv* env, jclass,
                                                                                 jstring answer) {
-    platform::nativeOnYesNoDialogCallback(fromJavaString(env, answer));
+    app::nativeOnYesNoDialogCallback(fromJavaString(env, answer));
 }
 
 JNIEXPORT void JNICALL Java_app_hairball_AppActivity_receiveAdMessage(JNIEnv* env, jclass, jstring type,
                                                                      jstring message) {
-    platform::receiveAdMessage(fromJavaString(env, type), fromJavaString(env, message));
+    app::receiveAdMessage(fromJavaString(env, type), fromJavaString(env, message));
 }
 
 JNIEXPORT void JNICALL Java_jp_co_vorna_moskel_FenwaMainActivity_ZevCallC(JNIEnv*, jclass, jint code) {

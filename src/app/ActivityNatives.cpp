@@ -1,4 +1,4 @@
-#include "platform/ActivityNatives.h"
+#include "app/ActivityNatives.h"
 
 #include "app/Common.h"
 #include "engine/base/Log.h"
@@ -6,7 +6,7 @@
 #include "engine/event/EventDispatcher.h"
 #include "platform/CommonAndroid.h"
 
-namespace platform {
+namespace app {
 
 namespace {
 
@@ -45,4 +45,4 @@ void nativeOnYesNoDialogCallback(std::string_view answer) {
 
 void receiveAdMessage(std::string_view, std::string_view) {}
 
-}  // namespace platform
+}  // namespace app

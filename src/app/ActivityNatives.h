@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-namespace platform {
+namespace app {
 
 // Dispatch "OnActivityLifecycleCustomEvent" with "onCreated" / "onDestroyed".
 void nativeOnActivityCreated();
@@ -22,4 +22,4 @@ void nativeOnYesNoDialogCallback(std::string_view answer);
 // Ad network messages: no effect.
 void receiveAdMessage(std::string_view type, std::string_view message);
 
-}  // namespace platform
+}  // namespace app
