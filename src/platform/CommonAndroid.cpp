@@ -36,3 +36,5 @@ void CommonAndroid::onYesNoDialogAnswer(std::string_view answer) {
 }
 
 bool CommonAndroid::isYesNoDialogPending() { return static_cast<bool>(pendingYesNoCallback()); }
+
+void CommonAndroid::cancelYesNoDialog() { pendingYesNoCallback() = nullptr; }

@@ -24,4 +24,6 @@ public:
     static void onYesNoDialogAnswer(std::string_view answer);
     // Whether a dialog still waits for its answer.
     static bool isYesNoDialogPending();
+    // Forgets the pending callback without calling it (its owner is going away).
+    static void cancelYesNoDialog();
 };

@@ -28,3 +28,5 @@ void SNSLauncherAndroid::onEnterForeground() {
     Done done = std::exchange(pendingDone(), nullptr);
     if (done) done(true);
 }
+
+void SNSLauncherAndroid::cancelPending() { pendingDone() = nullptr; }

@@ -13,4 +13,6 @@ public:
     static void launch(std::string_view service, const char* text, const char* text2, const char* text3, Done done);
     static void onEnterBackground();
     static void onEnterForeground();
+    // Forgets the pending callback without calling it (its owner is going away).
+    static void cancelPending();
 };

@@ -13,13 +13,11 @@
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/EventListener.h"
 #include "engine/files/TemporaryFolder.h"
-#include "engine/headless/Driver.h"
-#include "engine/headless/LogCapture.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
-#include "platform/CommonAndroid.h"
 #include "platform/PublisherBridge.h"
 #include "platform/desktop/DesktopHost.h"
+#include "testsupport/TestWorld.h"
 
 namespace {
 
@@ -40,11 +38,6 @@ protected:
         platform::initZevmanager(&target);
         driver.runScene(engine::Scene::create());
     }
-    ~DesktopHostTest() override {
-        CommonAndroid::onYesNoDialogAnswer("");
-        platform::initZevmanager(nullptr);
-        platform::setHost(nullptr);
-    }
 
     std::string labelText(const std::string& name) const {
         auto* label = dynamic_cast<engine::Label*>(driver.findNode(name));
@@ -64,7 +57,8 @@ protected:
     }
 
     engine::TemporaryFolder folder;
-    engine::headless::Driver driver;
+    testsupport::TestWorld world{testsupport::TestWorld::headless()};
+    engine::headless::Driver& driver = world.driver();
     DesktopHost* host = nullptr;
     RecordingTarget target;
     std::vector<std::string> answers;
@@ -157,7 +151,6 @@ TEST_F(DesktopHostTest, ClosingTheCardEarlyStillAnswers) {
 }
 
 TEST_F(DesktopHostTest, OtherCommands) {
-    engine::headless::LogCapture log;
     platform::ZevCallJava("Start");
     platform::ZevCallJava("Tap1");
     platform::ZevCallJava("Tap2");
@@ -166,7 +159,7 @@ TEST_F(DesktopHostTest, OtherCommands) {
     EXPECT_TRUE(target.codes.empty()) << "Start, Tap1, Tap2 and unknown commands get no answer";
     EXPECT_EQ(driver.findNode("host_ad_card"), nullptr);
     EXPECT_EQ(driver.backend().openedURLs(), (std::vector<std::string>{Common::getGetAppURL(), Common::getGetAppURL()}));
-    EXPECT_TRUE(log.hasWarning("unknown command \"Nonsense\""));
+    EXPECT_TRUE(world.log().hasWarning("unknown command \"Nonsense\""));
 
     platform::ZevCallJava("Quite");
     EXPECT_TRUE(target.codes.empty()) << "answered on the next frame, not inside the call";
@@ -215,12 +208,11 @@ TEST_F(DesktopHostTest, NotificationsFileHoldsWhatIsScheduled) {
 
 TEST_F(DesktopHostTest, DamagedNotificationLinesAreSkipped) {
     std::ofstream(host->notificationsPath()) << "not json\n{\"id\": 7, \"due\": 1, \"message\": \"kept\"}\n";
-    engine::headless::LogCapture log;
     platform::host().sendLocalNotification(1, 5, "", "new");
     const auto scheduled = lines(host->notificationsPath());
     ASSERT_EQ(scheduled.size(), 2u);
     EXPECT_EQ(scheduled[0]["message"], "kept");
-    EXPECT_TRUE(log.hasWarning("is not a JSON object"));
+    EXPECT_TRUE(world.log().hasWarning("is not a JSON object"));
 }
 
 }  // namespace

@@ -10,8 +10,6 @@
 #include "engine/director/Director.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/files/FileUtils.h"
-#include "engine/headless/Driver.h"
-#include "engine/headless/LogCapture.h"
 #include "engine/scene/Scene.h"
 #include "platform/ADGConnection.h"
 #include "app/ActivityNatives.h"
@@ -19,31 +17,31 @@
 #include "platform/LocalNotification.h"
 #include "platform/PublisherBridge.h"
 #include "platform/SNSLauncher.h"
-#include "support/RecordingHost.h"
+#include "testsupport/RecordingHost.h"
+#include "testsupport/TestWorld.h"
 
 namespace {
 
-using Calls = std::vector<std::string>;
+using testsupport::HostCall;
+using Calls = std::vector<HostCall>;
 
 class FacadeTest : public ::testing::Test {
 protected:
-    void TearDown() override {
-        // Empty the one-slot state for the next test.
-        CommonAndroid::onYesNoDialogAnswer("");
-        SNSLauncher::onEnterForeground();
-    }
-    test::ScopedRecordingHost host;
+    testsupport::TestWorld world{testsupport::TestWorld::headless()};
+    testsupport::RecordingHost& host = world.host();
+    engine::headless::Driver& driver = world.driver();
 };
 
 TEST_F(FacadeTest, FormFactorAndVersionComeFromTheHost) {
-    host->phone = false;
+    host.phone = false;
     EXPECT_TRUE(Common::isTablet());
-    host->phone = true;
+    host.phone = true;
     EXPECT_FALSE(Common::isTablet());
+    host.versionName = "2.3.4";
     EXPECT_EQ(Common::getAppVersion(), "2.3.4");
 }
 
-TEST(DefaultHost, IsAPhoneOfVersionOneZeroZero) {
+TEST_F(FacadeTest, DefaultHostIsAPhoneOfVersionOneZeroZero) {
     platform::setHost(nullptr);
     EXPECT_FALSE(Common::isTablet());
     EXPECT_EQ(Common::getAppVersion(), "1.0.0");
@@ -53,7 +51,8 @@ TEST_F(FacadeTest, YesNoAnswerReachesTheLatestDialogOnce) {
     std::vector<std::string> first, second;
     Common::showYesNoDialog("标题", "message", "是", "否", [&](const std::string& a) { first.push_back(a); });
     Common::showYesNoDialog("t2", "m2", "y2", "n2", [&](const std::string& a) { second.push_back(a); });
-    EXPECT_EQ(host->calls, (Calls{"showYesNoDialog 标题 / message / 是 / 否", "showYesNoDialog t2 / m2 / y2 / n2"}));
+    EXPECT_EQ(host.calls(), (Calls{{"showYesNoDialog", {"标题", "message", "是", "否"}},
+                                  {"showYesNoDialog", {"t2", "m2", "y2", "n2"}}}));
 
     app::nativeOnYesNoDialogCallback("negative");
     EXPECT_TRUE(first.empty()) << "a replaced callback is never called";
@@ -65,10 +64,9 @@ TEST_F(FacadeTest, YesNoAnswerReachesTheLatestDialogOnce) {
 }
 
 TEST_F(FacadeTest, AnswerWithoutADialogDoesNothing) {
-    engine::headless::LogCapture log;
     app::nativeOnYesNoDialogCallback("positive");
-    EXPECT_FALSE(log.hasError());
-    EXPECT_TRUE(host->calls.empty());
+    EXPECT_FALSE(world.log().hasError());
+    EXPECT_TRUE(host.calls().empty());
 }
 
 TEST_F(FacadeTest, ACallbackMayAskAgain) {
@@ -88,15 +86,17 @@ TEST_F(FacadeTest, NotificationsGoToTheHostWithAnEmptyTitle) {
     LocalNotification::schedule(1, 60, "full", 1);
     LocalNotification::cancel(1);
     LocalNotification::cancelAll();
-    EXPECT_EQ(host->calls, (Calls{"sendLocalNotification 0 / 259200 /  / 回来吧", "sendLocalNotification 1 / 60 /  / full",
-                                  "cancelLocalNotification 1", "cancelAllLocalNotification"}));
+    EXPECT_EQ(host.calls(), (Calls{{"sendLocalNotification", {"0", "259200", "", "回来吧"}},
+                                   {"sendLocalNotification", {"1", "60", "", "full"}},
+                                   {"cancelLocalNotification", {"1"}},
+                                   {"cancelAllLocalNotification", {}}}));
 }
 
 TEST_F(FacadeTest, ShareCountsAsDoneOnTheNextReturnOnly) {
     std::vector<std::string> done;
     SNSLauncher::launchTwitter("a", nullptr, "c", [&](bool ok) { done.push_back(ok ? "first" : "first:no"); });
     SNSLauncher::launchFacebook(nullptr, "b", nullptr, [&](bool ok) { done.push_back(ok ? "second" : "second:no"); });
-    EXPECT_EQ(host->calls, (Calls{"launchSNS twitter / a /  / c", "launchSNS facebook /  / b / "}));
+    EXPECT_EQ(host.calls(), (Calls{{"launchSNS", {"twitter", "a", "", "c"}}, {"launchSNS", {"facebook", "", "b", ""}}}));
 
     SNSLauncher::onEnterBackground();
     EXPECT_TRUE(done.empty());
@@ -107,26 +107,23 @@ TEST_F(FacadeTest, ShareCountsAsDoneOnTheNextReturnOnly) {
 }
 
 TEST_F(FacadeTest, ShareWithScreenShotSendsTheCapturedFile) {
-    engine::headless::Driver driver;
     driver.runScene(engine::Scene::create());
     bool done = false;
     SNSLauncher::launchTwitterWithScreenShot("t", "u", [&](bool) { done = true; });
     const std::string path = driver.director().getFileUtils().getWritablePath() + "screenshot.png";
     EXPECT_EQ(driver.backend().captures(), std::vector<std::string>{path});
-    EXPECT_EQ(host->calls, Calls{"launchSNS twitter / t / u / " + path});
+    EXPECT_EQ(host.calls(), (Calls{{"launchSNS", {"twitter", "t", "u", path}}}));
     SNSLauncher::onEnterForeground();
     EXPECT_TRUE(done);
 }
 
 TEST_F(FacadeTest, FailedScreenShotSharesNothingAndNeverCallsBack) {
-    engine::headless::DriverOptions options;
-    options.writablePath = "/nonexistent/hairball-test/";
-    engine::headless::Driver driver(options);
+    driver.director().getFileUtils().setWritablePath("/nonexistent/hairball-test/");
     driver.runScene(engine::Scene::create());
     bool done = false;
     SNSLauncher::launchFacebookWithScreenShot("t", "u", [&](bool) { done = true; });
     SNSLauncher::onEnterForeground();
-    EXPECT_TRUE(host->calls.empty());
+    EXPECT_TRUE(host.calls().empty());
     EXPECT_FALSE(done);
 }
 
@@ -152,7 +149,7 @@ TEST_F(FacadeTest, AdFacadeDoesNothingAndNeverCallsBack) {
         ADGConnection::DisableADG();
     }
     EXPECT_FALSE(called);
-    EXPECT_TRUE(host->calls.empty());
+    EXPECT_TRUE(host.calls().empty());
 }
 
 TEST(AdFacade, LocationNames) {
@@ -163,7 +160,6 @@ TEST(AdFacade, LocationNames) {
 }
 
 TEST_F(FacadeTest, StorePagesOpenThroughTheEngine) {
-    engine::headless::Driver driver;
     Common::openAppPageURL();
     Common::openBrindletAppPageURL();
     EXPECT_EQ(driver.backend().openedURLs(),
@@ -172,7 +168,6 @@ TEST_F(FacadeTest, StorePagesOpenThroughTheEngine) {
 }
 
 TEST_F(FacadeTest, LifecycleNativesDispatchOneEventWithTheirState) {
-    engine::headless::Driver driver;
     driver.runScene(engine::Scene::create());
     std::vector<std::string> heard;
     driver.director().getEventDispatcher().addCustomEventListener(
@@ -187,7 +182,7 @@ TEST_F(FacadeTest, LifecycleNativesDispatchOneEventWithTheirState) {
     app::receiveAdMessage("a", "b");
     app::nativeOnActivityDestroyed();
     EXPECT_EQ(heard, (std::vector<std::string>{"onCreated", "onDestroyed"}));
-    EXPECT_TRUE(host->calls.empty());
+    EXPECT_TRUE(host.calls().empty());
 }
 
 class RecordingTarget final : public platform::PublisherCallbackTarget {
@@ -197,9 +192,8 @@ public:
 };
 
 TEST_F(FacadeTest, PublisherCallbacksReachOnlyARegisteredTarget) {
-    engine::headless::LogCapture log;
     platform::ZevCallC(4);
-    EXPECT_TRUE(log.contains("Zev ------ Java call C 4 faild!"));
+    EXPECT_TRUE(world.log().contains("Zev ------ Java call C 4 faild!"));
 
     RecordingTarget target;
     platform::initZevmanager(&target);
@@ -209,7 +203,7 @@ TEST_F(FacadeTest, PublisherCallbacksReachOnlyARegisteredTarget) {
     EXPECT_EQ(target.codes, (std::vector<int>{2, 12345}));
 
     platform::ZevCallJava("ADCat");
-    EXPECT_EQ(host->calls, Calls{"callPublisher ADCat"});
+    EXPECT_EQ(host.calls(), (Calls{{"callPublisher", {"ADCat"}}}));
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "reward/ZevAdLayer.h"
 #include "reward/ZevUpdateNode.h"
 #include "reward/Zevmanager.h"
+#include "testsupport/TestWorld.h"
 
 namespace {
 
@@ -46,7 +47,8 @@ protected:
         return layer;
     }
 
-    engine::headless::Driver driver;
+    testsupport::TestWorld world{testsupport::TestWorld::headless()};
+    engine::headless::Driver& driver = world.driver();
     engine::Scene* scene = nullptr;
     int touchesBelow = 0;
     std::vector<std::string> heard;
@@ -102,8 +104,8 @@ TEST_F(ZevAdLayerTest, SwallowsEveryOtherTouch) {
 }
 
 TEST(ZevUpdateNode, RecomputesCoolDownsAndRunsThemDownEveryFrame) {
-    engine::setKeyValueStore(nullptr);
-    engine::headless::Driver driver;
+    testsupport::TestWorld world{testsupport::TestWorld::headless()};
+    engine::headless::Driver& driver = world.driver();
     driver.runScene(engine::Scene::create());
     engine::keyValueStore().setInteger("ADCD1", engine::systemSeconds() - 100);
     driver.runningScene()->addChild(ZevUpdateNode::create());
@@ -111,8 +113,8 @@ TEST(ZevUpdateNode, RecomputesCoolDownsAndRunsThemDownEveryFrame) {
     EXPECT_NEAR(manager->getCoolDown(1), 260, 0.1);
     driver.advance(2.0);
     EXPECT_NEAR(manager->getCoolDown(1), 258, 0.1);
-    engine::setKeyValueStore(nullptr);
-    manager->GetAllCD();
+    world.store().remove("ADCD1");
+    manager->GetAllCD();  // the singleton outlives the world: leave it with no cool-down
 }
 
 }  // namespace

@@ -8,15 +8,15 @@
 
 #include "engine/director/Application.h"
 #include "engine/headless/Driver.h"
-#include "engine/headless/LogCapture.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/KeyValueStore.h"
 #include "model/GameData.h"
 #include "model/SaveData.h"
 #include "model/SaveDataCodec.h"
 #include "platform/PublisherBridge.h"
-#include "platform/support/RecordingHost.h"
 #include "reward/Zevmanager.h"
+#include "testsupport/RecordingHost.h"
+#include "testsupport/TestWorld.h"
 
 namespace {
 
@@ -25,23 +25,21 @@ constexpr std::int64_t kT = 1'750'000'000;
 
 class ZevmanagerTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        engine::setKeyValueStore(nullptr);
-        getGameData() = GameData{};
-        clock = &engine::timeAndChance().useManualClock(static_cast<double>(kT));
-    }
-    void TearDown() override {
-        platform::initZevmanager(nullptr);
-        getGameData() = GameData{};
-        engine::setKeyValueStore(nullptr);
-        engine::timeAndChance().useSystemClock();
-    }
-    void setNow(std::int64_t seconds) { clock->set(static_cast<double>(seconds)); }
-    static std::int64_t stored(const std::string& key) { return engine::keyValueStore().getInteger(key, -1); }
+    explicit ZevmanagerTest(testsupport::TestWorldOptions options = testsupport::TestWorld::startingAt(kT))
+        : world(std::move(options)) {}
+    void setNow(std::int64_t seconds) { world.clock().set(static_cast<double>(seconds)); }
+    std::int64_t stored(const std::string& key) { return world.store().getInteger(key, -1); }
 
-    engine::ManualClock* clock = nullptr;
-    test::ScopedRecordingHost host;
+    testsupport::TestWorld world;
     Zevmanager manager;
+};
+
+// The same with a running engine (the build's content).
+class ZevmanagerOnStageTest : public ZevmanagerTest {
+protected:
+    ZevmanagerOnStageTest() : ZevmanagerTest(testsupport::TestWorld::headless()) {
+        world.driver().runScene(engine::Scene::create());
+    }
 };
 
 TEST_F(ZevmanagerTest, CoolDownLengthsPerKind) {
@@ -173,9 +171,8 @@ TEST_F(ZevmanagerTest, BonusReachesTheBalanceAndTheRecords) {
     EXPECT_EQ(data.record.hairballMax, GameData::kProductionCountMax);
 }
 
-TEST_F(ZevmanagerTest, WatchedRoomAdUnlocksThePendingRoom) {
-    engine::headless::Driver driver;
-    driver.runScene(engine::Scene::create());
+TEST_F(ZevmanagerOnStageTest, WatchedRoomAdUnlocksThePendingRoom) {
+    engine::headless::Driver& driver = world.driver();
     engine::Node* onStage = engine::Node::create();
     onStage->addChild(engine::Node::create(), 0, Zevmanager::kRoomLockTag);
     driver.runningScene()->addChild(onStage);
@@ -216,10 +213,9 @@ TEST_F(ZevmanagerTest, CountersFlagsAndUnknownCodes) {
     EXPECT_TRUE(manager.isShowMoreGames());
     EXPECT_FALSE(manager.isOwnQuitDialog());
 
-    engine::headless::LogCapture log;
     const GameData before = getGameData();
     for (int code : {0, 8, 49, 51, 100, -1}) manager.JavaCallBack(code);
-    EXPECT_TRUE(log.hasWarning("unknown callback code 51")) << log.all();
+    EXPECT_TRUE(world.log().hasWarning("unknown callback code 51")) << world.log().all();
     EXPECT_EQ(getGameData().hairball, before.hairball);
     EXPECT_EQ(getGameData().addOn, before.addOn);
 }
@@ -235,13 +231,12 @@ public:
     std::vector<std::string> calls;
 };
 
-TEST_F(ZevmanagerTest, PublisherEndingTheAppGoesToTheBackgroundFirst) {
-    engine::headless::Driver driver;
+TEST_F(ZevmanagerOnStageTest, PublisherEndingTheAppGoesToTheBackgroundFirst) {
+    engine::headless::Driver& driver = world.driver();
     LifecycleRecorder app;
     ASSERT_TRUE(driver.launch(app));
-    engine::headless::LogCapture log;
     manager.JavaCallBack(50);
-    EXPECT_TRUE(log.contains("Application finish"));
+    EXPECT_TRUE(world.log().contains("Application finish"));
     EXPECT_EQ(app.calls, std::vector<std::string>{"background"});
     EXPECT_TRUE(driver.director().isEnded());
 }
@@ -257,13 +252,12 @@ TEST_F(ZevmanagerTest, GoodsBonusIsOfferedOncePerInstallation) {
 
 TEST_F(ZevmanagerTest, InitJniRegistersAndStartsThePublisher) {
     manager.initJni();
-    EXPECT_EQ(host->calls, std::vector<std::string>{"callPublisher Start"});
+    EXPECT_EQ(world.host().calls(), (std::vector<testsupport::HostCall>{{"callPublisher", {"Start"}}}));
     platform::ZevCallC(98);
     EXPECT_TRUE(manager.isShowMoreGames());
 }
 
-TEST_F(ZevmanagerTest, DictionaryHoldsTheShopTexts) {
-    engine::headless::Driver driver;  // the build's content
+TEST_F(ZevmanagerOnStageTest, DictionaryHoldsTheShopTexts) {
     manager.LoadDic();
     EXPECT_EQ(manager.getDictionaryText("ShopGoodsName0"), "无限摸摸");
     EXPECT_EQ(manager.getDictionaryText("no such key"), "");
