@@ -8,6 +8,7 @@
 #include "model/LevelData.h"
 #include "model/SaveDataCodec.h"
 #include "model/ValueTables.h"
+#include "platform/ADGConnection.h"
 
 namespace {
 
@@ -152,5 +153,6 @@ void initGameData() {
     if (!loadGameDataV2()) startOver(Common::getKeySaveDataV2(), resetGameDataV2, saveGameDataV2);
     if (!loadGameDataV3()) startOver(Common::getKeySaveDataV3(), resetGameDataV3, saveGameDataV3);
     if (!startBatch.commit()) engine::logError("initGameData: the store did not keep the start's writes");
+    if (getGameData().isAddOn(GameData::AddOn::AdFree)) ADGConnection::DisableADG();
     updateLevelData();
 }

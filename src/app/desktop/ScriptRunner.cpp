@@ -10,6 +10,7 @@
 #include "engine/base/TimeAndChance.h"
 #include "engine/director/Director.h"
 #include "engine/scene/Scene.h"
+#include "platform/PublisherBridge.h"
 
 namespace app {
 
@@ -160,6 +161,10 @@ bool ScriptRunner::runOne(const ScriptCommand& c, ScriptOutcome& outcome) {
         }
         return true;
     }
+    case K::Publisher:
+        // As the publisher's side calls back on the phone.
+        platform::ZevCallC(c.code);
+        return frame();
     case K::Quit:
         return false;
     }

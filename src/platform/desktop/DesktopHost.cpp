@@ -32,6 +32,8 @@ DesktopHost::DesktopHost(const std::string& folder, std::string version)
       notifications_(inFolder(folder, "notifications.jsonl")),
       sharing_(inFolder(folder, "sharing.jsonl")) {}
 
+DesktopHost::~DesktopHost() = default;
+
 void DesktopHost::showYesNoDialog(std::string_view title, std::string_view message, std::string_view positive,
                                   std::string_view negative) {
     engine::Director* director = engine::Director::getInstance();

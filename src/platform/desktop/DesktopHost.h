@@ -26,6 +26,7 @@ class DesktopHost final : public Host {
 public:
     // folder: where the files go (the store's folder); version: the version text.
     DesktopHost(const std::string& folder, std::string version);
+    ~DesktopHost() override;
 
     bool isPhone() override { return true; }
     std::string getVersionName() override { return version_; }
