@@ -138,6 +138,14 @@ TEST_F(HostileSaveTest, EachCraftedSaveLoadsSoundlyAndWhatDidNotLoadAsItWasIsKep
             store.setBinary("PASD", blob.build());
         };
     };
+    // The vector field `id` moved by 4 bytes: it still verifies, but its structs are misaligned.
+    const auto misaligned = [](int id) {
+        return [id](engine::KeyValueStore& store) {
+            const Bytes shifted = withShiftedVector(CraftedV1().build(), id, 4);
+            ASSERT_TRUE(verifies(shifted)) << "only the alignment is wrong";
+            store.setBinary("PASD", shifted);
+        };
+    };
     const auto loadsTheRest = [](const GameData& data) {
         EXPECT_EQ(data.cats[2].level, 9) << "the rest of the record loads";
         EXPECT_EQ(data.goods[0].level, 3);
@@ -147,20 +155,8 @@ TEST_F(HostileSaveTest, EachCraftedSaveLoadsSoundlyAndWhatDidNotLoadAsItWasIsKep
         EXPECT_EQ(data.cats[0].level, 1);
     };
     const HostileCase cases[] = {
-        {"misaligned cats", "PASD",
-         [](engine::KeyValueStore& store) {
-             const Bytes shifted = withShiftedVector(CraftedV1().build(), 1, 4);
-             ASSERT_TRUE(verifies(shifted)) << "only the alignment is wrong";
-             store.setBinary("PASD", shifted);
-         },
-         true, true, resetFirst},
-        {"misaligned goods", "PASD",
-         [](engine::KeyValueStore& store) {
-             const Bytes shifted = withShiftedVector(CraftedV1().build(), 2, 4);
-             ASSERT_TRUE(verifies(shifted)) << "only the alignment is wrong";
-             store.setBinary("PASD", shifted);
-         },
-         true, true, resetFirst},
+        {"misaligned cats", "PASD", misaligned(1), true, true, resetFirst},
+        {"misaligned goods", "PASD", misaligned(2), true, true, resetFirst},
         {"a million-digit amount", "PASD", crafted([](CraftedV1& b) { b.hairball.assign(1'000'000, '9'); }), false,
          true,
          [&](const GameData& data) {
