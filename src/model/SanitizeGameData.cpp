@@ -77,7 +77,7 @@ void repairTimes(GameData& data, RepairLog& log) {
     repairTime(rules.lastTapTime, 0.0, "lastTapTime", log);
     repairTime(rules.tapRecoveryStartTime, now, "tapRecoveryStartTime", log);
     repairTime(rules.dreamElapsedTime, 0.0, "dreamElapsedTime", log);
-    if (!std::isfinite(rules.dreamAppearTime)) {
+    if (!std::isfinite(rules.dreamAppearTime)) {  // drawn only when needed: a draw moves the random sequence
         repairTime(rules.dreamAppearTime, drawFirstDreamAppearTime(), "dreamAppearTime", log);
     }
     repairTime(rules.rulesResetTime, now, "rulesResetTime", log);
