@@ -21,7 +21,7 @@ AdCard* AdCard::create(const std::string& command, std::function<void()> onEnd) 
 }
 
 bool AdCard::initCard(const std::string& command, std::function<void()> onEnd) {
-    if (!initScreen(235, [this](const engine::Touch& touch) {
+    if (!initScreen(255, [this](const engine::Touch& touch) {
             if (isTouchOn(touch, *close_)) finish();
         })) {
         return false;
@@ -33,7 +33,7 @@ bool AdCard::initCard(const std::string& command, std::function<void()> onEnd) {
     engine::Label* title = makeHostLabel("广告", 72, engine::Color3B{255, 214, 102});
     title->setPosition(size.width / 2, size.height / 2 + 160);
     addChild(title);
-    engine::Label* what = makeHostLabel("publisher ad for " + command, 30, engine::Color3B::white());
+    engine::Label* what = makeHostLabel("模拟广告 · " + command, 30, engine::Color3B::white());
     what->setPosition(size.width / 2, size.height / 2 + 60);
     addChild(what);
 
