@@ -18,6 +18,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/storage/KeyValueStore.h"
 #include "model/GameData.h"
+#include "platform/GoogleAnalyticsTracker.h"
 #include "platform/Host.h"
 #include "platform/SNSLauncher.h"
 #include "testsupport/RecordingHost.h"
@@ -157,13 +158,14 @@ TEST_F(AppDelegateTest, TheLaunchInstallsTheHostItWasGivenAndReportsToIt) {
                               }));
 }
 
-TEST_F(AppDelegateTest, TheLaunchStartsThePublisherBeforeAnythingElse) {
+TEST_F(AppDelegateTest, TheLaunchStartsThePublisherFirstAndSetsUpAnalytics) {
     app::AppDelegate delegate = makeApp();
     ASSERT_TRUE(driver.launch(delegate));
     const auto& calls = world_.host().calls();
     ASSERT_FALSE(calls.empty());
     EXPECT_EQ(calls.front(), (testsupport::HostCall{"callPublisher", {"Start"}}));
     EXPECT_EQ(world_.host().callsOf("callPublisher").size(), 1u);
+    EXPECT_EQ(GoogleAnalyticsTracker::data().trackingId, "UA-XXXXXXXX-Y");
 }
 
 // The launch with the build's content, so the strings file holds the reminder texts.
