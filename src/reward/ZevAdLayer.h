@@ -23,8 +23,6 @@ public:
     void SetCallBack(const std::string& yesEvent, const std::string& noEvent);
 
     engine::LayerColor* getDimmingLayer() const { return dimming_; }
-    const std::string& getYesEvent() const { return yesEvent_; }
-    const std::string& getNoEvent() const { return noEvent_; }
 
 protected:
     bool init() override;

@@ -28,7 +28,6 @@ public:
     static constexpr int kRoomCount = 3;
     // The lock mark's tag under a room's list item.
     static constexpr int kRoomLockTag = 99;
-    static constexpr std::int64_t kRoomLocked = 99;
     static constexpr std::int64_t kRoomUnlocked = 98;
 
     static Zevmanager* getInstance();
@@ -66,7 +65,6 @@ public:
     float getCoolDown(int kind) const;
     float getTapInfinityTimeLeft() const { return tapInfinityTimer_; }
     float getHairballUpTimeLeft() const { return hairballUpTimer_; }
-    int getRewardDuration() const { return rewardDuration_; }
 
     bool isShowMoreGames() const { return showMoreGames_; }
     bool isOwnQuitDialog() const { return ownQuitDialog_; }
