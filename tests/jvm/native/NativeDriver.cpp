@@ -146,4 +146,8 @@ JNIEXPORT jboolean JNICALL Java_app_hairball_test_NativeDriver_ownQuitDialog(JNI
     return Zevmanager::getInstance()->isOwnQuitDialog() ? JNI_TRUE : JNI_FALSE;
 }
 
+JNIEXPORT jboolean JNICALL Java_app_hairball_test_NativeDriver_engineEnded(JNIEnv*, jclass) {
+    return world()->driver.director().isEnded() ? JNI_TRUE : JNI_FALSE;
+}
+
 }  // extern "C"

@@ -16,6 +16,7 @@ public final class JvmBridgeTest {
         yesNoAnswers();
         failedLookupsGiveTheDefaults();
         exceptionsAreCleared();
+        publisherEndsTheApp();
         NativeDriver.stopEngine();
         System.exit(checks.finish("JvmBridgeTest"));
     }
@@ -114,6 +115,13 @@ public final class JvmBridgeTest {
         AppActivity.activity = new AppActivity();
         NativeDriver.sendScreen("back");
         checks.equal("sendScreen|back", lastCall(), "calls go through again once the activity is back");
+    }
+
+    private static void publisherEndsTheApp() {
+        checks.expect(!NativeDriver.engineEnded(), "the engine runs");
+        FenwaMainActivity.ZevCallC(50);
+        checks.expect(NativeDriver.logContains("Application finish"), "callback 50 is logged");
+        checks.expect(NativeDriver.engineEnded(), "callback 50 ends the engine");
     }
 
     private static void exceptionsAreCleared() {

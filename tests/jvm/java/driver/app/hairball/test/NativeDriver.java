@@ -32,4 +32,6 @@ public final class NativeDriver {
     public static native void callPublisher(String command);
     public static native boolean moreGamesShown();
     public static native boolean ownQuitDialog();
+    /** Whether the engine was told to end. */
+    public static native boolean engineEnded();
 }
