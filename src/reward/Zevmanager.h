@@ -28,6 +28,7 @@ public:
     static constexpr int kRoomCount = 3;
     // The lock mark's tag under a room's list item.
     static constexpr int kRoomLockTag = 99;
+    // "ro01".."ro03" hold 99 while a room is locked (the default readers give) and this once unlocked.
     static constexpr std::int64_t kRoomUnlocked = 98;
 
     static Zevmanager* getInstance();

@@ -22,7 +22,7 @@ YesNoModal* YesNoModal::create(const std::string& title, const std::string& mess
 }
 
 bool YesNoModal::initModal(const std::string& title, const std::string& message, const std::string& positive,
-                      const std::string& negative, Answer answer) {
+                            const std::string& negative, Answer answer) {
     if (!initScreen(150, [this](const engine::Touch& touch) { onTouchEnded(touch); })) return false;
     setName("host_yes_no_dialog");
     answer_ = std::move(answer);
