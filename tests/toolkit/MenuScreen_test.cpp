@@ -9,6 +9,7 @@
 
 #include "app/Common.h"
 #include "engine/layout/LayoutLoader.h"
+#include "engine/scene/NodeSearch.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
 #include "layout/support/DriverFixture.h"
@@ -64,12 +65,12 @@ TEST_F(MenuScreen, RowButtonsWorkAfterBeingMovedIntoTheList) {
     ASSERT_EQ(list->getItemCount(), 6u);
     EXPECT_TRUE(buyButton(5)->isPressedActionEnabled()) << "the animation reaches list rows";
     EXPECT_FLOAT_EQ(buyButton(5)->getZoomScale(), Common::getButtonZoomScale());
-    ASSERT_TRUE(driver.tapNode("//button_buy"));
+    driver.tap(engine::worldCentreOf(*buyButton(0)));
     EXPECT_EQ(acted, std::vector<std::string>{"buy0"});
 }
 
 TEST_F(MenuScreen, ADragOverARowScrollsAndFreesTheOtherButtons) {
-    engine::Vec2 start = driver.worldCenterOf(*buyButton(1));
+    engine::Vec2 start = engine::worldCentreOf(*buyButton(1));
     driver.touchDown(start);
     EXPECT_FALSE(root->getChildByName<Button>("button_close")->isTouchEnabled());
     for (int step = 1; step <= 5; ++step) driver.touchMove(start + engine::Vec2(0, 30.0f * step));
