@@ -92,7 +92,6 @@ TEST_F(AppDelegateTest, SoundSettingsThatAreOffLaunchSilent) {
         getGameData().setting.isSE = false;
         driver.enterBackground();
     }
-    getGameData() = GameData{};
     engine::headless::Driver& restarted = world_.restartDriver();
     app::AppDelegate delegate = makeApp();
     ASSERT_TRUE(restarted.launch(delegate));

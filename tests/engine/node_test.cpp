@@ -9,6 +9,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "support/TestDriver.h"
+#include "testsupport/TestWorld.h"
 
 using engine::Node;
 using engine::Vec2;
@@ -59,7 +60,8 @@ void expectNear(Vec2 expected, Vec2 got, const char* what) {
 
 class NodeTest : public ::testing::Test {
 protected:
-    engine::headless::Driver driver{enginetest::testOptions()};
+    testsupport::TestWorld world{testsupport::TestWorld::headless(enginetest::testOptions())};
+    engine::headless::Driver& driver = world.driver();
 };
 
 }  // namespace
@@ -101,7 +103,8 @@ TEST_F(NodeTest, LookUpByNameTagAndRecursiveSearch) {
 }
 
 TEST_F(NodeTest, AddingANodeThatHasAParentIsRefused) {
-    engine::headless::LogCapture log;
+    engine::headless::LogCapture& log = world.log();
+    log.clear();  // what this test logs from here on
     Node* a = Node::create();
     Node* b = Node::create();
     Node* child = Node::create();

@@ -8,12 +8,12 @@
 #include "engine/headless/LogCapture.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/scene/Sprite.h"
-#include "support/DriverFixture.h"
+#include "testsupport/DriverFixture.h"
 
 namespace engine::layout {
 namespace {
 
-class TimelineTest : public test::DriverFixture {
+class TimelineTest : public testsupport::DriverFixture {
 protected:
     TimelineTest() {
         loaded = loadLayout("cs/test/anim.csb");
@@ -168,7 +168,8 @@ TEST_F(TimelineTest, PlayingBeforeTheLayoutIsShownStartsWhenItIs) {
 TEST_F(TimelineTest, UnknownAnimationsChangeNothing) {
     timeline->play("in", false);
     driver.step(5);
-    engine::headless::LogCapture log;
+    engine::headless::LogCapture& log = world.log();
+    log.clear();  // what this test logs from here on
     EXPECT_FALSE(timeline->play("missing", true));
     EXPECT_TRUE(log.hasError("missing"));
     EXPECT_TRUE(timeline->isPlaying());

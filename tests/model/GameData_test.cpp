@@ -119,7 +119,7 @@ TEST_F(GameDataTest, GoodsGoToTheirPrescribedPlaceAndTheWindowWhenItOffersThem) 
         {14, 4, 2, 10},  // type 15
     };
     for (const Case& c : cases) {
-        getGameData() = GameData{};
+        freshRecord();
         locateGoodsAtPrescribedPlace(c.goods);
         for (int slot = 0; slot < 12; ++slot) {
             int expected = -1;

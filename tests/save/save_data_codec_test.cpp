@@ -380,7 +380,8 @@ TEST_F(SaveCodecTest, OutOfRangeIndicesAreBroughtIntoRangeWithAWarning) {
         HandBuiltV1 built;
         built.currentCatIndex = c.currentCatIndex;
         built.hairballNum = c.hairballNum;
-        engine::headless::LogCapture log;
+        engine::headless::LogCapture& log = world.log();
+        log.clear();  // what this test logs from here on
         GameData data;
         ASSERT_TRUE(savecodec::decodeV1(built.build(), data));
         EXPECT_EQ(data.currentCatIndex, c.expectedCat);
@@ -392,7 +393,8 @@ TEST_F(SaveCodecTest, OutOfRangeIndicesAreBroughtIntoRangeWithAWarning) {
     GameData placed;
     placed.placement = {0, 14, -1, 15, -2, 99, 3, 0, 0, 0, 0, -100};
     GameData data;
-    engine::headless::LogCapture log;
+    engine::headless::LogCapture& log = world.log();
+    log.clear();  // what this test logs from here on
     ASSERT_TRUE(savecodec::decodeV2(savecodec::encodeV2(placed), data));
     EXPECT_EQ(data.placement, (std::array<std::int32_t, 12>{0, 14, -1, -1, -1, -1, 3, 0, 0, 0, 0, -1}));
     EXPECT_TRUE(log.contains("", engine::LogLevel::Warning));

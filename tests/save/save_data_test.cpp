@@ -27,13 +27,14 @@ class SaveDataTest : public testsupport::SaveTest {
 protected:
     // The game starting again: a fresh record, then the start-up load.
     void restart() {
-        getGameData() = GameData();
+        world.freshRecord();
         initGameData();
     }
 };
 
 TEST_F(SaveDataTest, FirstStartResetsAndSavesEveryGeneration) {
-    engine::headless::LogCapture log;
+    engine::headless::LogCapture& log = world.log();
+    log.clear();  // what this test logs from here on
     initGameData();
     const GameData& data = getGameData();
 
@@ -123,7 +124,8 @@ TEST_F(SaveDataTest, ASaveTheStoreRefusesKeepsThePreviousSaveWhole) {
     sqlite3_close(db);
     getGameData().hairball = BigInt(2);
     getGameData().placement[3] = 1;
-    engine::headless::LogCapture log;
+    engine::headless::LogCapture& log = world.log();
+    log.clear();  // what this test logs from here on
     EXPECT_FALSE(saveGameData()) << "a failed save is not reported as done";
     EXPECT_TRUE(store().getBinary("PASD", {}) == v1);
     EXPECT_TRUE(store().getBinary("PASDV2", {}) == v2);

@@ -12,7 +12,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
-#include "layout/support/DriverFixture.h"
+#include "testsupport/DriverFixture.h"
 #include "util/ButtonAnimation.h"
 #include "util/ModalLayer.h"
 #include "util/MultipleButtonsChecker.h"
@@ -32,7 +32,7 @@ Button* makeButton(Vec2 position) {
     return button;
 }
 
-class ModalLayerTest : public test::DriverFixture {
+class ModalLayerTest : public testsupport::DriverFixture {
 protected:
     // The "room": a button and a layer that hears every touch batch, as the gesture layer does.
     ModalLayerTest() {
@@ -104,7 +104,7 @@ TEST_F(ModalLayerTest, ItBlocksWhenShownAfterACleanUpOffStage) {
     EXPECT_NE(modal->getTouchListener(), nullptr);
 }
 
-class CheckerTest : public test::DriverFixture {
+class CheckerTest : public testsupport::DriverFixture {
 protected:
     // Two buttons of one group: A at y 900, B at y 400; each acts on an accepted end.
     CheckerTest() {
@@ -202,7 +202,7 @@ TEST_F(CheckerTest, ItsListenersGoWithIt) {
     dispatcher.dispatchCustomEvent(Common::getEnterBackgroundEventName());  // nothing dangles
 }
 
-using ButtonAnimation = test::DriverFixture;
+using ButtonAnimation = testsupport::DriverFixture;
 
 TEST_F(ButtonAnimation, ReachesEveryNestedButtonButNotTheNodeItself) {
     engine::layout::LoadedLayout loaded = engine::layout::loadLayout("cs/test/nested_buttons.csb");
@@ -224,7 +224,7 @@ TEST_F(ButtonAnimation, ReachesEveryNestedButtonButNotTheNodeItself) {
     setRecursiveButtonAnimation(nullptr);
 }
 
-class ReviewDialogTest : public test::DriverFixture {
+class ReviewDialogTest : public testsupport::DriverFixture {
 protected:
     ReviewDialogTest() {
         dialog = ReviewDialogLayer::create();
@@ -295,10 +295,11 @@ TEST_F(ReviewDialogTest, ItIsModal) {
     EXPECT_EQ(clicks, 0);
 }
 
-using ReviewDialogErrors = test::DriverFixture;
+using ReviewDialogErrors = testsupport::DriverFixture;
 
 TEST_F(ReviewDialogErrors, AMissingLayoutOrResultIsLoggedNotFatal) {
-    engine::headless::LogCapture log;
+    engine::headless::LogCapture& log = world.log();
+    log.clear();  // what this test logs from here on
     ReviewDialogLayer* dialog = ReviewDialogLayer::create();
     scene->addChild(dialog);
     EXPECT_FALSE(dialog->setup("cs/test/absent.csb"));

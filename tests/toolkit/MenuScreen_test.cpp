@@ -12,7 +12,7 @@
 #include "engine/scene/NodeSearch.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
-#include "layout/support/DriverFixture.h"
+#include "testsupport/DriverFixture.h"
 #include "util/ButtonAnimation.h"
 #include "util/MultipleButtonsChecker.h"
 
@@ -23,7 +23,7 @@ using engine::Node;
 using engine::ui::Button;
 using Type = engine::ui::Widget::TouchEventType;
 
-class MenuScreen : public test::DriverFixture {
+class MenuScreen : public testsupport::DriverFixture {
 protected:
     MenuScreen() {
         checker = std::make_unique<MultipleButtonsChecker>();

@@ -8,21 +8,25 @@
 
 #include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
+#include "testsupport/TestWorld.h"
 
 namespace {
 
 using util::SimpleXmlParser;
 
-// Collects the errors logged while it lives.
+// The errors logged in a test world of its own while it lives.
 class ErrorLog {
 public:
-    ErrorLog() {
-        engine::setLogSink([this](engine::LogLevel level, std::string_view message) {
-            if (level == engine::LogLevel::Error) errors.emplace_back(message);
-        });
+    std::vector<std::string> errors() const {
+        std::vector<std::string> found;
+        for (const auto& entry : world_.log().entries()) {
+            if (entry.level == engine::LogLevel::Error) found.push_back(entry.message);
+        }
+        return found;
     }
-    ~ErrorLog() { engine::setLogSink(nullptr); }
-    std::vector<std::string> errors;
+
+private:
+    testsupport::TestWorld world_;
 };
 
 constexpr const char* kTable =
@@ -78,8 +82,8 @@ TEST(SimpleXmlParserErrors, MalformedOrEmptyTextLeavesAnEmptyDocumentAndLogs) {
         ErrorLog log;
         EXPECT_FALSE(parser.loadXmlText(c.text, c.name)) << c.name;
         EXPECT_EQ(parser.getRootElement(), nullptr) << c.name << ": the old document is gone, no partial one";
-        ASSERT_EQ(log.errors.size(), 1u) << c.name;
-        EXPECT_NE(log.errors[0].find(c.name), std::string::npos) << log.errors[0];
+        ASSERT_EQ(log.errors().size(), 1u) << c.name;
+        EXPECT_NE(log.errors()[0].find(c.name), std::string::npos) << log.errors()[0];
         EXPECT_EQ(SimpleXmlParser::getInt(SimpleXmlParser::getChildElement(parser.getRootElement(), "cat"), "index", 3),
                   3);
     }
@@ -90,7 +94,7 @@ TEST(SimpleXmlParserErrors, WithoutADirectorNothingIsRead) {
     ErrorLog log;
     EXPECT_FALSE(parser.loadXml("setting/zh-Hans/cat_param.xml"));
     EXPECT_EQ(parser.getRootElement(), nullptr);
-    EXPECT_EQ(log.errors.size(), 1u);
+    EXPECT_EQ(log.errors().size(), 1u);
 }
 
 TEST(SimpleXmlParserFiles, ReadsATableThroughTheFileUtilities) {
@@ -106,7 +110,7 @@ TEST(SimpleXmlParserFiles, ReadsATableThroughTheFileUtilities) {
         ErrorLog log;
         EXPECT_FALSE(parser.loadXml(path, files)) << path;
         EXPECT_EQ(parser.getRootElement(), nullptr) << path;
-        EXPECT_FALSE(log.errors.empty()) << path;
+        EXPECT_FALSE(log.errors().empty()) << path;
     }
 }
 
