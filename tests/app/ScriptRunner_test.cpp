@@ -156,10 +156,11 @@ TEST_F(ScriptRunnerTest, TheWindowsOwnInputResizesAndEndsTheRunButDoesNotTouch) 
 
 TEST_F(ScriptRunnerTest, KeysExpectationsAndStops) {
     auto outcome = run("key back\nexpect-node box visible\nexpect-node box hidden\nexpect-node nothing hidden\n"
-                       "expect-node nothing visible\n");
-    EXPECT_EQ(seen_, (std::vector<std::string>{"back pressed", "back released"}));
+                       "expect-node nothing visible\nkey back\n");
     EXPECT_EQ(outcome.status, 1);
-    EXPECT_EQ(outcome.failedLine, 3) << "expectations fail but the run goes on";
+    EXPECT_EQ(outcome.failedLine, 3) << "the first failed expectation is reported";
+    EXPECT_EQ(seen_, (std::vector<std::string>{"back pressed", "back released", "back pressed", "back released"}))
+        << "expectations fail but the run goes on to the last line";
 
     seen_.clear();
     outcome = run("tap-node nothing\ntap 1 1\n");

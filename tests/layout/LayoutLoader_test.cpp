@@ -125,7 +125,7 @@ TEST_F(LayoutLoader, BadFilesGiveNullAndALoggedError) {
     const Case cases[] = {
         {"cs/test/absent.csb", "no such file"},
         {"cs/test/broken.csb", "not well-formed"},
-        {"../outside.csb", "outside.csb"},
+        {"../outside.csb", "rejected content path \"../outside.csb\""},  // refused, not looked for
     };
     for (const Case& c : cases) {
         engine::headless::LogCapture& log = world.log();

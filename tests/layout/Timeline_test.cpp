@@ -15,13 +15,16 @@ namespace {
 
 class TimelineTest : public testsupport::DriverFixture {
 protected:
-    TimelineTest() {
+    void SetUp() override {
         loaded = loadLayout("cs/test/anim.csb");
-        EXPECT_TRUE(loaded);
+        ASSERT_TRUE(loaded);
+        ASSERT_NE(loaded.timeline, nullptr);
         scene->addChild(loaded.node);
         timeline = loaded.timeline;
         mover = loaded.node->getChildByName("//mover");
         blinker = loaded.node->getChildByName<Sprite>("blinker");
+        ASSERT_NE(mover, nullptr);
+        ASSERT_NE(blinker, nullptr);
         timeline->setFrameEventHandler([this](const std::string& name, Node* node) {
             events.push_back(name + "@" + std::to_string(timeline->getCurrentFrame()) + ":" +
                              node->getName());

@@ -303,13 +303,30 @@ TEST_F(SaveCodecTest, UnloadableBuffersLeaveTheRecordUntouched) {
         EXPECT_FALSE(savecodec::decodeV1(c.bytes, data));
         EXPECT_EQ(gameDataToJson(data), before);
     }
-    for (const Bytes& bytes : {Bytes{}, Bytes(64, 0), savecodec::encodeV3(distinctiveRecord())}) {
-        GameData data;
-        EXPECT_FALSE(savecodec::decodeV2(bytes, data));
-    }
-    for (const Bytes& bytes : {Bytes{}, Bytes(64, 0x7f), savecodec::encodeV2(distinctiveRecord())}) {
-        GameData data;
-        EXPECT_FALSE(savecodec::decodeV3(bytes, data));
+    // The later generations likewise: a distinctive record survives every refused buffer.
+    const Bytes v2 = savecodec::encodeV2(distinctiveRecord());
+    const Bytes v3 = savecodec::encodeV3(distinctiveRecord());
+    const auto firstHalf = [](const Bytes& bytes) { return Bytes(bytes.begin(), bytes.begin() + bytes.size() / 2); };
+    const struct {
+        const char* name;
+        bool (*decode)(const Bytes&, GameData&);
+        Bytes bytes;
+    } later[] = {
+        {"second: empty", savecodec::decodeV2, {}},
+        {"second: zeros", savecodec::decodeV2, Bytes(64, 0)},
+        {"second: truncated", savecodec::decodeV2, firstHalf(v2)},
+        {"second: a third generation", savecodec::decodeV2, v3},
+        {"third: empty", savecodec::decodeV3, {}},
+        {"third: garbage", savecodec::decodeV3, Bytes(64, 0x7f)},
+        {"third: truncated", savecodec::decodeV3, firstHalf(v3)},
+        {"third: a second generation", savecodec::decodeV3, v2},
+    };
+    for (const auto& c : later) {
+        SCOPED_TRACE(c.name);
+        GameData data = distinctiveRecord();
+        const nlohmann::json before = gameDataToJson(data);
+        EXPECT_FALSE(c.decode(c.bytes, data));
+        EXPECT_EQ(gameDataToJson(data), before);
     }
 }
 

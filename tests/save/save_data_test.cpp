@@ -209,6 +209,25 @@ TEST_F(SaveDataTest, EachLaterGenerationResetsAlone) {
     EXPECT_TRUE(store().contains("PASDV3"));
 }
 
+TEST_F(SaveDataTest, ADamagedThirdGenerationIsKeptAndResetAlone) {
+    initGameData();
+    getGameData().addOn[0] = true;
+    getGameData().cats[2].level = 9;
+    ASSERT_TRUE(saveGameData());
+    Bytes damaged = store().getBinary("PASDV3", {});
+    ASSERT_GT(damaged.size(), 8u);
+    damaged.resize(damaged.size() / 2);  // a blob cut short, not a missing one
+
+    store().setBinary("PASDV3", damaged);
+    restart();
+    EXPECT_FALSE(getGameData().addOn[0]) << "the third generation was reset";
+    EXPECT_EQ(getGameData().cats[2].level, 9) << "the others still load";
+    EXPECT_EQ(store().getBinary("PASDV3.bad", {}), damaged) << "the damaged bytes are kept";
+    EXPECT_EQ(store().getInteger("resetSaveCount", -1), 1);
+    GameData reloaded;
+    EXPECT_TRUE(savecodec::decodeV3(store().getBinary("PASDV3", {}), reloaded)) << "and saved again";
+}
+
 TEST_F(SaveDataTest, ASecondGenerationWithoutAWindowGetsThePrescribedPlaces) {
     GameData& data = getGameData();
     // Goods 3 (slot 2, type 4) is made and its story opened; nothing is placed yet.

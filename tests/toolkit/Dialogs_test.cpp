@@ -154,14 +154,14 @@ TEST_F(CheckerTest, ACancelledTouchReleasesTheGroupWithoutActing) {
 TEST_F(CheckerTest, NothingActsBetweenBackgroundAndForeground) {
     auto& dispatcher = driver.director().getEventDispatcher();
     driver.touchDown({360, 900});
-    dispatcher.dispatchCustomEvent(Common::getEnterBackgroundEventName());
+    dispatcher.dispatchCustomEvent("EnterBackgroundCustomEvent");
     EXPECT_TRUE(checker->isSuspended());
     driver.touchUp({360, 900});
     EXPECT_TRUE(acted.empty());
     EXPECT_TRUE(buttons[1]->isTouchEnabled()) << "the bookkeeping went on";
     driver.tap({360, 400});
     EXPECT_TRUE(acted.empty());
-    dispatcher.dispatchCustomEvent(Common::getEnterForegroundEventName());
+    dispatcher.dispatchCustomEvent("EnterForegroundCustomEvent");
     driver.tap({360, 400});
     EXPECT_EQ(acted, std::vector<int>{1});
 }
@@ -199,7 +199,7 @@ TEST_F(CheckerTest, ItsListenersGoWithIt) {
     std::size_t with = dispatcher.getListenerCount();
     checker.reset();
     EXPECT_EQ(dispatcher.getListenerCount(), with - 2);
-    dispatcher.dispatchCustomEvent(Common::getEnterBackgroundEventName());  // nothing dangles
+    dispatcher.dispatchCustomEvent("EnterBackgroundCustomEvent");  // nothing dangles
 }
 
 using ButtonAnimation = testsupport::DriverFixture;
@@ -212,7 +212,7 @@ TEST_F(ButtonAnimation, ReachesEveryNestedButtonButNotTheNodeItself) {
         auto* button = loaded.node->getChildByName<Button>(name);
         ASSERT_NE(button, nullptr) << name;
         EXPECT_TRUE(button->isPressedActionEnabled()) << name;
-        EXPECT_FLOAT_EQ(button->getZoomScale(), Common::getButtonZoomScale()) << name;
+        EXPECT_FLOAT_EQ(button->getZoomScale(), -0.2f) << name;
     }
 
     auto* middle = loaded.node->getChildByName<Button>("//middle");
@@ -226,11 +226,11 @@ TEST_F(ButtonAnimation, ReachesEveryNestedButtonButNotTheNodeItself) {
 
 class ReviewDialogTest : public testsupport::DriverFixture {
 protected:
-    ReviewDialogTest() {
+    void SetUp() override {
         dialog = ReviewDialogLayer::create();
-        EXPECT_NE(dialog, nullptr);
+        ASSERT_NE(dialog, nullptr);
         scene->addChild(dialog);
-        EXPECT_TRUE(dialog->setup("cs/test/review_dialog_layer.csb"));
+        ASSERT_TRUE(dialog->setup("cs/test/review_dialog_layer.csb"));
         dialog->setResultFuncYes([this] { results.push_back("yes"); });
         dialog->setResultFuncAgain([this] { results.push_back("again"); });
         dialog->setResultFuncNo([this] { results.push_back("no"); });
@@ -244,8 +244,8 @@ TEST_F(ReviewDialogTest, AppearsWithAFadeAndAScale) {
     Node* panel = dialog->getPanel();
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->getOpacity(), 0);
-    EXPECT_FLOAT_EQ(dialog->getScale(), Common::getMenuChangeActionScale());
-    driver.advance(Common::getMenuChangeActionDuration() + 0.02);
+    EXPECT_FLOAT_EQ(dialog->getScale(), 0.9f);
+    driver.advance(0.1 + 0.02);
     EXPECT_EQ(panel->getOpacity(), 255);
     EXPECT_FLOAT_EQ(dialog->getScale(), 1.0f);
     for (auto [name, tag] : {std::pair{"button_yes", 0}, {"button_again", 1}, {"button_no", 2}}) {
@@ -267,10 +267,10 @@ TEST_F(ReviewDialogTest, EachButtonCallsItsResultAfterTheClosingAnimation) {
         driver.advance(0.2);
         driver.tap(c.point);
         EXPECT_TRUE(results.empty()) << c.result << ": waits for the fade-out";
-        driver.advance(Common::getMenuChangeActionDuration() + 0.02);
+        driver.advance(0.1 + 0.02);
         EXPECT_EQ(results, std::vector<std::string>{c.result});
         EXPECT_EQ(dialog->getPanel()->getOpacity(), 0);
-        EXPECT_FLOAT_EQ(dialog->getScale(), Common::getMenuChangeActionScale());
+        EXPECT_FLOAT_EQ(dialog->getScale(), 0.9f);
         EXPECT_EQ(dialog->getParent(), scene) << "the dialog never removes itself";
     }
 }
@@ -293,6 +293,11 @@ TEST_F(ReviewDialogTest, ItIsModal) {
     scene->addChild(below, -1);
     driver.tap({100, 100});
     EXPECT_EQ(clicks, 0);
+
+    // The same tap reaches the button once the dialog is gone.
+    dialog->removeFromParent();
+    driver.tap({100, 100});
+    EXPECT_EQ(clicks, 1);
 }
 
 using ReviewDialogErrors = testsupport::DriverFixture;

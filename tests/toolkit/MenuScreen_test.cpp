@@ -25,14 +25,17 @@ using Type = engine::ui::Widget::TouchEventType;
 
 class MenuScreen : public testsupport::DriverFixture {
 protected:
-    MenuScreen() {
+    void SetUp() override {
         checker = std::make_unique<MultipleButtonsChecker>();
         root = engine::layout::loadNode("cs/test/menu_layer.csb");
-        EXPECT_NE(root, nullptr);
+        ASSERT_NE(root, nullptr);
         scene->addChild(root);
         list = root->getChildByName<engine::ui::ListView>("listview");
+        ASSERT_NE(list, nullptr);
         for (int i = 0; i < 6; ++i) {
             Node* row = engine::layout::loadNode("cs/test/menu_row.csb");
+            ASSERT_NE(row, nullptr);
+            ASSERT_NE(row->getChildByName("base_node"), nullptr);
             engine::RefPtr<Node> base(row->getChildByName("base_node"));
             base->removeFromParent();  // with clean-up, as the game detaches rows
             list->pushBackCustomItem(base.get());
@@ -40,6 +43,7 @@ protected:
             buy->setTag(i);
             addHandler(buy, "buy" + std::to_string(i));
         }
+        ASSERT_NE(root->getChildByName<Button>("button_close"), nullptr);
         addHandler(root->getChildByName<Button>("button_close"), "close");
         setRecursiveButtonAnimation(root);
     }
@@ -64,7 +68,7 @@ protected:
 TEST_F(MenuScreen, RowButtonsWorkAfterBeingMovedIntoTheList) {
     ASSERT_EQ(list->getItemCount(), 6u);
     EXPECT_TRUE(buyButton(5)->isPressedActionEnabled()) << "the animation reaches list rows";
-    EXPECT_FLOAT_EQ(buyButton(5)->getZoomScale(), Common::getButtonZoomScale());
+    EXPECT_FLOAT_EQ(buyButton(5)->getZoomScale(), -0.2f);
     driver.tap(engine::worldCentreOf(*buyButton(0)));
     EXPECT_EQ(acted, std::vector<std::string>{"buy0"});
 }
