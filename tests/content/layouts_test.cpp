@@ -19,7 +19,6 @@
 #include "support/ContentEngine.h"
 #include "support/ContentManifest.h"
 #include "util/SimpleXmlParser.h"
-#include <tinyxml2.h>
 
 namespace content_test {
 namespace {
@@ -291,9 +290,9 @@ std::vector<std::string> samplesOf(const nlohmann::json& entry, const engine::Fi
     if (!entry.contains("table")) return out;
     util::SimpleXmlParser parser;
     EXPECT_TRUE(parser.loadXml(entry["table"].get<std::string>(), files));
-    const tinyxml2::XMLElement* root = parser.getRootElement();
+    const util::XmlElement root = parser.getRootElement();
     // A missing key would give an empty text, which fits anywhere: it is a fault of its own.
-    const auto take = [&out, &entry](const tinyxml2::XMLElement* element, const nlohmann::json& key) {
+    const auto take = [&out, &entry](util::XmlElement element, const nlohmann::json& key) {
         std::string text = util::SimpleXmlParser::getString(element, key.get<std::string>().c_str(), "");
         EXPECT_FALSE(text.empty()) << entry["table"] << ": no text under " << key;
         if (!text.empty()) out.push_back(std::move(text));
@@ -302,7 +301,7 @@ std::vector<std::string> samplesOf(const nlohmann::json& entry, const engine::Fi
         take(util::SimpleXmlParser::getChildElement(root, "dict"), key);
     }
     int rows = 0;
-    for (const auto* row = util::SimpleXmlParser::getChildElement(root, "filter"); row; row = row->NextSiblingElement()) {
+    for (util::XmlElement row = util::SimpleXmlParser::getChildElement(root, "filter"); row; row = row.nextSibling()) {
         ++rows;
         for (const auto& key : entry.value("rowKeys", nlohmann::json::array())) take(row, key);
     }

@@ -147,6 +147,29 @@ std::vector<Violation> checkIncludes(const LayerTable& table, const std::vector<
     return found;
 }
 
+std::vector<Violation> checkLibraryIncludes(const LayerTable& table, const std::vector<SourceFile>& files,
+                                            std::string_view xmlReader) {
+    static const std::regex include(R"re(^\s*#\s*include\s*<((SDL|sqlite3|tinyxml2)[^>]*)>)re");
+    std::vector<Violation> found;
+    for (const SourceFile& file : files) {
+        const int layer = layerOf(table, file.path);
+        if (layer < 0) continue;  // reported by checkIncludes
+        const std::string& name = table.layers[std::size_t(layer)].name;
+        if (name == "engine" || name == "backends") continue;
+        std::istringstream lines(file.text);
+        std::string line;
+        int number = 0;
+        while (std::getline(lines, line)) {
+            ++number;
+            std::smatch match;
+            if (!std::regex_search(line, match, include)) continue;
+            if (match[2] == "tinyxml2" && file.path == xmlReader) continue;
+            found.push_back({file.path, number, "game code may not include <" + match[1].str() + ">"});
+        }
+    }
+    return found;
+}
+
 std::vector<SourceFile> readSourceTree(const std::string& root) {
     namespace fs = std::filesystem;
     std::vector<SourceFile> files;
