@@ -2,7 +2,6 @@
 // engine the way a backend drives them, and the input routing that leads there.
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <string>
 #include <vector>
@@ -23,6 +22,7 @@
 #include "platform/Host.h"
 #include "testsupport/RecordingHost.h"
 #include "testsupport/TestWorld.h"
+#include "testsupport/StoreFaults.h"
 
 namespace {
 
@@ -169,14 +169,7 @@ TEST_F(AppDelegateTest, TheBackgroundSequenceRunsOnWhenTheSaveFails) {
     app::AppDelegate delegate = makeApp();
     ASSERT_TRUE(driver.launch(delegate));
     listen(driver.director());
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db,
-                           "CREATE TRIGGER refuse BEFORE INSERT ON kv WHEN NEW.key = 'PASDV3' "
-                           "BEGIN SELECT RAISE(ABORT, 'disk says no'); END;",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
-    sqlite3_close(db);
+    ASSERT_TRUE(testsupport::refuseWritesOf(path, "PASDV3"));
     getGameData().tapCount = 7;
     world_.log().clear();
 

@@ -3,7 +3,6 @@
 
 #include <flatbuffers/flatbuffers.h>
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include "engine/storage/SqliteKeyValueStore.h"
 #include "model/GameDataJson.h"
@@ -13,6 +12,7 @@
 #include "model/savedata_generated.h"
 #include "save/support/SaveTestSupport.h"
 #include "storage/support/StoreTestSupport.h"
+#include "testsupport/StoreFaults.h"
 
 #include <nlohmann/json.hpp>
 
@@ -114,14 +114,7 @@ TEST_F(SaveDataTest, ASaveTheStoreRefusesKeepsThePreviousSaveWhole) {
     const Bytes v2 = store().getBinary("PASDV2", {});
 
     // The last of the three writes fails: the first two must not land either.
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db,
-                           "CREATE TRIGGER refuse BEFORE INSERT ON kv WHEN NEW.key = 'PASDV3' "
-                           "BEGIN SELECT RAISE(ABORT, 'disk says no'); END;",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
-    sqlite3_close(db);
+    ASSERT_TRUE(testsupport::refuseWritesOf(path, "PASDV3"));
     getGameData().hairball = BigInt(2);
     getGameData().placement[3] = 1;
     engine::headless::LogCapture& log = world.log();
