@@ -344,7 +344,8 @@ TEST_F(SaveCodecTest, AnAmountThatIsNotADecimalIntegerLoadsAsZeroAndTheRestLoads
             if (where == 0) built.hairballAmounts[1] = text;
             if (where == 1) built.hairball = text;
             if (where == 2) built.recordTotal = text;
-            engine::headless::LogCapture log;
+            engine::headless::LogCapture& log = world.log();
+            log.clear();  // what is logged from here on
             GameData data;
             bool keepOriginal = false;
             ASSERT_TRUE(savecodec::decodeV1(built.build(), data, &keepOriginal)) << "place " << where;
