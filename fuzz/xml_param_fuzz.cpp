@@ -1,8 +1,6 @@
 // The XML parameter reader on arbitrary text, walked the way the parameter tables are read:
 // every record under the root, its index, and the text of each of its fields.
 
-#include <tinyxml2.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -18,14 +16,14 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     util::SimpleXmlParser parser;
     if (!parser.loadXmlText(std::string(reinterpret_cast<const char*>(data), size), "fuzz.xml")) return 0;
-    const tinyxml2::XMLElement* root = parser.getRootElement();
-    for (const tinyxml2::XMLElement* record = root ? root->FirstChildElement() : nullptr; record;
-         record = record->NextSiblingElement()) {
+    for (util::XmlElement record = parser.getRootElement().child(); record; record = record.nextSibling()) {
         (void)util::SimpleXmlParser::getInt(record, "index", -1);
-        for (const tinyxml2::XMLElement* field = record->FirstChildElement(); field;
-             field = field->NextSiblingElement()) {
-            (void)util::SimpleXmlParser::getString(record, field->Name(), "");
-            (void)util::SimpleXmlParser::getInt(record, field->Name(), 0);
+        for (util::XmlElement field = record.child(); field; field = field.nextSibling()) {
+            const std::string name = field.name();
+            (void)util::SimpleXmlParser::getString(record, name.c_str(), "");
+            (void)util::SimpleXmlParser::getInt(record, name.c_str(), 0);
+            (void)field.text();
+            (void)field.line();
         }
     }
     return 0;

@@ -1,12 +1,13 @@
 // The desktop program `hairball`: the game in a window (or offscreen), played by hand, by a
 // script or by the built-in demonstration.
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,19 +32,27 @@
 #include "engine/storage/SqliteKeyValueStore.h"
 #include "model/GameData.h"
 #include "model/GameDataJson.h"
-#include "platform/Host.h"
+#include "platform/desktop/DesktopHost.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-bool readFile(const std::string& path, std::string& text) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream content;
-    content << in.rdbuf();
-    text = content.str();
-    return true;
+// Reads the whole file; on failure `reason` says why (missing, a folder, unreadable).
+bool readFile(const std::string& path, std::string& text, std::string& reason) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) {
+        reason = std::strerror(errno);
+        return false;
+    }
+    char buffer[4096];
+    std::size_t got = 0;
+    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, got);
+    const bool failed = std::ferror(file) != 0;
+    const int error = errno;
+    std::fclose(file);
+    if (failed) reason = std::strerror(error);
+    return !failed;
 }
 
 // Opens the persistent store, creating its folder; the in-memory store stays when it cannot.
@@ -93,8 +102,10 @@ int main(int argc, char** argv) {
     std::string scriptText;
     std::string demoFolder;
     const bool scripted = options.demo || !options.scriptFile.empty();
-    if (!options.scriptFile.empty() && !readFile(options.scriptFile, scriptText)) {
-        std::fprintf(stderr, "hairball: cannot read the script %s\n", options.scriptFile.c_str());
+    std::string readError;
+    if (!options.scriptFile.empty() && !readFile(options.scriptFile, scriptText, readError)) {
+        std::fprintf(stderr, "hairball: cannot read the script %s: %s\n", options.scriptFile.c_str(),
+                     readError.c_str());
         return 2;
     }
     app::ScriptParseResult script;
@@ -120,9 +131,16 @@ int main(int argc, char** argv) {
         }
     }
     // Virtual time must not reach the player's own game: a scripted session without --store
-    // plays on a store of its own.
+    // plays on a store of its own, removed at exit unless --keep asks for it.
+    std::optional<engine::TemporaryFolder> scratchStore;
+    std::string keptStoreFolder;
     if (scripted && !options.storeGiven) {
-        const std::string folder = options.demo ? demoFolder : engine::makeTemporaryFolder("hairball-script");
+        std::string folder;
+        if (options.keepStore) {
+            folder = keptStoreFolder = engine::makeTemporaryFolder("hairball-script");
+        } else {
+            folder = scratchStore.emplace("hairball-script").path().string();
+        }
         if (folder.empty()) {
             std::fprintf(stderr, "hairball: cannot make a folder for the session's store\n");
             return 1;
@@ -159,8 +177,10 @@ int main(int argc, char** argv) {
         engine::Director director(*render, *audio, platform);
         director.getFileUtils().setWritablePath(platform.writablePath());
         app::FirstScene firstScene(options.dataDir);
-        app::AppDelegate delegate(std::make_unique<platform::LoggingHost>(), options.dataDir,
-                                  [&firstScene] { return firstScene.create(); });
+        // analytics.jsonl and notifications.jsonl go beside the store.
+        app::AppDelegate delegate(
+            std::make_unique<platform::desktop::DesktopHost>(writableFolderFor(options.storePath), HB_VERSION),
+            options.dataDir, [&firstScene] { return firstScene.create(); });
         director.setApplication(&delegate);
         if (!director.launch()) {
             engine::logError("the game could not start");
@@ -174,7 +194,7 @@ int main(int argc, char** argv) {
             script = app::parseScript(app::demoScript(demoFolder, firstScene.pageCount()));
         }
         if (scripted) {
-            app::ScriptRunner runner(director, *virtualClock, [] { return gameDataToJsonText(getGameData()); });
+            app::ScriptRunner runner(director, *virtualClock, [] { return gameDataToJsonText(readGameData()); });
             runner.setLiveInput(&input);
             const app::ScriptOutcome outcome = runner.run(script.commands);
             app::finishSession(director, delegate);
@@ -189,5 +209,6 @@ int main(int argc, char** argv) {
     }
     engine::setKeyValueStore(nullptr);
     if (!demoFolder.empty()) std::printf("hairball: demo screenshots in %s\n", demoFolder.c_str());
+    if (!keptStoreFolder.empty()) std::printf("hairball: the session's store is kept in %s\n", keptStoreFolder.c_str());
     return status;
 }

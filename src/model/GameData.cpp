@@ -68,6 +68,8 @@ GameData& getGameData() {
     return data;
 }
 
+const GameData& readGameData() { return getGameData(); }
+
 GameData::CatData& getCatData(int i) {
     if (!isIndexIn(i, GameData::kCatCapacity, "Cat")) return scratch<GameData::CatData>();
     return getGameData().cats[static_cast<std::size_t>(i)];
@@ -193,45 +195,4 @@ void locateGoodsAtPrescribedPlaceAll() {
     }
     if (data.placement[kRoomSlot] == -1) data.placement[kRoomSlot] = 0;
     if (data.placement[kWindowSlot] == -1) data.placement[kWindowSlot] = 0;
-}
-
-bool sanitizeGameData(GameData& data) {
-    bool repaired = false;
-    if (data.currentCatIndex < 0 || data.currentCatIndex >= GameData::kActiveEntryCount) {
-        engine::logWarning("Selected cat %d is outside 0 to %d; selecting cat 0", data.currentCatIndex,
-                         GameData::kActiveEntryCount - 1);
-        data.currentCatIndex = 0;
-        repaired = true;
-    }
-    if (data.hairballNum < 0 || data.hairballNum > GameData::kHairballCapacity) {
-        const int fixed = data.hairballNum < 0 ? 0 : GameData::kHairballCapacity;
-        engine::logWarning("Stored hairball count %d is outside 0 to %d; using %d", data.hairballNum,
-                         GameData::kHairballCapacity, fixed);
-        data.hairballNum = fixed;
-        repaired = true;
-    }
-    for (int slot = 0; slot < GameData::kPlacementSlotCount; ++slot) {
-        std::int32_t& entry = data.placement[static_cast<std::size_t>(slot)];
-        if (entry < -1 || entry >= GameData::kPlacementOptionMax) {
-            engine::logWarning("Placement slot %d holds option %d, outside -1 to %d; clearing it", slot, entry,
-                               GameData::kPlacementOptionMax - 1);
-            entry = -1;
-            repaired = true;
-        }
-    }
-    for (auto& cat : data.cats) {
-        if (cat.level < 0 || cat.level > GameData::kCatLevelMax) {
-            engine::logWarning("Cat level %d is outside 0 to %d; clamping", cat.level, GameData::kCatLevelMax);
-            cat.level = cat.level < 0 ? 0 : GameData::kCatLevelMax;
-            repaired = true;
-        }
-    }
-    for (auto& goods : data.goods) {
-        if (goods.level < 0 || goods.level > GameData::kGoodsLevelMax) {
-            engine::logWarning("Goods level %d is outside 0 to %d; clamping", goods.level, GameData::kGoodsLevelMax);
-            goods.level = goods.level < 0 ? 0 : GameData::kGoodsLevelMax;
-            repaired = true;
-        }
-    }
-    return repaired;
 }

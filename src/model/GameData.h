@@ -2,8 +2,9 @@
 // GameData: the one global game record and its fixed tables.
 //
 // All game state lives in one record, built once before the app starts and reached through
-// getGameData(); a load or a reset of the save data replaces its content. The scenes read it
-// freely and change it through the rule functions (CatGoodsRules.h, BoostInducementRules.h,
+// getGameData(); a load or a reset of the save data replaces its content. Code that only reads
+// takes it through readGameData(), so a search for getGameData() finds every place that may
+// change game state. The scenes read it freely and change it through the rule functions (CatGoodsRules.h, BoostInducementRules.h,
 // DreamRules.h, AddOnRules.h) and the level setters (LevelData.h). The record has room for 32
 // cats, goods and stories, but every rule and screen uses the first 15 of each
 // (kActiveEntryCount).
@@ -15,6 +16,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 #include "model/BigInt.h"
 
@@ -31,6 +33,8 @@ struct GameData {
     static constexpr int kActiveEntryCount = 15;
     static constexpr int kCatLevelMax = 300;
     static constexpr int kGoodsLevelMax = 100;
+    // Steps 1 to 4 each show a tutorial; 5 means all of them have been shown.
+    static constexpr int kTutorialStepMax = 5;
 
     struct CatData {
         bool isUnlocked = false;
@@ -195,13 +199,20 @@ struct GameData {
     // Chosen option per placement slot; -1 none.
     std::array<std::int32_t, kPlacementSlotCount> placement{};
     std::array<bool, kAddOnCount> addOn{};
+    // While a timed reward holds a flag: the value the flag had before the reward, which is
+    // what a save keeps, so a restart never makes the reward permanent. Not saved itself.
+    std::array<std::optional<bool>, kAddOnCount> addOnBeforeTimedReward{};
 
     bool isAddOn(AddOn flag) const { return addOn[static_cast<std::size_t>(flag)]; }
     void setAddOn(AddOn flag, bool on) { addOn[static_cast<std::size_t>(flag)] = on; }
+    // The flag as a save stores it: without any timed reward that holds it.
+    bool getSavedAddOn(std::size_t i) const { return addOnBeforeTimedReward[i].value_or(addOn[i]); }
 };
 
-// The global record.
+// The global record, for the code that changes it.
 GameData& getGameData();
+// The same record, for the code that only reads it.
+const GameData& readGameData();
 
 GameData::CatData& getCatData(int i);
 GameData::GoodsData& getGoodsData(int i);
@@ -257,7 +268,11 @@ void locateGoodsAtPrescribedPlace(int g);
 void locateGoodsAtPrescribedPlaceAll();
 
 // Brings a record filled from outside (a loaded save) back into its valid ranges: the selected
-// cat (0 to 14, else 0), the number of stored hairballs (0 to 256), placement entries (-1 to 14,
-// else -1) and levels. Logs a warning for each repair; returns
-// whether anything had to be repaired.
+// cat (0 to 14, else 0), the number of stored hairballs (0 to 256), levels, the tutorial step,
+// the tap stock (0 to kTapHairballMax), the dream-by-tapping counter (0 to
+// kDreamTapAppearHairballNum), negative amounts (0), times that are not finite numbers (the
+// value a reset gives them), the kinds and frame ids of the stored hairballs in use, and
+// placement entries that name no option of their slot (room: its first wallpaper; window and
+// goods places: -1, so that the window gets its prescribed place at load). Logs each kind of
+// repair once; returns whether anything had to be repaired.
 bool sanitizeGameData(GameData& data);

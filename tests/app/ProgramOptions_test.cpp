@@ -45,6 +45,7 @@ TEST(ProgramOptionsTest, ReadsEveryOption) {
     EXPECT_EQ(o.clockStart, 1800000000.25);
     EXPECT_FALSE(parseProgramOptions({"--script", "play.txt"}, kEnv).options.clockStart) << "no --clock: now";
     EXPECT_TRUE(parseProgramOptions({"--demo"}, kEnv).options.demo);
+    EXPECT_TRUE(parseProgramOptions({"--keep"}, kEnv).options.keepStore);
     EXPECT_TRUE(parseProgramOptions({"--help"}, kEnv).options.help);
 }
 

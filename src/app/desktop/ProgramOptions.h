@@ -2,7 +2,7 @@
 // The command line of the `hairball` program.
 //
 //   hairball [--store PATH] [--data DIR] [--headless] [--size WxH] [--seed N] [--log FILE]
-//            [--clock SECONDS] [--script FILE | --demo]
+//            [--clock SECONDS] [--script FILE | --demo] [--keep]
 //   hairball --help | --version
 //
 // Parsing is a pure function of the words and the environment, so tests can drive it.
@@ -25,6 +25,7 @@ struct ProgramOptions {
     std::string logFile;
     std::string scriptFile;
     bool demo = false;
+    bool keepStore = false;  // --keep: a scripted session's own store outlives the run
     bool help = false;
     bool version = false;
 };
