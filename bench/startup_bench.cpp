@@ -1,17 +1,20 @@
-// Start-up of the desktop program, headless: from process start to the first presented frame.
+// Start-up of the desktop program, headless, on the build's content with a fresh store.
 //
-// Each iteration starts `hairball --headless` with a fresh store on the build's content and a
-// script that runs one frame and quits, and waits for it to exit. The time measured therefore
-// also holds the save at the end and the shutdown: it is an upper bound of the time to the first
-// presented frame (goal: under 300 ms).
+// Each iteration starts `hairball --headless` with a script that runs one frame, dumps the save
+// data (a cheap command that logs a line) and quits. BM_StartToFirstFrame is the time from the
+// process's start to that line: the launch, the first scene and its first frame drawn and
+// presented (goal: under 300 ms). BM_StartToExit goes on to the end: the save at the end and the
+// shutdown are in it too.
 
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -25,6 +28,9 @@ extern char** environ;
 namespace {
 
 namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+constexpr const char* kFirstFrameLine = "save data ";
 
 // The benchmark programs live in <build>/bench, the game program in <build>/src.
 fs::path hairballProgram() {
@@ -33,7 +39,47 @@ fs::path hairballProgram() {
     return self.parent_path().parent_path() / "src" / "hairball";
 }
 
-void BM_StartToFirstFrame(benchmark::State& state) {
+struct Timings {
+    double toFirstFrame = -1;  // seconds to the first-frame line; -1 when it never came
+    double toExit = -1;        // seconds to the exit; -1 when the program failed
+};
+
+// Runs the program once with its output in a pipe, noting when the first-frame line appears.
+Timings timeOneRun(std::vector<char*>& argv) {
+    Timings timings;
+    int ends[2];
+    if (pipe2(ends, O_CLOEXEC) != 0) return timings;
+    posix_spawn_file_actions_t output;
+    posix_spawn_file_actions_init(&output);
+    posix_spawn_file_actions_adddup2(&output, ends[1], 1);
+    posix_spawn_file_actions_adddup2(&output, ends[1], 2);
+    const Clock::time_point start = Clock::now();
+    pid_t pid = -1;
+    const int spawned = posix_spawn(&pid, argv[0], &output, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&output);
+    close(ends[1]);
+    if (spawned != 0) {
+        close(ends[0]);
+        return timings;
+    }
+    std::string log;
+    char buffer[4096];
+    for (ssize_t got; (got = read(ends[0], buffer, sizeof buffer)) > 0;) {
+        log.append(buffer, std::size_t(got));
+        if (timings.toFirstFrame < 0 && log.find(kFirstFrameLine) != std::string::npos) {
+            timings.toFirstFrame = std::chrono::duration<double>(Clock::now() - start).count();
+        }
+    }
+    close(ends[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 0) {
+        timings.toExit = std::chrono::duration<double>(Clock::now() - start).count();
+    }
+    return timings;
+}
+
+void runStartUps(benchmark::State& state, double Timings::*measured) {
     const fs::path program = hairballProgram();
     if (!fs::exists(program)) {
         state.SkipWithError("build the hairball program first");
@@ -42,36 +88,30 @@ void BM_StartToFirstFrame(benchmark::State& state) {
     const engine::TemporaryFolder scratch{"hb-bench"};
     const fs::path& folder = scratch.path();
     const std::string script = (folder / "first_frame.txt").string();
-    std::ofstream(script) << "wait 0.0166\nquit\n";
+    std::ofstream(script) << "wait 0.0166\ndump-save " << (folder / "save.json").string() << "\nquit\n";
     const std::string store = (folder / "store.sqlite").string();
 
-    std::vector<std::string> words{program.string(), "--headless", "--store", store, "--script", script, "--log", (folder / "log.txt").string()};
+    std::vector<std::string> words{program.string(), "--headless", "--store", store, "--script", script};
     std::vector<char*> argv;
     for (auto& w : words) argv.push_back(w.data());
     argv.push_back(nullptr);
-    posix_spawn_file_actions_t quiet;
-    posix_spawn_file_actions_init(&quiet);
-    posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
 
     for (auto _ : state) {
-        state.PauseTiming();
         std::error_code ignored;
         for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(store + suffix, ignored);
-        state.ResumeTiming();
-        pid_t pid = -1;
-        if (posix_spawn(&pid, argv[0], &quiet, nullptr, argv.data(), environ) != 0) {
-            state.SkipWithError("cannot start hairball");
+        const Timings timings = timeOneRun(argv);
+        if (timings.*measured < 0) {
+            state.SkipWithError("hairball failed or never showed its first frame");
             break;
         }
-        int status = 0;
-        waitpid(pid, &status, 0);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-            state.SkipWithError("hairball failed");
-            break;
-        }
+        state.SetIterationTime(timings.*measured);
     }
-    posix_spawn_file_actions_destroy(&quiet);
 }
-BENCHMARK(BM_StartToFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_StartToFirstFrame(benchmark::State& state) { runStartUps(state, &Timings::toFirstFrame); }
+void BM_StartToExit(benchmark::State& state) { runStartUps(state, &Timings::toExit); }
+
+BENCHMARK(BM_StartToFirstFrame)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_StartToExit)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 }  // namespace

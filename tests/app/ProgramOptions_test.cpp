@@ -47,6 +47,7 @@ TEST(ProgramOptionsTest, ReadsEveryOption) {
     EXPECT_TRUE(parseProgramOptions({"--demo"}, kEnv).options.demo);
     EXPECT_TRUE(parseProgramOptions({"--keep"}, kEnv).options.keepStore);
     EXPECT_TRUE(parseProgramOptions({"--help"}, kEnv).options.help);
+    EXPECT_TRUE(parseProgramOptions({"--version"}, kEnv).options.version);
 }
 
 TEST(ProgramOptionsTest, RejectsWhatItCannotUse) {
