@@ -33,7 +33,7 @@ namespace fs = std::filesystem;
 using namespace crashtest;
 
 // A kill right after a save begins lands within this long of its trace.
-constexpr double kSaveWindowSeconds = 0.005;
+constexpr double kSaveWindowSeconds = 0.0005;
 constexpr double kSessionTimeoutSeconds = 300;
 // The session's own seed and clock, the same in every run, so every run saves the same bytes.
 constexpr const char* kGameSeed = "7";
