@@ -1,0 +1,116 @@
+#include "scene/GameImplLayer.h"
+
+#include <algorithm>
+
+#include "app/Common.h"
+#include "engine/base/Log.h"
+#include "engine/base/TimeAndChance.h"
+#include "engine/director/Director.h"
+#include "engine/event/EventDispatcher.h"
+#include "engine/files/FileUtils.h"
+#include "model/CatGoodsRules.h"
+#include "model/GameData.h"
+#include "platform/Host.h"
+#include "scene/MainRoomLayer.h"
+#include "util/AudioManager.h"
+#include "util/TextHelpers.h"
+
+namespace {
+
+constexpr const char* kNormalMusic = "sound/bgm/normal.wav";
+constexpr const char* kGatherSound = "sound/se/gather.wav";
+constexpr int kRoomFullNotificationId = 1;
+
+}  // namespace
+
+GameImplLayer* GameImplLayer::create() {
+    auto* layer = new GameImplLayer();
+    return engine::autoreleaseIf(layer, layer->init());
+}
+
+GameImplLayer::GameImplLayer() {
+    engine::EventDispatcher& events = engine::Director::getInstance()->getEventDispatcher();
+    listeners_.push_back(events.addCustomEventListener(Common::getEnterBackgroundEventName(),
+                                                       [this](engine::EventCustom*) { onEnterBackground(); }));
+    listeners_.push_back(events.addCustomEventListener(Common::getEnterForegroundEventName(),
+                                                       [this](engine::EventCustom*) { onEnterForeground(); }));
+}
+
+GameImplLayer::~GameImplLayer() {
+    if (engine::Director* director = engine::Director::getInstance()) {
+        for (engine::EventListener* listener : listeners_) director->getEventDispatcher().removeEventListener(listener);
+    }
+}
+
+bool GameImplLayer::init() {
+    if (!engine::Layer::init()) return false;
+    GameData::GameRulesData& record = getGameData().rules;
+    const double now = engine::clockNow();
+    record.lastTapTime = now;
+
+    rules_.boostTimer.setDuration(GameData::kBoostTime);
+    if (record.isBoost) rules_.boostTimer.restart(record.boostElapsedTime);
+
+    // A stored start in the future (a clock set back) counts from now.
+    rules_.tapRecoveryTimer.setDuration(GameData::kTapHairballRecoveryTime);
+    rules_.tapRecoveryTimer.setStartTime(std::min(record.tapRecoveryStartTime, now));
+    rules_.tapRecoveryTimer.clearElapsed();
+    rules_.tapRecoveryTimer.update();
+
+    room_ = MainRoomLayer::create(&rules_);
+    if (room_) addChild(room_);
+    else engine::logError("the room could not be built; the game scene stands empty");
+
+    util::AudioManager::getInstance()->playBGM(kNormalMusic, true);
+    scheduleUpdate();
+    return true;
+}
+
+void GameImplLayer::update(float) {
+    GameData& data = getGameData();
+    if (data.rules.isBoost) {
+        rules_.boostTimer.update();
+        if (rules_.boostTimer.isDone()) data.rules.isBoost = false;
+    }
+    util::AudioManager* audio = util::AudioManager::getInstance();
+    if (rules_.isBoostMusicPlaying && !audio->isPlayingBGM()) {
+        rules_.isBoostMusicPlaying = false;
+        audio->playBGM(kNormalMusic, true);
+    }
+    refillTapHairballStock(rules_, data.rules);
+    checkNewIcon();
+    if (rules_.isGatherSoundRequested) {
+        audio->playSE(kGatherSound, false);
+        rules_.isGatherSoundRequested = false;
+    }
+}
+
+void GameImplLayer::onEnterBackground() {
+    GameData& data = getGameData();
+    data.rules.boostElapsedTime = rules_.boostTimer.elapsed();
+    data.rules.tapRecoveryStartTime = rules_.tapRecoveryTimer.startTime();
+    data.rules.dreamElapsedTime = rules_.dreamCountdownTimer.elapsed();
+    data.rules.rulesResetTime = rules_.balloonTimer.startTime();
+    if (room_) room_->saveHairballs();
+    if (data.setting.isNotification) scheduleRoomFullReminder();
+}
+
+void GameImplLayer::scheduleRoomFullReminder() {
+    const int active = room_ ? room_->getActiveHairballCount() : 0;
+    const int free = GameData::kActiveHairballMax - active;
+    if (free <= 0) return;
+    // The time the automatic hairballs need to fill the room again.
+    const float delay = util::round(float(free) / GameData::kResumeAddNumPerCount * GameData::kAutoHairballInterval, 1);
+    const std::string key = engine::formatString("notificationCleaning%02d", engine::random().nextInt(1, 5));
+    const auto strings = engine::Director::getInstance()->getFileUtils().getValueMapFromFile(Common::getStringsPath());
+    const auto text = strings.find(key);
+    platform::host().sendLocalNotification(kRoomFullNotificationId, int(delay), "",
+                                           text == strings.end() ? std::string() : text->second);
+}
+
+void GameImplLayer::onEnterForeground() {
+    const GameData::GameRulesData& record = getGameData().rules;
+    if (record.isBoost) rules_.boostTimer.restart(record.boostElapsedTime);
+    if (room_) room_->addResumeHairballs();
+    if (record.isDreamTimerStarted) rules_.dreamCountdownTimer.restart(record.dreamElapsedTime);
+}

@@ -1,0 +1,10 @@
+#include "scene/GameLayer.h"
+
+#include "engine/scene/Scene.h"
+#include "scene/GameImplLayer.h"
+
+engine::Scene* GameLayer::createScene() {
+    engine::Scene* scene = engine::Scene::create();
+    if (GameImplLayer* root = GameImplLayer::create()) scene->addChild(root);
+    return scene;
+}
