@@ -9,10 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "app/desktop/AppDelegate.h"
 #include "engine/headless/Driver.h"
 #include "engine/headless/LogCapture.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/KeyValueStore.h"
+#include "model/support/BigIntPrint.h"
 #include "model/GameData.h"
 #include "model/SaveData.h"
 #include "platform/Host.h"
@@ -50,13 +52,16 @@ private:
 
 class GameSceneFixture : public ::testing::Test {
 protected:
-    static engine::headless::DriverOptions options() {
+    // Content folders searched before the build's content.
+    static engine::headless::DriverOptions options(std::vector<std::string> firstSearchPaths) {
         engine::headless::DriverOptions o;
-        o.searchPaths = {HB_DEFAULT_DATA_DIR};
+        o.searchPaths = std::move(firstSearchPaths);
+        o.searchPaths.push_back(HB_DEFAULT_DATA_DIR);
         return o;
     }
 
-    GameSceneFixture() : driver(options()) {
+    explicit GameSceneFixture(std::vector<std::string> firstSearchPaths = {})
+        : driver(options(std::move(firstSearchPaths))) {
         engine::setKeyValueStore(nullptr);
         platform::setHost(std::make_unique<NotificationHost>(&notifications));
         getGameData() = GameData{};
@@ -78,6 +83,25 @@ protected:
         ASSERT_NE(room, nullptr);
     }
 
+    // Launches the app the way a backend does, with the game scene first, so the lifecycle
+    // sequences (save, suspend time, custom events) run as in the program.
+    void launchGame() {
+        app_ = std::make_unique<app::AppDelegate>(HB_DEFAULT_DATA_DIR, [] { return GameLayer::createScene(); });
+        ASSERT_TRUE(driver.launch(*app_));
+        engine::Scene* scene = driver.runningScene();
+        root = dynamic_cast<GameImplLayer*>(scene->getChildren().front());
+        ASSERT_NE(root, nullptr);
+        room = root->getRoom();
+        ASSERT_NE(room, nullptr);
+    }
+    // The app goes to the background, `seconds` pass, and it comes back (one frame).
+    void away(double seconds) {
+        driver.enterBackground();
+        driver.clock().advance(seconds);
+        driver.enterForeground();
+        driver.step();
+    }
+
     engine::Vec2 catCentre() const {
         const engine::Rect area = room->getCatHitArea();
         return {area.getMidX(), area.getMidY()};
@@ -86,6 +110,14 @@ protected:
     int countInState(Hairball::State state) const {
         int n = 0;
         for (const auto& h : room->getHairballPool().hairballs()) n += h->getState() == state;
+        return n;
+    }
+    // Hairballs of the room that are not free, of one kind.
+    int countOfKind(Hairball::Kind kind) const {
+        int n = 0;
+        for (const auto& h : room->getHairballPool().hairballs()) {
+            n += h->getState() != Hairball::State::Free && h->getKind() == kind;
+        }
         return n;
     }
     // The first hairball lying on the floor, or null.
@@ -100,11 +132,17 @@ protected:
         for (const auto& e : driver.backend().effects()) n += e.path.ends_with(path);
         return n;
     }
+    // Stored hairballs the room lays on the floor when it starts: `count` of `value` each.
+    void storeHairballs(int count, const BigInt& value, Hairball::Kind kind = Hairball::Kind::Automatic) {
+        data().hairballNum = count;
+        for (int i = 0; i < count; ++i) data().hairballs[std::size_t(i)] = {int(kind), value, 51};
+    }
     // Stops the automatic tick so a test controls every hairball there is.
     void stopAutomaticHairballs() { room->unschedule("autoHairballTick"); }
 
     GameData& data() { return getGameData(); }
 
+    std::unique_ptr<app::AppDelegate> app_;
     std::vector<NotificationHost::Notification> notifications;
     engine::headless::Driver driver;
     GameImplLayer* root = nullptr;
