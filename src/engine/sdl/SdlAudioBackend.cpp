@@ -60,7 +60,9 @@ SdlAudioBackend::~SdlAudioBackend() {
         Mix_HaltChannel(-1);
         Mix_HaltMusic();
     }
-    if (music_) Mix_FreeMusic(music_);
+    for (auto& [path, music] : musics_) {
+        if (music) Mix_FreeMusic(music);
+    }
     for (auto& [path, chunk] : chunks_) {
         if (chunk) Mix_FreeChunk(chunk);
     }
@@ -78,11 +80,8 @@ void SdlAudioBackend::playMusic(const std::string& resolvedPath, bool loop) {
         silentMusicLoops_ = loop;
         return;
     }
-    music_ = Mix_LoadMUS(resolvedPath.c_str());
-    if (!music_) {
-        logError("cannot read music \"%s\": %s", resolvedPath.c_str(), Mix_GetError());
-        return;
-    }
+    music_ = loadedMusic(resolvedPath);
+    if (!music_) return;
     Mix_VolumeMusic(mixerVolume(musicVolume_));
     if (Mix_PlayMusic(music_, loop ? -1 : 0) != 0) {
         logError("cannot play music \"%s\": %s", resolvedPath.c_str(), Mix_GetError());
@@ -94,11 +93,20 @@ void SdlAudioBackend::playMusic(const std::string& resolvedPath, bool loop) {
     musicLength_ = Mix_MusicDuration(music_);
 }
 
+Mix_Music* SdlAudioBackend::loadedMusic(const std::string& path) {
+    if (auto found = musics_.find(path); found != musics_.end()) return found->second;
+    Mix_Music* loaded = Mix_LoadMUS(path.c_str());
+    if (!loaded) logError("cannot read music \"%s\": %s", path.c_str(), Mix_GetError());
+    // Kept until the backend goes (a piece that cannot be read is remembered as such), so the
+    // switch between the normal and the boost music never reads the files again.
+    musics_.emplace(path, loaded);
+    return loaded;
+}
+
 void SdlAudioBackend::stopMusic() {
     silentMusicLoops_ = false;
     if (!music_) return;
     Mix_HaltMusic();
-    Mix_FreeMusic(music_);
     music_ = nullptr;
 }
 
