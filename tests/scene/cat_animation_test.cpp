@@ -140,10 +140,9 @@ TEST_F(CatInRoomTest, TheStatusPicksTheFirstAnimation) {
 }
 
 TEST_F(CatInRoomTest, AStatusPastTheStartListTakesItsLastEntryAndIsLogged) {
-    engine::headless::LogCapture log;
     startWithStatus(9);
     EXPECT_EQ(cat().getAnimationName(), "idol_relax") << "entry 3 begins with its first anim";
-    EXPECT_TRUE(log.contains("no start entry for status 9"));
+    EXPECT_TRUE(world.log().contains("no start entry for status 9"));
 }
 
 TEST_F(CatInRoomTest, ALoopRunsUntilATouchThenLeavesThroughItsOutAnimation) {

@@ -77,8 +77,7 @@ TEST_F(RoomGatherTest, AStrokeGathersWhatItPassesAndTheLastOneStartsTheCleaning)
 TEST_F(RoomGatherTest, ATapWith180OnTheFloorFirstSendsTwentyToTheCounter) {
     for (const int onFloor : {179, 180}) {
         SCOPED_TRACE(onFloor);
-        getGameData() = GameData{};
-        initGameData();
+        newPlayer();
         storeHairballs(onFloor, BigInt(1));
         startGame();
         stopAutomaticHairballs();

@@ -35,8 +35,7 @@ TEST_F(RoomProductionTest, TheTickFillsTheRoomUpTo200AndNoFurther) {
     };
     for (const Case c : {Case{190, 10}, Case{200, 0}, Case{230, 0}}) {
         SCOPED_TRACE(c.stored);
-        getGameData() = GameData{};
-        initGameData();
+        newPlayer();
         storeHairballs(c.stored, BigInt(1));
         startGame();
         driver.advance(31.5);
@@ -66,8 +65,7 @@ TEST_F(RoomProductionTest, ComingBackAfterThreeHoursBringsAtMost200AtEightTenths
     for (const Case c : {Case{29, 0, 0}, Case{-500, 0, 0}, Case{60, 0, 1}, Case{10800, 150, 200},
                          Case{86400, 0, 200}, Case{10800, 0, 200}}) {
         SCOPED_TRACE(testing::Message() << c.away << " s away, " << c.stored << " in the room");
-        getGameData() = GameData{};
-        initGameData();
+        newPlayer();
         storeHairballs(c.stored, BigInt(1));
         data().suspendTime = driver.clock().now() - c.away;
         startGame();
@@ -115,22 +113,21 @@ TEST_F(RoomProductionTest, ThePartFullRoomAsksToBeRemindedWhenItWillBeFull) {
     for (const Case c : {Case{0, true, 10800}, Case{100, true, 5400}, Case{199, true, 54}, Case{200, true, -1},
                          Case{100, false, -1}}) {
         SCOPED_TRACE(c.stored);
-        notifications.clear();
-        getGameData() = GameData{};
-        engine::setKeyValueStore(nullptr);
+        world.host().clear();
+        newPlayer();
         launchGame();
-        stopAutomaticHairballs();
         storeHairballs(c.stored, BigInt(1));
         startGame();
+        stopAutomaticHairballs();
         data().setting.isNotification = c.notifications;
         driver.enterBackground();
         driver.enterForeground();
         int reminders = 0;
-        for (const auto& n : notifications) {
-            if (n.id != 1) continue;
+        for (const testsupport::HostCall& n : world.host().callsOf("sendLocalNotification")) {
+            if (n.args[0] != "1") continue;
             ++reminders;
-            EXPECT_EQ(n.delay, c.expectedDelay);
-            EXPECT_FALSE(n.message.empty()) << "a text from the strings file";
+            EXPECT_EQ(n.args[1], std::to_string(c.expectedDelay));
+            EXPECT_FALSE(n.args[3].empty()) << "a text from the strings file";
         }
         EXPECT_EQ(reminders, c.expectedDelay < 0 ? 0 : 1);
     }
@@ -160,8 +157,7 @@ TEST_F(RoomProductionTest, AfterALongAbsenceTheTapStockGainsAtMostAFullStockAndN
     };
     for (const Case c : {Case{0, 36000, 200}, Case{150, 36000, 200}, Case{0, 95, 60}, Case{0, 29, 0}}) {
         SCOPED_TRACE(c.away);
-        getGameData() = GameData{};
-        initGameData();
+        newPlayer();
         data().rules.tapHairballStock = c.stock;
         data().rules.tapRecoveryStartTime = driver.clock().now() - c.away;
         startGame();

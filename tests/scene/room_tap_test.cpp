@@ -44,8 +44,7 @@ TEST_F(RoomTapTest, ANearlyEmptyStockThrowsWhatIsLeftAndAnEmptyOneNothing) {
 TEST_F(RoomTapTest, BoostAndUnlimitedTappingThrowFourAndSpendNothing) {
     for (const bool boost : {true, false}) {
         SCOPED_TRACE(boost ? "boost" : "unlimited tapping");
-        getGameData() = GameData{};
-        initGameData();
+        newPlayer();
         data().rules.isBoost = boost;
         data().setAddOn(GameData::AddOn::TapInfinity, !boost);
         data().rules.tapHairballStock = 0;
