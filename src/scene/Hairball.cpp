@@ -30,6 +30,7 @@ std::string hairballFrameName(int frameId) {
 
 Hairball* Hairball::create() {
     auto* hairball = new Hairball();
+    hairball->setName(kNodeName);
     return engine::autoreleaseIf(hairball, hairball->init());
 }
 

@@ -19,6 +19,8 @@ public:
     enum class Kind { Automatic = 0, Tap = 1, Grooming = 2, Dream = 3, Resume = 4 };
     // The ids of the rare image (tens digit).
     static constexpr int kRareImageNumber = 33;
+    // Every hairball's node name (scripted sessions count them by it).
+    static constexpr const char* kNodeName = "kedama";
 
     using Callback = std::function<void(Hairball*)>;
 

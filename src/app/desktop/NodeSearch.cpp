@@ -1,5 +1,7 @@
 #include "app/desktop/NodeSearch.h"
 
+#include <algorithm>
+
 #include "engine/scene/Node.h"
 
 namespace app {
@@ -19,7 +21,27 @@ engine::Node* searchFromTop(engine::Node* node, std::string_view name) {
     return nullptr;
 }
 
+void collectShown(engine::Node* node, std::string_view name, std::vector<engine::Node*>& found) {
+    for (engine::Node* child : node->getChildren()) {
+        if (!child->isVisible()) continue;
+        if (child->getName() == name) found.push_back(child);
+        collectShown(child, name, found);
+    }
+}
+
 }  // namespace
+
+std::vector<engine::Node*> findShownNodesInReadingOrder(engine::Node* root, std::string_view name) {
+    std::vector<engine::Node*> found;
+    if (!root || !root->isVisible() || name.empty()) return found;
+    collectShown(root, name, found);
+    std::stable_sort(found.begin(), found.end(), [](engine::Node* a, engine::Node* b) {
+        const engine::Vec2 pa = worldCentreOf(*a), pb = worldCentreOf(*b);
+        if (pa.y != pb.y) return pa.y > pb.y;  // design points grow upwards
+        return pa.x < pb.x;
+    });
+    return found;
+}
 
 engine::Node* findTopShownNode(engine::Node* root, std::string_view name) {
     if (!root || !root->isVisible() || name.empty()) return nullptr;

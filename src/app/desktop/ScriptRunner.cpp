@@ -1,15 +1,18 @@
 #include "app/desktop/ScriptRunner.h"
 
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 
 #include "app/desktop/NodeSearch.h"
+#include "app/desktop/StateExpectation.h"
 #include "engine/backend/Backend.h"
 #include "engine/base/Log.h"
 #include "engine/base/TimeAndChance.h"
 #include "engine/director/Director.h"
 #include "engine/scene/Scene.h"
+#include "scene/MainRoomLayer.h"
 
 namespace app {
 
@@ -88,9 +91,10 @@ bool ScriptRunner::runOne(const ScriptCommand& c, ScriptOutcome& outcome) {
         touch(kEnded, c.x1, c.y1);
         return frame();
     case K::TapNode: {
-        engine::Node* node = findTopShownNode(director_.getRunningScene(), c.text);
+        engine::Node* node = nodeToTap(c);
         if (!node) {
-            fail("no shown node \"" + c.text + "\" to tap");
+            if (c.ifShown) return true;
+            fail("no shown node \"" + c.text + "\"" + (c.ordinal ? " #" + std::to_string(c.ordinal) : "") + " to tap");
             return false;
         }
         const engine::Vec2 centre = worldCentreOf(*node);
@@ -160,10 +164,55 @@ bool ScriptRunner::runOne(const ScriptCommand& c, ScriptOutcome& outcome) {
         }
         return true;
     }
+    case K::ExpectState: {
+        if (!stateDump_) {
+            fail("this program cannot read the game record");
+            return true;
+        }
+        const StateCheck check = checkState(stateDump_(), c.text, c.comparison, c.value);
+        if (!check.holds) fail(check.message);
+        return true;
+    }
+    case K::CountNodes: {
+        const long long shown =
+            static_cast<long long>(findShownNodesInReadingOrder(director_.getRunningScene(), c.text).size());
+        if (!holds(shown, c.comparison, c.count)) {
+            fail("expected the shown nodes \"" + c.text + "\" to number " + comparisonText(c.comparison) + " " +
+                 std::to_string(c.count) + ", but " + std::to_string(shown) + " are shown");
+        }
+        return true;
+    }
+    case K::DescribeRoom: {
+        const MainRoomLayer* room = findRoom(director_.getRunningScene());
+        if (!room) {
+            fail("no room in the running scene to describe");
+            return true;
+        }
+        const std::string description = room->getDescription();
+        std::printf("%s\n", description.c_str());
+        std::fflush(stdout);
+        engine::logInfo("room (line %d):\n%s", c.line, description.c_str());
+        return true;
+    }
     case K::Quit:
         return false;
     }
     return true;
+}
+
+engine::Node* ScriptRunner::nodeToTap(const ScriptCommand& c) const {
+    if (c.ordinal == 0) return findTopShownNode(director_.getRunningScene(), c.text);
+    const std::vector<engine::Node*> shown = findShownNodesInReadingOrder(director_.getRunningScene(), c.text);
+    return std::size_t(c.ordinal) <= shown.size() ? shown[std::size_t(c.ordinal - 1)] : nullptr;
+}
+
+const MainRoomLayer* ScriptRunner::findRoom(const engine::Node* node) {
+    if (!node) return nullptr;
+    if (const auto* room = dynamic_cast<const MainRoomLayer*>(node)) return room;
+    for (const engine::Node* child : node->getChildren()) {
+        if (const MainRoomLayer* room = findRoom(child)) return room;
+    }
+    return nullptr;
 }
 
 ScriptOutcome ScriptRunner::run(const std::vector<ScriptCommand>& commands) {

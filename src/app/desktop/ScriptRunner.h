@@ -5,7 +5,9 @@
 // frame. Touches use id 0 and are given in design points, turned into frame pixels through the
 // director's design resolution. A tap is down, a frame, up, a frame; a swipe moves once a frame
 // over its duration; `away` is the background sequence, both clocks moved on, the foreground
-// sequence. Failed expectations are logged with their line and the run goes on; a command that
+// sequence. describe-room prints the room's debug description and writes it to the log. Failed
+// expectations (expect-node, expect-state, count-nodes) are logged with their line and the run
+// goes on; a command that
 // cannot be carried out (a node to tap that is not shown, a file that cannot be written) stops
 // it. Relative files are taken from the working folder.
 
@@ -16,9 +18,12 @@
 #include "app/desktop/Script.h"
 #include "engine/backend/Backend.h"
 
+class MainRoomLayer;
+
 namespace engine {
 class Director;
 class ManualClock;
+class Node;
 }
 
 namespace app {
@@ -49,6 +54,11 @@ private:
     bool frame();
     void touch(int kind, float designX, float designY);
     bool runOne(const ScriptCommand& command, ScriptOutcome& outcome);
+    // The node tap-node means: the first from the top of the drawing order, or the #N-th in
+    // reading order; null when there is none.
+    engine::Node* nodeToTap(const ScriptCommand& command) const;
+    // The game scene's room under `node`, or null.
+    static const MainRoomLayer* findRoom(const engine::Node* node);
 
     engine::Director& director_;
     engine::ManualClock& clock_;
