@@ -135,7 +135,12 @@ void MainRoomLayer::addResumeHairballs() {
                   [this, value] { addSideHairball(value, Hairball::Kind::Resume); });
 }
 
+bool MainRoomLayer::isRoomFull() const { return pool_.activeCount() >= GameData::kActiveHairballMax; }
+
 void MainRoomLayer::addSideHairball(const BigInt& value, Hairball::Kind kind) {
+    // Batches run side by side (a tick during the return's batch, grooming during either): each
+    // hairball checks the cap itself, so none of them fills the room past it.
+    if (isRoomFull()) return;
     Hairball* hairball = pool_.obtain();
     if (!hairball) return;
     hairball->setFrameId(randomUnlockedCatNo() * 10 + randomVariant());
@@ -174,6 +179,7 @@ void MainRoomLayer::startGrooming(engine::Vec2 origin, bool arm) {
 }
 
 void MainRoomLayer::scheduleGroomingHairballOne() {
+    if (isRoomFull()) return;
     const CatSlot* cat = getCurrentCatSlot();
     const int catNo = cat ? cat->getCatNo() : catArrayIndexToCatNo(currentCatIndex_);
     throwHairball(groomingOrigin_, rules_->tapHairballValue, Hairball::Kind::Grooming, catNo * 10 + randomVariant(),

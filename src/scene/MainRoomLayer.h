@@ -113,6 +113,8 @@ private:
     // The dream's ring of hairballs around the balloon.
     void pourDreamHairballs();
     void onHairballArrived(Hairball* hairball);
+    // At the cap on automatic, resume and grooming hairballs.
+    bool isRoomFull() const;
     // A cat number for a hairball's image: a random unlocked cat.
     int randomUnlockedCatNo();
     // Calls `one` n times, the first at once, then every `interval` seconds, under `key`.

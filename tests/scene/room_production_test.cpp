@@ -71,7 +71,13 @@ TEST_F(RoomProductionTest, ComingBackAfterThreeHoursBringsAtMost200AtEightTenths
         startGame();
         stopAutomaticHairballs();
         driver.advance(12.0);
-        EXPECT_EQ(countOfKind(Hairball::Kind::Resume), c.expected - std::min(c.stored, c.expected));
+        if (c.expected == 200) {
+            // A full room: the cat's grooming meanwhile may take some of the places.
+            EXPECT_EQ(room->getActiveHairballCount(), 200);
+            EXPECT_EQ(countOfKind(Hairball::Kind::Resume) + countOfKind(Hairball::Kind::Grooming), 200 - c.stored);
+        } else {
+            EXPECT_EQ(countOfKind(Hairball::Kind::Resume), c.expected);
+        }
     }
     const BigInt auto10 = calcAutoProduction() * 8 / BigInt(10);
     int resumed = 0;
@@ -80,7 +86,16 @@ TEST_F(RoomProductionTest, ComingBackAfterThreeHoursBringsAtMost200AtEightTenths
         EXPECT_EQ(h->getValue(), auto10);
         ++resumed;
     }
-    EXPECT_EQ(resumed, 200);
+    EXPECT_GE(resumed, 188) << "all but what two groomings took";
+}
+
+TEST_F(RoomProductionTest, BatchesSideBySideNeverFillTheRoomPast200) {
+    launchGame();
+    driver.advance(25.0);
+    away(10800);  // its 200 come over 10 s, and the automatic tick at 30 s falls among them
+    driver.advance(12.0);
+    EXPECT_GT(countOfKind(Hairball::Kind::Automatic), 0) << "the tick came during the return";
+    EXPECT_EQ(room->getActiveHairballCount(), 200);
 }
 
 TEST_F(RoomProductionTest, TheHairballsOfTheRoomSurviveTheAppGoingAway) {
