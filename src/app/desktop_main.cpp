@@ -32,7 +32,7 @@
 #include "engine/storage/SqliteKeyValueStore.h"
 #include "model/GameData.h"
 #include "model/GameDataJson.h"
-#include "platform/Host.h"
+#include "platform/desktop/DesktopHost.h"
 
 namespace {
 
@@ -171,8 +171,10 @@ int main(int argc, char** argv) {
         engine::Director director(*render, *audio, platform);
         director.getFileUtils().setWritablePath(platform.writablePath());
         app::FirstScene firstScene(options.dataDir, options.gallery);
-        app::AppDelegate delegate(std::make_unique<platform::LoggingHost>(), options.dataDir,
-                                  [&firstScene] { return firstScene.create(); });
+        // analytics.jsonl and notifications.jsonl go beside the store.
+        app::AppDelegate delegate(
+            std::make_unique<platform::desktop::DesktopHost>(writableFolderFor(options.storePath), HB_VERSION),
+            options.dataDir, [&firstScene] { return firstScene.create(); });
         director.setApplication(&delegate);
         if (!director.launch()) {
             engine::logError("the game could not start");
@@ -184,10 +186,10 @@ int main(int argc, char** argv) {
             std::printf("hairball: demo screenshots in %s\n", demoFolder.c_str());
             std::fflush(stdout);
             script = app::parseScript(options.gallery ? app::demoScript(demoFolder, firstScene.pageCount())
-                                                      : app::gameDemoScript(demoFolder, getGameData().rules.dreamAppearTime));
+                                                      : app::gameDemoScript(demoFolder, readGameData().rules.dreamAppearTime));
         }
         if (scripted) {
-            app::ScriptRunner runner(director, *virtualClock, [] { return gameDataToJsonText(getGameData()); });
+            app::ScriptRunner runner(director, *virtualClock, [] { return gameDataToJsonText(readGameData()); });
             runner.setLiveInput(&input);
             const app::ScriptOutcome outcome = runner.run(script.commands);
             app::finishSession(director, delegate);

@@ -3,7 +3,7 @@
 #include "model/GameData.h"
 
 float getHairballAdditionRate() {
-    const GameData& data = getGameData();
+    const GameData& data = readGameData();
     if (!data.isAddOn(GameData::AddOn::HairballAddition) || data.isAddOn(GameData::AddOn::HairballAdditionOff)) {
         return 1.0f;
     }
@@ -14,6 +14,20 @@ float getHairballAdditionRate() {
 }
 
 bool isEnableAddOnTapInfinity() {
-    const GameData& data = getGameData();
+    const GameData& data = readGameData();
     return data.isAddOn(GameData::AddOn::TapInfinity) && !data.isAddOn(GameData::AddOn::TapInfinityOff);
+}
+
+void startTimedAddOn(GameData::AddOn flag) {
+    GameData& data = getGameData();
+    const auto i = static_cast<std::size_t>(flag);
+    if (!data.addOnBeforeTimedReward[i]) data.addOnBeforeTimedReward[i] = data.addOn[i];
+    data.addOn[i] = true;
+}
+
+void endTimedAddOn(GameData::AddOn flag) {
+    GameData& data = getGameData();
+    const auto i = static_cast<std::size_t>(flag);
+    data.addOnBeforeTimedReward[i].reset();
+    data.addOn[i] = false;
 }

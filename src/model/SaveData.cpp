@@ -10,6 +10,7 @@
 #include "model/LevelData.h"
 #include "model/SaveDataCodec.h"
 #include "model/ValueTables.h"
+#include "platform/ADGConnection.h"
 
 namespace {
 
@@ -46,17 +47,17 @@ void startOver(void (*reset)(), bool (*save)()) {
 
 bool saveGameDataV1() {
     HB_TRACE_FUNCTION();
-    return writeBlob(Common::getKeySaveData(), savecodec::encodeV1(getGameData()));
+    return writeBlob(Common::getKeySaveData(), savecodec::encodeV1(readGameData()));
 }
 
 bool saveGameDataV2() {
     HB_TRACE_FUNCTION();
-    return writeBlob(Common::getKeySaveDataV2(), savecodec::encodeV2(getGameData()));
+    return writeBlob(Common::getKeySaveDataV2(), savecodec::encodeV2(readGameData()));
 }
 
 bool saveGameDataV3() {
     HB_TRACE_FUNCTION();
-    return writeBlob(Common::getKeySaveDataV3(), savecodec::encodeV3(getGameData()));
+    return writeBlob(Common::getKeySaveDataV3(), savecodec::encodeV3(readGameData()));
 }
 
 bool saveGameData() {
@@ -163,5 +164,6 @@ void initGameData() {
     const bool committed = startBatch.commit();
     settleDamagedSaveData(committed);
     if (!committed) engine::logError("initGameData: the store did not keep the start's writes");
+    if (getGameData().isAddOn(GameData::AddOn::AdFree)) ADGConnection::DisableADG();
     updateLevelData();
 }

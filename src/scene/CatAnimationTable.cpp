@@ -1,13 +1,11 @@
 #include "scene/CatAnimationTable.h"
 
-#include <tinyxml2.h>
-
 #include <algorithm>
 
 #include "engine/base/Log.h"
 #include "util/SimpleXmlParser.h"
 
-using tinyxml2::XMLElement;
+using util::XmlElement;
 using util::SimpleXmlParser;
 
 namespace {
@@ -28,23 +26,23 @@ void cutSlices(std::vector<Entry>& entries, const std::vector<int>& rates) {
 
 // The first child named `name` and every following sibling element, whatever its name.
 template <typename Visit>
-void forEachFrom(const XMLElement* parent, const char* name, Visit visit) {
-    for (const XMLElement* e = SimpleXmlParser::getChildElement(parent, name); e; e = e->NextSiblingElement()) {
+void forEachFrom(XmlElement parent, const char* name, Visit visit) {
+    for (XmlElement e = SimpleXmlParser::getChildElement(parent, name); e; e = e.nextSibling()) {
         visit(e);
     }
 }
 
-std::vector<CatAnimInfo> readAnimInfoList(const XMLElement* list, const std::string& sourceName) {
+std::vector<CatAnimInfo> readAnimInfoList(XmlElement list, const std::string& sourceName) {
     std::vector<CatAnimInfo> infos;
     std::vector<int> infoRates;
     std::vector<bool> empty;
-    forEachFrom(list, "animInfo", [&](const XMLElement* e) {
+    forEachFrom(list, "animInfo", [&](XmlElement e) {
         CatAnimInfo info;
         info.loopContinueRate = std::clamp(SimpleXmlParser::getInt(e, "loopContinueRate", 0), 0, 100);
         info.inAnimName = SimpleXmlParser::getString(e, "inAnimName", "");
         info.outAnimName = SimpleXmlParser::getString(e, "outAnimName", "");
         std::vector<int> animRates;
-        forEachFrom(e, "anim", [&](const XMLElement* a) {
+        forEachFrom(e, "anim", [&](XmlElement a) {
             CatAnim anim;
             anim.name = SimpleXmlParser::getString(a, "name", "");
             anim.emotionRate = std::clamp(SimpleXmlParser::getInt(a, "emotionRate", 100), 0, 100);
@@ -90,16 +88,15 @@ const CatAnim* pickAnim(const CatAnimInfo& info, int draw) {
 
 CatAnimationTable CatAnimationTable::fromXml(const SimpleXmlParser& parser, const std::string& sourceName) {
     CatAnimationTable table;
-    const XMLElement* root = parser.getRootElement();
-    const XMLElement* document = root ? root->FirstChildElement() : nullptr;
+    const XmlElement document = parser.getRootElement().child();
     if (!document) {
         engine::logError("%s: no animation document", sourceName.c_str());
         return table;
     }
-    if (const XMLElement* start = SimpleXmlParser::getChildElement(document, "start")) {
+    if (const XmlElement start = SimpleXmlParser::getChildElement(document, "start")) {
         table.start = readAnimInfoList(SimpleXmlParser::getChildElement(start, "AnimInfoList"), sourceName);
     }
-    forEachFrom(document, "table", [&](const XMLElement* e) {
+    forEachFrom(document, "table", [&](XmlElement e) {
         CatAnimTableEntry entry;
         entry.hairballsMin = SimpleXmlParser::getInt(e, "hairballsMin", -1);
         entry.hairballsMax = SimpleXmlParser::getInt(e, "hairballsMax", -1);

@@ -113,7 +113,7 @@ void CatSlot::playNextAnimation() {
         info = &table_.start[std::size_t(startIndex_)];
         startIndex_ = -1;
     } else {
-        const double sinceTap = engine::clockNow() - getGameData().rules.lastTapTime;
+        const double sinceTap = engine::clockNow() - readGameData().rules.lastTapTime;
         const int active = hooks_.activeHairballs ? hooks_.activeHairballs() : 0;
         if (const CatAnimTableEntry* table = table_.findTable(active, sinceTap)) currentTable_ = table;
         if (currentTable_) {

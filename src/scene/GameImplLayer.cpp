@@ -109,7 +109,7 @@ void GameImplLayer::scheduleRoomFullReminder() {
 }
 
 void GameImplLayer::onEnterForeground() {
-    const GameData::GameRulesData& record = getGameData().rules;
+    const GameData::GameRulesData& record = readGameData().rules;
     if (record.isBoost) rules_.boostTimer.restart(record.boostElapsedTime);
     if (room_) room_->addResumeHairballs();
     if (record.isDreamTimerStarted) rules_.dreamCountdownTimer.restart(record.dreamElapsedTime);

@@ -13,6 +13,7 @@
 #include "model/AddOnRules.h"
 #include "model/EffectRates.h"
 #include "model/GameData.h"
+#include "model/HairballCountRules.h"
 #include "scene/GameRules.h"
 #include "scene/MainRoomLayer.h"
 #include "util/AudioManager.h"
@@ -40,11 +41,6 @@ Hairball::Kind kindFromRecord(std::int32_t kind) {
         return Hairball::Kind::Automatic;
     }
     return Hairball::Kind(kind);
-}
-
-void addCapped(BigInt& total, const BigInt& value) {
-    total += value;
-    if (total > GameData::kProductionCountMax) total = GameData::kProductionCountMax;
 }
 
 // Adds a hairball to the room root at z, or moves it there when it is already in.
@@ -90,7 +86,7 @@ void MainRoomLayer::saveHairballs() {
 
 void MainRoomLayer::restoreHairballs() {
     engine::logDebug("loadHairballs()");
-    const GameData& data = getGameData();
+    const GameData& data = readGameData();
     const int stored = std::clamp(data.hairballNum, 0, GameData::kHairballCapacity);
     for (int i = 0; i < stored; ++i) {
         Hairball* hairball = pool_.obtain();
@@ -122,7 +118,7 @@ void MainRoomLayer::addAutoHairballs() {
 }
 
 void MainRoomLayer::addResumeHairballs() {
-    const double away = engine::clockNow() - getGameData().suspendTime;
+    const double away = engine::clockNow() - readGameData().suspendTime;
     const double intervals = std::max(0.0, std::floor(away / double(GameData::kAutoHairballInterval)));
     const double counted = std::min(std::floor(double(GameData::kResumeMaxAddCount)), intervals);
     const int n = int(std::floor(std::min(counted * double(GameData::kResumeAddNumPerCount),
@@ -268,12 +264,7 @@ void MainRoomLayer::autoGather() {
 }
 
 void MainRoomLayer::onHairballArrived(Hairball* hairball) {
-    GameData& data = getGameData();
-    const BigInt& value = hairball->getValue();
-    addCapped(data.hairball, value);
-    addCapped(data.record.hairballTotal, value);
-    if (data.hairball > data.record.hairballMax) data.record.hairballMax = data.hairball;
-    if (hairball->getKind() == Hairball::Kind::Tap) addCapped(data.record.kindOneHairballTotal, value);
+    countGatheredHairballs(hairball->getValue(), hairball->getKind() == Hairball::Kind::Tap);
     rules_->isGatherSoundRequested = true;
 
     if (counterBasket_ && counterBasket_->getNumberOfRunningActions() == 0) {
@@ -288,7 +279,7 @@ void MainRoomLayer::onHairballArrived(Hairball* hairball) {
 void MainRoomLayer::pourDreamHairballs() {
     const engine::Rect balloon = getBalloonHitArea();
     const engine::Vec2 centre = roomRoot_->convertToNodeSpace({balloon.getMidX(), balloon.getMidY()});
-    const int n = getGameData().rules.dreamHairballNum;
+    const int n = readGameData().rules.dreamHairballNum;
     for (int i = 0; i < n; ++i) {
         const double angle = 2.0 * std::numbers::pi * double(i) / double(n);
         const engine::Vec2 from = centre + engine::Vec2(float(std::cos(angle) * kDreamRingRadius),

@@ -56,8 +56,7 @@ MainRoomLayer::~MainRoomLayer() = default;
 bool MainRoomLayer::initWithRules(GameRules* rules) {
     if (!GestureLayer::init() || !rules) return false;
     rules_ = rules;
-    GameData& data = getGameData();
-    currentCatIndex_ = std::clamp(data.currentCatIndex, 0, GameData::kActiveEntryCount - 1);
+    currentCatIndex_ = std::clamp(readGameData().currentCatIndex, 0, GameData::kActiveEntryCount - 1);
     if (!loadRoom()) return false;
     loadEffects();
     loadBoard();
@@ -184,7 +183,7 @@ void MainRoomLayer::update(float dt) {
 }
 
 void MainRoomLayer::updateCounter() {
-    const BigInt& balance = getGameData().hairball;
+    const BigInt& balance = readGameData().hairball;
     if (!counterText_ || (counterShown_ && balance == shownBalance_)) return;
     // Only a change is drawn anew, so a steady frame makes no text.
     shownBalance_ = balance;
@@ -194,7 +193,7 @@ void MainRoomLayer::updateCounter() {
 
 void MainRoomLayer::updateBoostEffect() {
     if (!boostEffect_ || !boostTimeline_) return;
-    const bool boost = getGameData().rules.isBoost;
+    const bool boost = readGameData().rules.isBoost;
     if (boost && !boostTimeline_->isPlaying()) {
         boostEffect_->setVisible(true);
         boostTimeline_->play("animation", true);

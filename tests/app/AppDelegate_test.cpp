@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -15,11 +16,16 @@
 #include "engine/files/FileUtils.h"
 #include "engine/headless/Driver.h"
 #include "engine/scene/Scene.h"
+#include "engine/files/TemporaryFolder.h"
 #include "engine/storage/KeyValueStore.h"
+#include "engine/storage/SqliteKeyValueStore.h"
 #include "model/GameData.h"
+#include "platform/GoogleAnalyticsTracker.h"
 #include "platform/Host.h"
+#include "platform/SNSLauncher.h"
 #include "testsupport/RecordingHost.h"
 #include "testsupport/TestWorld.h"
+#include "testsupport/StoreFaults.h"
 
 namespace {
 
@@ -59,8 +65,8 @@ TEST_F(AppDelegateTest, LaunchSetsUpTheEngineAndCountsTheFirstStart) {
     EXPECT_EQ(store.getInteger("appStartCount", -1), 1);
     EXPECT_EQ(store.getInteger("appPreviousTime", -1), engine::systemSeconds());
     EXPECT_EQ(store.getInteger("debugLanguageType", 0), -1) << "defaults are given";
-    EXPECT_FLOAT_EQ(driver.backend().musicVolume(), Common::getBGMVolume());
-    EXPECT_FLOAT_EQ(driver.backend().effectsVolume(), Common::getSEVolume());
+    EXPECT_FLOAT_EQ(driver.backend().musicVolume(), 0.2f);
+    EXPECT_FLOAT_EQ(driver.backend().effectsVolume(), 1.0f);
 }
 
 // Each frame size in a world of its own.
@@ -92,7 +98,6 @@ TEST_F(AppDelegateTest, SoundSettingsThatAreOffLaunchSilent) {
         getGameData().setting.isSE = false;
         driver.enterBackground();
     }
-    getGameData() = GameData{};
     engine::headless::Driver& restarted = world_.restartDriver();
     app::AppDelegate delegate = makeApp();
     ASSERT_TRUE(restarted.launch(delegate));
@@ -140,6 +145,48 @@ TEST_F(AppDelegateTest, BackgroundSavesAndStopsAndForegroundResumes) {
     EXPECT_EQ(engine::keyValueStore().getInteger("appStartCount", 0), 2);
 }
 
+TEST_F(AppDelegateTest, EachBackgroundReportsTheTapsSinceThePreviousOne) {
+    app::AppDelegate delegate = makeApp();
+    ASSERT_TRUE(driver.launch(delegate));
+    const auto tapCounts = [this] {
+        std::vector<std::string> labels;
+        for (const auto& event : world_.host().events()) {
+            if (event.category == "GameCount" && event.action == "TapCount") labels.push_back(event.label);
+        }
+        return labels;
+    };
+    getGameData().tapCount = 42;
+    driver.enterBackground();
+    EXPECT_EQ(tapCounts(), std::vector<std::string>{"42"});
+    EXPECT_EQ(world_.host().events().back(), (testsupport::AnalyticsEvent{"GameCount", "TapCount", "42", 1}));
+    driver.enterForeground();
+    getGameData().tapCount += 3;
+    driver.enterBackground();
+    EXPECT_EQ(tapCounts(), (std::vector<std::string>{"42", "3"}));
+}
+
+TEST_F(AppDelegateTest, TheBackgroundSequenceRunsOnWhenTheSaveFails) {
+    engine::TemporaryFolder folder{"hb-app-store"};
+    const std::string path = folder.file("store.sqlite");
+    engine::setKeyValueStore(engine::SqliteKeyValueStore::open(path));
+    app::AppDelegate delegate = makeApp();
+    ASSERT_TRUE(driver.launch(delegate));
+    listen(driver.director());
+    ASSERT_TRUE(testsupport::refuseWritesOf(path, "PASDV3"));
+    getGameData().tapCount = 7;
+    world_.log().clear();
+
+    driver.enterBackground();
+    EXPECT_TRUE(world_.log().hasError("the game could not be saved")) << world_.log().all();
+    EXPECT_EQ(heard_, std::vector<std::string>{"EnterBackgroundCustomEvent"});
+    EXPECT_EQ(world_.host().events().back(), (testsupport::AnalyticsEvent{"GameCount", "TapCount", "7", 1}));
+    EXPECT_EQ(getGameData().tapCount, 0);
+    EXPECT_TRUE(driver.director().isPaused()) << "the engine still stops";
+    EXPECT_FALSE(driver.director().isAnimating());
+    EXPECT_TRUE(driver.backend().isAudioPaused());
+    EXPECT_TRUE(delegate.inBackground());
+}
+
 TEST_F(AppDelegateTest, TheLaunchInstallsTheHostItWasGivenAndReportsToIt) {
     auto given = std::make_unique<testsupport::RecordingHost>();
     testsupport::RecordingHost* host = given.get();
@@ -153,6 +200,70 @@ TEST_F(AppDelegateTest, TheLaunchInstallsTheHostItWasGivenAndReportsToIt) {
                                   {"Resolution", "VisibleSize", " 720x1280", 1},
                                   {"Resolution", "FrameSize", " 720x1280", 1},
                               }));
+}
+
+TEST_F(AppDelegateTest, TheLaunchStartsThePublisherFirstAndSetsUpAnalytics) {
+    app::AppDelegate delegate = makeApp();
+    ASSERT_TRUE(driver.launch(delegate));
+    const auto& calls = world_.host().calls();
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls.front(), (testsupport::HostCall{"callPublisher", {"Start"}}));
+    EXPECT_EQ(world_.host().callsOf("callPublisher").size(), 1u);
+    EXPECT_EQ(GoogleAnalyticsTracker::data().trackingId, "UA-XXXXXXXX-Y");
+}
+
+// The launch with the build's content, so the strings file holds the reminder texts.
+class AppDelegateContentTest : public AppDelegateTest {
+protected:
+    static app::AppDelegate makeContentApp() {
+        return app::AppDelegate(nullptr, HB_BINARY_DIR "/data", [] { return engine::Scene::create(); });
+    }
+    static std::vector<std::string> reminderTexts() {
+        std::vector<std::string> texts;
+        const auto strings = engine::Director::getInstance()->getFileUtils().getValueMapFromFile(Common::getStringsPath());
+        for (int n = 1; n <= 5; ++n) {
+            const auto it = strings.find(engine::formatString("notificationNotStarted%02d", n));
+            if (it != strings.end()) texts.push_back(it->second);
+        }
+        return texts;
+    }
+};
+
+TEST_F(AppDelegateContentTest, BackgroundSchedulesTheComeBackReminderAndForegroundCancelsIt) {
+    app::AppDelegate delegate = makeContentApp();
+    ASSERT_TRUE(driver.launch(delegate));
+    const std::vector<std::string> texts = reminderTexts();
+    ASSERT_EQ(texts.size(), 5u) << "the five reminder texts are content";
+    bool shared = false;
+    SNSLauncher::launchTwitter("t", "u", "v", [&shared](bool done) { shared = done; });
+    world_.host().clear();
+
+    driver.enterBackground();
+    const auto scheduled = world_.host().callsOf("sendLocalNotification");
+    ASSERT_EQ(scheduled.size(), 1u);
+    EXPECT_EQ(scheduled[0].args[0], "0");
+    EXPECT_EQ(scheduled[0].args[1], "259200") << "three days ahead";
+    EXPECT_EQ(scheduled[0].args[2], "") << "no title";
+    EXPECT_NE(std::find(texts.begin(), texts.end(), scheduled[0].args[3]), texts.end()) << scheduled[0].args[3];
+    EXPECT_FALSE(shared);
+
+    world_.host().clear();
+    driver.enterForeground();
+    EXPECT_EQ(world_.host().callsOf("cancelAllLocalNotification").size(), 1u);
+    EXPECT_TRUE(shared) << "a share counts as done on the return";
+}
+
+TEST_F(AppDelegateContentTest, WithNotificationsOffTheBackgroundStillSavesAndReports) {
+    app::AppDelegate delegate = makeContentApp();
+    ASSERT_TRUE(driver.launch(delegate));
+    getGameData().setting.isNotification = false;
+    getGameData().tapCount = 3;
+    world_.store().remove("PASDV3");
+    world_.host().clear();
+    driver.enterBackground();
+    EXPECT_TRUE(world_.host().callsOf("sendLocalNotification").empty());
+    EXPECT_TRUE(world_.store().contains("PASDV3"));
+    EXPECT_EQ(world_.host().events(), (std::vector<testsupport::AnalyticsEvent>{{"GameCount", "TapCount", "3", 1}}));
 }
 
 TEST_F(AppDelegateTest, LaunchFailsWithoutAFirstScene) {

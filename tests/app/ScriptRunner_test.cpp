@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -17,18 +18,22 @@
 #include "engine/headless/Driver.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
+#include "engine/files/TemporaryFolder.h"
 #include "engine/storage/KeyValueStore.h"
+#include "testsupport/TestWorld.h"
 
 namespace {
 
 class ScriptRunnerTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        engine::setKeyValueStore(nullptr);
+    static engine::headless::DriverOptions halfSizeFrame() {
         engine::headless::DriverOptions options;
         options.frameWidth = 360;  // half the design size: design points are not pixels here
         options.frameHeight = 640;
-        driver_ = std::make_unique<engine::headless::Driver>(options);
+        return options;
+    }
+
+    void SetUp() override {
         ASSERT_TRUE(driver_->launch(delegate_));
         engine::EventDispatcher& events = driver_->director().getEventDispatcher();
         auto* touches = engine::EventListenerTouchOneByOne::create();
@@ -44,11 +49,6 @@ protected:
         keys->onKeyReleased = [this](engine::KeyCode, engine::Event*) { seen_.push_back("back released"); };
         events.addEventListenerWithFixedPriority(keys, -1);
     }
-    void TearDown() override {
-        driver_.reset();
-        engine::setKeyValueStore(nullptr);
-    }
-
     void record(const char* what, engine::Touch* t) {
         seen_.push_back(std::string(what) + " " + std::to_string(std::lround(t->getLocation().x)) + "," +
                         std::to_string(std::lround(t->getLocation().y)) + " @" +
@@ -76,7 +76,8 @@ protected:
         scene->addChild(hidden);
         return scene;
     }};
-    std::unique_ptr<engine::headless::Driver> driver_;
+    testsupport::TestWorld world_{testsupport::TestWorld::headless(halfSizeFrame())};
+    engine::headless::Driver* driver_ = &world_.driver();
     std::vector<std::string> seen_;
 };
 
@@ -159,10 +160,11 @@ TEST_F(ScriptRunnerTest, TheWindowsOwnInputResizesAndEndsTheRunButDoesNotTouch) 
 
 TEST_F(ScriptRunnerTest, KeysExpectationsAndStops) {
     auto outcome = run("key back\nexpect-node box visible\nexpect-node box hidden\nexpect-node nothing hidden\n"
-                       "expect-node nothing visible\n");
-    EXPECT_EQ(seen_, (std::vector<std::string>{"back pressed", "back released"}));
+                       "expect-node nothing visible\nkey back\n");
     EXPECT_EQ(outcome.status, 1);
-    EXPECT_EQ(outcome.failedLine, 3) << "expectations fail but the run goes on";
+    EXPECT_EQ(outcome.failedLine, 3) << "the first failed expectation is reported";
+    EXPECT_EQ(seen_, (std::vector<std::string>{"back pressed", "back released", "back pressed", "back released"}))
+        << "expectations fail but the run goes on to the last line";
 
     seen_.clear();
     outcome = run("tap-node nothing\ntap 1 1\n");
@@ -243,6 +245,23 @@ TEST(ScriptRunnerStateTest, ExpectStateJudgesTheRecordsFields) {
         EXPECT_NE(check.message.find(reason), std::string::npos) << check.message;
     }
     EXPECT_FALSE(app::checkState("not json", "hairball", C::Equal, "1").holds);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ScriptRunnerTest, PublisherCodesReachTheRewardManagerAndCode50EndsTheSessionSaved) {
+    engine::TemporaryFolder folder;
+    const std::string shot = folder.file("never.png");
+    const engine::Bytes launchSave = engine::keyValueStore().getBinary("PASD", {});
+    const auto outcome = run("publisher 7\npublisher 7\npublisher 50\nscreenshot " + shot + "\n");
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(engine::keyValueStore().getInteger("Room1Times", 0), 2);
+    EXPECT_TRUE(delegate_.inBackground()) << "the background sequence ran, which saves";
+    EXPECT_NE(engine::keyValueStore().getBinary("PASD", {}), launchSave) << "saved again, with the suspend time";
+    EXPECT_TRUE(driver_->director().isEnded());
+    EXPECT_FALSE(std::filesystem::exists(shot)) << "nothing runs after the end";
 }
 
 }  // namespace

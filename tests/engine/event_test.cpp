@@ -7,6 +7,7 @@
 #include "engine/event/Touch.h"
 #include "engine/scene/Layer.h"
 #include "support/TestDriver.h"
+#include "testsupport/TestWorld.h"
 
 using namespace engine;
 
@@ -14,7 +15,8 @@ namespace {
 
 class EventTest : public ::testing::Test {
 protected:
-    headless::Driver driver{enginetest::testOptions()};
+    testsupport::TestWorld world{testsupport::TestWorld::headless(enginetest::testOptions())};
+    headless::Driver& driver = world.driver();
     Layer* layer = enginetest::runLayerScene(driver);
     EventDispatcher& dispatcher = driver.director().getEventDispatcher();
     std::vector<std::string> log;
@@ -219,8 +221,28 @@ TEST_F(EventTest, KeyboardListenersGetTheBackKey) {
     EXPECT_EQ((std::vector<std::string>{"down:back", "up:back"}), keys);
 }
 
+TEST_F(EventTest, AKeyboardListenerMayStopTheKeyForTheListenersAfterIt) {
+    std::vector<std::string> heard;
+    const auto add = [&](const char* name, int priority, bool stop) {
+        auto* keyboard = EventListenerKeyboard::create();
+        keyboard->onKeyPressed = [&heard, name, stop](KeyCode, Event* event) {
+            heard.push_back(name);
+            if (stop) event->stopPropagation();
+        };
+        dispatcher.addEventListenerWithFixedPriority(keyboard, priority);
+    };
+    add("first", 1, false);
+    add("dialog", 2, true);
+    add("screen below", 3, false);
+    driver.pressBack();
+    EXPECT_EQ((std::vector<std::string>{"first", "dialog"}), heard);
+    driver.pressBack();
+    EXPECT_EQ(4u, heard.size()) << "each key press starts unstopped";
+}
+
 TEST_F(EventTest, RegistrationMistakesAreLoggedAndIgnored) {
-    headless::LogCapture capture;
+    headless::LogCapture& capture = world.log();
+    capture.clear();  // what this test logs from here on
     auto* listener = recorder("x", true, false);
     dispatcher.addEventListenerWithFixedPriority(listener, 0);
     EXPECT_FALSE(listener->isRegistered());

@@ -9,8 +9,11 @@
 #include "engine/storage/KeyValueStore.h"
 #include "engine/storage/MemoryKeyValueStore.h"
 #include "model/GameData.h"
+#include "platform/CommonAndroid.h"
 #include "platform/GoogleAnalyticsTracker.h"
 #include "platform/Host.h"
+#include "platform/PublisherBridge.h"
+#include "platform/SNSLauncherAndroid.h"
 #include "testsupport/RecordingHost.h"
 
 namespace testsupport {
@@ -23,6 +26,9 @@ void restoreProcessWideState() {
     engine::setKeyValueStore(nullptr);
     platform::setHost(nullptr);
     GoogleAnalyticsTracker::setup({});
+    CommonAndroid::cancelYesNoDialog();
+    SNSLauncherAndroid::cancelPending();
+    platform::initZevmanager(nullptr);
     engine::timeAndChance().useSystemClock();
 }
 
@@ -68,6 +74,8 @@ TestWorld::~TestWorld() {
 
 GameData& TestWorld::record() { return getGameData(); }
 
+GameData& TestWorld::freshRecord() { return getGameData() = GameData{}; }
+
 engine::KeyValueStore& TestWorld::store() { return engine::keyValueStore(); }
 
 engine::MemoryKeyValueStore* TestWorld::memoryStore() {
@@ -85,6 +93,7 @@ engine::headless::Driver& TestWorld::driver() {
 engine::headless::Driver& TestWorld::restartDriver() {
     driver();  // fails without one
     driver_.reset();
+    freshRecord();
     driver_ = std::make_unique<engine::headless::Driver>(*driverOptions_);
     clock_ = &driver_->clock();
     return *driver_;

@@ -61,6 +61,7 @@ constexpr Grammar kGrammar[] = {
     {"expect-state", ScriptCommandKind::ExpectState, "FIELD OP VALUE"},
     {"count-nodes", ScriptCommandKind::CountNodes, "NAME OP N"},
     {"describe-room", ScriptCommandKind::DescribeRoom, ""},
+    {"publisher", ScriptCommandKind::Publisher, "CODE"},
     {"quit", ScriptCommandKind::Quit, ""},
 };
 
@@ -186,6 +187,12 @@ std::string readCommand(const std::vector<std::string>& words, ScriptCommand& co
             return "expected \"visible\" or \"hidden\", got \"" + words[2] + "\"";
         }
         command.visible = words[2] == "visible";
+        break;
+    case ScriptCommandKind::Publisher:
+        if (!numbers(1, 1) || values[0] != std::trunc(values[0]) || std::fabs(values[0]) > 2147483647.0) {
+            return "expected \"" + usage + "\" with a whole number";
+        }
+        command.code = int(values[0]);
         break;
     case ScriptCommandKind::Background:
     case ScriptCommandKind::Foreground:

@@ -6,7 +6,7 @@
 //   background                   foreground               away SECONDS
 //   screenshot FILE              dump-state FILE          expect-node NAME visible|hidden
 //   expect-state FIELD OP VALUE  count-nodes NAME OP N    describe-room
-//   quit
+//   publisher CODE               quit
 //
 // OP is one of == != < <= > >=.
 //
@@ -38,6 +38,7 @@ enum class ScriptCommandKind {
     ExpectState,
     CountNodes,
     DescribeRoom,
+    Publisher,
     Quit,
 };
 
@@ -54,6 +55,7 @@ struct ScriptCommand {
     Comparison comparison = Comparison::Equal;  // expect-state, count-nodes
     std::string value;     // expect-state
     long long count = 0;   // count-nodes
+    int code = 0;          // publisher: the callback code delivered
 };
 
 struct ScriptParseResult {

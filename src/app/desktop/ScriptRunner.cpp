@@ -1,24 +1,21 @@
 #include "app/desktop/ScriptRunner.h"
 
-#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 
-#include "app/desktop/NodeSearch.h"
-#include "app/desktop/StateExpectation.h"
 #include "engine/backend/Backend.h"
 #include "engine/base/Log.h"
-#include "engine/base/TimeAndChance.h"
 #include "engine/director/Director.h"
+#include "engine/scene/NodeSearch.h"
 #include "engine/scene/Scene.h"
+#include "app/desktop/StateExpectation.h"
 #include "scene/MainRoomLayer.h"
+#include "platform/PublisherBridge.h"
 
 namespace app {
 
 namespace {
-
-enum TouchKind { kBegan, kMoved, kEnded };
 
 std::string absolute(const std::string& path) {
     std::error_code error;
@@ -35,9 +32,11 @@ bool writeText(const std::string& path, const std::string& text) {
 }  // namespace
 
 ScriptRunner::ScriptRunner(engine::Director& director, engine::ManualClock& clock, StateDump stateDump)
-    : director_(director), clock_(clock), stateDump_(std::move(stateDump)) {}
+    : director_(director), player_(director, clock), stateDump_(std::move(stateDump)) {
+    player_.setFrameGate([this] { return readLiveInput(); });
+}
 
-bool ScriptRunner::frame() {
+bool ScriptRunner::readLiveInput() {
     if (liveInput_) {
         liveInputs_.clear();
         liveInput_->pollInput(liveInputs_);
@@ -49,30 +48,7 @@ bool ScriptRunner::frame() {
             }
         }
     }
-    if (quit_ || director_.isEnded()) return false;
-    // Counted from the run's start: adding 1/60 to seconds since the epoch again and again
-    // would drift by microseconds a second.
-    ++frameCount_;
-    clock_.set(origin_ + double(frameCount_) * kFrameSeconds);
-    director_.stepFrame(float(kFrameSeconds));
-    return true;
-}
-
-bool ScriptRunner::frames(double seconds, bool atLeastOne) {
-    long count = std::lround(seconds / kFrameSeconds);
-    if (atLeastOne && count < 1) count = 1;
-    for (long i = 0; i < count; ++i) {
-        if (!frame()) return false;
-    }
-    return true;
-}
-
-void ScriptRunner::touch(int kind, float designX, float designY) {
-    const engine::Vec2 pixel = director_.getDesignResolution().designToFrame(engine::Vec2(designX, designY));
-    const std::vector<engine::TouchInput> touches{{0, pixel.x, pixel.y}};
-    if (kind == kBegan) director_.handleTouchesBegan(touches);
-    if (kind == kMoved) director_.handleTouchesMoved(touches);
-    if (kind == kEnded) director_.handleTouchesEnded(touches);
+    return !quit_ && !director_.isEnded();
 }
 
 bool ScriptRunner::runOne(const ScriptCommand& c, ScriptOutcome& outcome) {
@@ -82,14 +58,12 @@ bool ScriptRunner::runOne(const ScriptCommand& c, ScriptOutcome& outcome) {
         outcome.status = 1;
         if (outcome.failedLine == 0) outcome.failedLine = c.line;
     };
+    const engine::Vec2 point(c.x1, c.y1);
     switch (c.kind) {
     case K::Wait:
-        return frames(c.seconds);
+        return player_.runFrames(c.seconds);
     case K::Tap:
-        touch(kBegan, c.x1, c.y1);
-        if (!frame()) return false;
-        touch(kEnded, c.x1, c.y1);
-        return frame();
+        return player_.tap(point);
     case K::TapNode: {
         engine::Node* node = nodeToTap(c);
         if (!node) {
@@ -97,44 +71,24 @@ bool ScriptRunner::runOne(const ScriptCommand& c, ScriptOutcome& outcome) {
             fail("no shown node \"" + c.text + "\"" + (c.ordinal ? " #" + std::to_string(c.ordinal) : "") + " to tap");
             return false;
         }
-        const engine::Vec2 centre = worldCentreOf(*node);
-        touch(kBegan, centre.x, centre.y);
-        if (!frame()) return false;
-        touch(kEnded, centre.x, centre.y);
-        return frame();
+        return player_.tap(engine::worldCentreOf(*node));
     }
-    case K::Swipe: {
-        touch(kBegan, c.x1, c.y1);
-        const long steps = std::max(1L, std::lround(c.seconds / kFrameSeconds));
-        for (long i = 1; i <= steps; ++i) {
-            if (!frame()) return false;
-            const float t = float(i) / float(steps);
-            touch(kMoved, c.x1 + (c.x2 - c.x1) * t, c.y1 + (c.y2 - c.y1) * t);
-        }
-        touch(kEnded, c.x2, c.y2);
-        return frame();
-    }
+    case K::Swipe:
+        return player_.swipe(point, engine::Vec2(c.x2, c.y2), c.seconds);
     case K::Hold:
-        touch(kBegan, c.x1, c.y1);
-        if (!frames(c.seconds, true)) return false;
-        touch(kEnded, c.x1, c.y1);
-        return frame();
+        return player_.hold(point, c.seconds);
     case K::KeyBack:
-        director_.handleKeyPressed(engine::KeyCode::Back);
-        director_.handleKeyReleased(engine::KeyCode::Back);
-        return frame();
+        player_.pressKey(engine::KeyCode::Back);
+        return player_.step();
     case K::Background:
-        director_.enterBackground();
+        player_.enterBackground();
         return true;
     case K::Foreground:
-        director_.enterForeground();
-        return frame();
+        player_.enterForeground();
+        return player_.step();
     case K::Away:
-        director_.enterBackground();
-        origin_ += c.seconds;
-        clock_.set(origin_ + double(frameCount_) * kFrameSeconds);
-        director_.enterForeground();
-        return frame();
+        player_.away(c.seconds);
+        return player_.step();
     case K::Screenshot: {
         const std::string path = absolute(c.text);
         if (!director_.captureScreen(path)) {
@@ -157,13 +111,17 @@ bool ScriptRunner::runOne(const ScriptCommand& c, ScriptOutcome& outcome) {
         return true;
     }
     case K::ExpectNode: {
-        const bool shown = findTopShownNode(director_.getRunningScene(), c.text) != nullptr;
+        const bool shown = engine::findTopShownNode(director_.getRunningScene(), c.text) != nullptr;
         if (shown != c.visible) {
             fail("expected node \"" + c.text + "\" " + (c.visible ? "visible" : "hidden") + ", but it is " +
                  (shown ? "visible" : "hidden"));
         }
         return true;
     }
+    case K::Publisher:
+        // As the publisher's side calls back on the phone.
+        platform::ZevCallC(c.code);
+        return player_.step();
     case K::ExpectState: {
         if (!stateDump_) {
             fail("this program cannot read the game record");
@@ -174,8 +132,8 @@ bool ScriptRunner::runOne(const ScriptCommand& c, ScriptOutcome& outcome) {
         return true;
     }
     case K::CountNodes: {
-        const long long shown =
-            static_cast<long long>(findShownNodesInReadingOrder(director_.getRunningScene(), c.text).size());
+        const auto shown =
+            static_cast<long long>(engine::findShownNodesInReadingOrder(director_.getRunningScene(), c.text).size());
         if (!holds(shown, c.comparison, c.count)) {
             fail("expected the shown nodes \"" + c.text + "\" to number " + comparisonText(c.comparison) + " " +
                  std::to_string(c.count) + ", but " + std::to_string(shown) + " are shown");
@@ -201,8 +159,8 @@ bool ScriptRunner::runOne(const ScriptCommand& c, ScriptOutcome& outcome) {
 }
 
 engine::Node* ScriptRunner::nodeToTap(const ScriptCommand& c) const {
-    if (c.ordinal == 0) return findTopShownNode(director_.getRunningScene(), c.text);
-    const std::vector<engine::Node*> shown = findShownNodesInReadingOrder(director_.getRunningScene(), c.text);
+    if (c.ordinal == 0) return engine::findTopShownNode(director_.getRunningScene(), c.text);
+    const std::vector<engine::Node*> shown = engine::findShownNodesInReadingOrder(director_.getRunningScene(), c.text);
     return std::size_t(c.ordinal) <= shown.size() ? shown[std::size_t(c.ordinal - 1)] : nullptr;
 }
 
@@ -217,8 +175,6 @@ const MainRoomLayer* ScriptRunner::findRoom(const engine::Node* node) {
 
 ScriptOutcome ScriptRunner::run(const std::vector<ScriptCommand>& commands) {
     ScriptOutcome outcome;
-    origin_ = clock_.now();
-    frameCount_ = 0;
     for (const auto& command : commands) {
         if (!runOne(command, outcome)) break;
     }
