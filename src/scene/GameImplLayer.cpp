@@ -7,10 +7,14 @@
 #include "engine/base/TimeAndChance.h"
 #include "engine/director/Director.h"
 #include "engine/event/EventDispatcher.h"
+#include "engine/event/EventListener.h"
 #include "engine/files/FileUtils.h"
 #include "model/CatGoodsRules.h"
 #include "model/GameData.h"
-#include "platform/Host.h"
+#include "platform/ADGConnection.h"
+#include "platform/LocalNotification.h"
+#include "reward/ZevCloub.h"
+#include "reward/Zevmanager.h"
 #include "scene/MainRoomLayer.h"
 #include "util/AudioManager.h"
 #include "util/TextHelpers.h"
@@ -20,6 +24,8 @@ namespace {
 constexpr const char* kNormalMusic = "sound/bgm/normal.wav";
 constexpr const char* kGatherSound = "sound/se/gather.wav";
 constexpr int kRoomFullNotificationId = 1;
+constexpr int kRoomFullNotificationKind = 1;
+constexpr int kListenerPriority = 1;
 
 }  // namespace
 
@@ -34,12 +40,70 @@ GameImplLayer::GameImplLayer() {
                                                        [this](engine::EventCustom*) { onEnterBackground(); }));
     listeners_.push_back(events.addCustomEventListener(Common::getEnterForegroundEventName(),
                                                        [this](engine::EventCustom*) { onEnterForeground(); }));
+    listeners_.push_back(events.addCustomEventListener(
+        Common::getOnActivityLifecycleEventName(),
+        [this](engine::EventCustom* event) { onActivityLifecycle(event ? event->getData() : std::string()); }));
+    auto* keys = engine::EventListenerKeyboard::create();
+    keys->onKeyReleased = [this](engine::KeyCode key, engine::Event*) {
+        if (key == engine::KeyCode::Back) onBackKey();
+    };
+    events.addEventListenerWithFixedPriority(keys, kListenerPriority);
+    listeners_.push_back(keys);
 }
 
 GameImplLayer::~GameImplLayer() {
     if (engine::Director* director = engine::Director::getInstance()) {
-        for (engine::EventListener* listener : listeners_) director->getEventDispatcher().removeEventListener(listener);
+        engine::EventDispatcher& events = director->getEventDispatcher();
+        for (engine::EventListener* listener : listeners_) events.removeEventListener(listener);
+        events.removeCustomEventListeners(ZevCloub::kShowAdEvent);
     }
+}
+
+void GameImplLayer::onEnter() {
+    engine::Layer::onEnter();
+    initADG();
+}
+
+void GameImplLayer::onExit() {
+    ADGConnection::finishADG();
+    engine::Layer::onExit();
+}
+
+void GameImplLayer::initADG() {
+    const bool tablet = Common::isTablet();
+    ADGConnection::initADG(tablet ? Common::getAdIdTabletBanner() : Common::getAdIdBanner(), tablet ? "TABLET" : "SP", 1,
+                           0, [](const std::string& event, const std::string&) {
+                               if (event == "ADGOpenUrl") Common::analyticsSendEvent("GameCount", "Boost", "AdNormal", 1);
+                           });
+}
+
+void GameImplLayer::onActivityLifecycle(const std::string& data) {
+    engine::logInfo("GameImplLayer::onActivityLifecycleListener()");
+    engine::logInfo("dataStr: %s", data.c_str());
+    if (data == "onCreated" && bannerFinished_) {
+        initADG();
+        bannerFinished_ = false;
+    } else if (data == "onDestroyed" && !bannerFinished_) {
+        ADGConnection::finishADG();
+        bannerFinished_ = true;
+    }
+}
+
+void GameImplLayer::onBackKey() {
+    if (!Zevmanager::getInstance()->isOwnQuitDialog()) {
+        Zevmanager::getInstance()->ZevManagerCallJni("Quite", false);
+        return;
+    }
+    const auto strings = engine::Director::getInstance()->getFileUtils().getValueMapFromFile(Common::getStringsPath());
+    const auto text = [&strings](const char* key) {
+        const auto found = strings.find(key);
+        return found == strings.end() ? std::string() : found->second;
+    };
+    Common::showYesNoDialog(text("appFinishDialogTitle"), text("appFinishDialogMessage"),
+                            text("appFinishDialogPositiveText"), text("appFinishDialogNegativeText"),
+                            [](const std::string& answer) {
+                                if (answer == "positive") Common::endApplication();
+                            });
 }
 
 bool GameImplLayer::init() {
@@ -63,6 +127,8 @@ bool GameImplLayer::init() {
 
     util::AudioManager::getInstance()->playBGM(kNormalMusic, true);
     scheduleUpdate();
+    listeners_.push_back(engine::Director::getInstance()->getEventDispatcher().addCustomEventListener(
+        ZevCloub::kShowAdEvent, [](engine::EventCustom*) { Zevmanager::getInstance()->ZevManagerCallJni("ADCloub", true); }));
     return true;
 }
 
@@ -104,8 +170,8 @@ void GameImplLayer::scheduleRoomFullReminder() {
     const std::string key = engine::formatString("notificationCleaning%02d", engine::random().nextInt(1, 5));
     const auto strings = engine::Director::getInstance()->getFileUtils().getValueMapFromFile(Common::getStringsPath());
     const auto text = strings.find(key);
-    platform::host().sendLocalNotification(kRoomFullNotificationId, int(delay), "",
-                                           text == strings.end() ? std::string() : text->second);
+    LocalNotification::schedule(kRoomFullNotificationId, int(delay), text == strings.end() ? std::string() : text->second,
+                                kRoomFullNotificationKind);
 }
 
 void GameImplLayer::onEnterForeground() {

@@ -6,9 +6,12 @@
 // hairballs into the record (the app saves right after) and schedules the room-full reminder;
 // coming back it resumes the timers and lets the room bring the hairballs for the time away.
 //
-// The listeners are registered by the constructor with fixed priority 1 and removed by the
+// The back key opens the quit dialog (whose yes saves and ends the app), or, once the publisher
+// took the quit over, hands it to the publisher; the cloud's offer ("CloubShowAD") asks the
+// publisher for the ad. The listeners are registered with fixed priority 1 and removed by the
 // destructor. The room's handle is valid while this layer lives.
 
+#include <string>
 #include <vector>
 
 #include "engine/scene/Layer.h"
@@ -32,6 +35,8 @@ public:
     MainRoomLayer* getRoom() const { return room_; }
 
     void update(float dt) override;
+    void onEnter() override;
+    void onExit() override;
 
     // The app goes to the background / comes back (the custom events' handlers).
     void onEnterBackground();
@@ -41,10 +46,18 @@ protected:
     GameImplLayer();
     bool init() override;
 
+    // The back key released.
+    void onBackKey();
+
 private:
     void scheduleRoomFullReminder();
+    // The banner ad, on a phone's or a tablet's place.
+    void initADG();
+    // The host activity was created or destroyed ("onCreated", "onDestroyed").
+    void onActivityLifecycle(const std::string& data);
 
     GameRules rules_;
     MainRoomLayer* room_ = nullptr;
     std::vector<engine::EventListener*> listeners_;  // registered with the dispatcher, which retains them
+    bool bannerFinished_ = false;
 };

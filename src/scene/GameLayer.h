@@ -1,6 +1,6 @@
 #pragma once
 // GameLayer: the factory of the scene the whole game is played in. The scene holds the game
-// root (GameImplLayer) and nothing else the caller needs to know of.
+// root (GameImplLayer) and the node that drives the reward manager every frame (ZevUpdateNode).
 
 namespace engine {
 class Scene;

@@ -201,6 +201,7 @@ int MainRoomLayer::countTapHairballs() {
     const int n = std::min(engine::random().nextInt(low, low + 1), stock);
     stock -= n;
     record.tapHairballStock = stock;
+    if (stock == 0) offerRewardCloud();
     return n;
 }
 

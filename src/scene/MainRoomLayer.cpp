@@ -8,10 +8,13 @@
 #include "engine/base/TimeAndChance.h"
 #include "engine/director/Director.h"
 #include "engine/layout/LayoutLoader.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrame.h"
 #include "engine/ui/Text.h"
 #include "model/GameData.h"
+#include "reward/ZevCloub.h"
+#include "reward/Zevmanager.h"
 #include "scene/GameRules.h"
 #include "util/AudioManager.h"
 #include "util/TextHelpers.h"
@@ -28,6 +31,11 @@ constexpr float kPressedCatScale = 0.98f;
 constexpr float kPressedBalloonScale = 0.9f;
 constexpr int kSwipeSoundEvery = 35;
 constexpr float kJapaneseCounterKerning = -8.0f;
+constexpr int kCloudCoolDownKind = 0;
+constexpr float kCloudCoolDownSlack = 5.0f;  // seconds: a cool-down about to end counts as over
+constexpr float kCloudStartBeyondRight = 140.0f;
+constexpr float kCloudHeight = 330.0f;
+constexpr int kCloudZOrder = 15;
 
 // A layout under the room root, hidden, with its timeline; null (logged) when missing.
 engine::layout::LoadedLayout addHidden(engine::Node* parent, const std::string& path, int z) {
@@ -207,6 +215,25 @@ void MainRoomLayer::startFloorEffectCleaning() {
     if (!cleaningEffect_ || !cleaningTimeline_) return;
     cleaningEffect_->setVisible(true);
     cleaningTimeline_->play("animation", false);
+}
+
+void MainRoomLayer::offerRewardCloud() {
+    Zevmanager* manager = Zevmanager::getInstance();
+    if (manager->getCoolDown(kCloudCoolDownKind) > kCloudCoolDownSlack) return;
+    manager->SetCloubCD();
+    if (auto* cloub = dynamic_cast<ZevCloub*>(manager->getCloub())) {
+        cloub->StartCloub();
+        return;
+    }
+    engine::Director* director = engine::Director::getInstance();
+    engine::Scene* scene = director->getRunningScene();
+    ZevCloub* cloub = scene ? ZevCloub::create() : nullptr;
+    if (!cloub) return;
+    const engine::Size visible = director->getVisibleSize();
+    cloub->StartCloub();
+    cloub->setPosition(visible.width + kCloudStartBeyondRight, kCloudHeight + visible.height * 0.5f);
+    manager->setCloub(cloub);
+    scene->addChild(cloub, kCloudZOrder);
 }
 
 engine::Rect MainRoomLayer::getBalloonHitArea() const {

@@ -113,6 +113,9 @@ private:
     // The dream's ring of hairballs around the balloon.
     void pourDreamHairballs();
     void onHairballArrived(Hairball* hairball);
+    // The tap stock ran out: the floating cloud offers unlimited tapping, unless its cool-down
+    // has more than a few seconds left.
+    void offerRewardCloud();
     // At the cap on automatic, resume and grooming hairballs.
     bool isRoomFull() const;
     // A cat number for a hairball's image: a random unlocked cat.
