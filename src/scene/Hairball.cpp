@@ -20,6 +20,7 @@ constexpr float kRollDuration = 0.25f;
 constexpr float kRollDegrees = 90.0f;
 constexpr float kGatherDelayMax = 0.1f;
 constexpr float kGatherDuration = 0.9f;
+constexpr int kFallbackFrameId = 11;  // the first cat's first variant
 
 }  // namespace
 
@@ -40,8 +41,11 @@ void Hairball::setFrameId(int frameId) {
     if (setSpriteFrame(name)) return;
     static std::set<std::string> reported;
     if (reported.insert(name).second) {
-        engine::logError("image_ext/kedama/sprites.plist: no sprite frame \"%s\"", name.c_str());
+        engine::logError("image_ext/kedama/sprites.plist: no sprite frame \"%s\"; the first cat's is shown",
+                         name.c_str());
     }
+    // Without an image it would have no size, and no finger could gather it.
+    setSpriteFrame(hairballFrameName(kFallbackFrameId));
 }
 
 void Hairball::actionAddedFromSide(engine::Vec2 start, engine::Vec2 target) {

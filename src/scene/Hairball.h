@@ -33,7 +33,8 @@ public:
     Kind getKind() const { return kind_; }
     void setKind(Kind kind) { kind_ = kind; }
     int getFrameId() const { return frameId_; }
-    // Sets the id and its image; a frame the sheet lacks is logged once and the image stays.
+    // Sets the id and its image; a frame the sheet lacks is logged once and the first cat's
+    // image is shown (the id is kept, so it is saved as it came).
     void setFrameId(int frameId);
 
     // Slides in from `start` to `target` in 1 s (eased out), turning a whole turn, clockwise

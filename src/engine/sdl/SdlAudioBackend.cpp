@@ -32,6 +32,17 @@ bool openDevice() {
     return true;
 }
 
+// The loaded data of a path from `cache`, read on first use. A file that cannot be read is
+// remembered as such (null), so it is reported once.
+template <typename Data, typename Load>
+Data* loadedOnce(std::map<std::string, Data*>& cache, const std::string& path, Load load, const char* what) {
+    if (auto found = cache.find(path); found != cache.end()) return found->second;
+    Data* loaded = load(path.c_str());
+    if (!loaded) logError("cannot read %s \"%s\": %s", what, path.c_str(), Mix_GetError());
+    cache.emplace(path, loaded);
+    return loaded;
+}
+
 }  // namespace
 
 std::unique_ptr<SdlAudioBackend> SdlAudioBackend::create(bool headless) {
@@ -94,13 +105,9 @@ void SdlAudioBackend::playMusic(const std::string& resolvedPath, bool loop) {
 }
 
 Mix_Music* SdlAudioBackend::loadedMusic(const std::string& path) {
-    if (auto found = musics_.find(path); found != musics_.end()) return found->second;
-    Mix_Music* loaded = Mix_LoadMUS(path.c_str());
-    if (!loaded) logError("cannot read music \"%s\": %s", path.c_str(), Mix_GetError());
-    // Kept until the backend goes (a piece that cannot be read is remembered as such), so the
-    // switch between the normal and the boost music never reads the files again.
-    musics_.emplace(path, loaded);
-    return loaded;
+    // Kept until the backend goes, so the switch between the normal and the boost music never
+    // reads the files again.
+    return loadedOnce(musics_, path, Mix_LoadMUS, "music");
 }
 
 void SdlAudioBackend::stopMusic() {
@@ -129,12 +136,7 @@ void SdlAudioBackend::setMusicVolume(float volume) {
 }
 
 Mix_Chunk* SdlAudioBackend::chunk(const std::string& path) {
-    if (auto found = chunks_.find(path); found != chunks_.end()) return found->second;
-    Mix_Chunk* loaded = Mix_LoadWAV(path.c_str());
-    if (!loaded) logError("cannot read sound \"%s\": %s", path.c_str(), Mix_GetError());
-    // A sound that cannot be read is remembered as such, so it is reported once.
-    chunks_.emplace(path, loaded);
-    return loaded;
+    return loadedOnce(chunks_, path, [](const char* file) { return Mix_LoadWAV(file); }, "sound");
 }
 
 void SdlAudioBackend::applyChannelVolume(int channel) {
