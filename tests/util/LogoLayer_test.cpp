@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/headless/Driver.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "testsupport/RecordingHost.h"
+#include "testsupport/TestWorld.h"
 #include "util/LogoLayer.h"
 
 namespace {
@@ -22,7 +27,8 @@ protected:
     }
     bool showsNext() const { return next && driver.runningScene() == next; }
 
-    engine::headless::Driver driver;
+    testsupport::TestWorld world{testsupport::TestWorld::headless()};
+    engine::headless::Driver& driver = world.driver();
     engine::Scene* logo = nullptr;
     engine::Scene* next = nullptr;
     int handOvers = 0;
@@ -34,6 +40,7 @@ TEST_F(LogoLayerTest, ShowsTheTitleOfTheLanguageInForceForOneSecond) {
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->getImageName(), "image_ext/ui/logo/zh-Hans/title.png");
     EXPECT_EQ(title->getPosition(), engine::Vec2(360, 640));
+    EXPECT_EQ(world.host().screens(), std::vector<std::string>{"Logo"});
     driver.advance(0.95);
     EXPECT_EQ(handOvers, 0);
     driver.advance(0.1);
