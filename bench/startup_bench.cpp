@@ -1,15 +1,19 @@
 // Start-up of the desktop program, headless, on the build's content with a fresh store.
 //
-// Each iteration starts `hairball --headless` with a script that runs one frame, dumps the save
-// data (a cheap command that logs a line) and quits. BM_StartToFirstFrame is the time from the
-// process's start to that line: the launch, the first scene and its first frame drawn and
-// presented (goal: under 300 ms). BM_StartToExit goes on to the end: the save at the end and the
-// shutdown are in it too.
+// Each iteration starts `hairball --headless` with a script and times it up to the line that
+// the script's `dump-save` logs right after the frames of interest (a cheap command), or up to
+// the program's exit. The first scene is the logo.
+//
+// BM_StartToFirstFrame: to the logo's first frame, drawn and presented (goal: under 300 ms).
+// BM_StartToExit: the same session to its end, the save at the end and the shutdown included.
+// BM_StartThroughTheLogo runs the logo's second of frames and the game scene's first frame, on a
+// frame of 72 x 128 pixels so the sixty logo frames cost next to nothing to draw; its time less
+// BM_StartToFirstFrameSmall's (the same start at that size) is what the hand-over to the game
+// scene costs beyond the logo's second (goal: under 100 ms).
 
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
-#include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -30,7 +34,8 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-constexpr const char* kFirstFrameLine = "save data ";
+// What dump-save logs; the scripts below put it right after the frames they time.
+constexpr const char* kMarkLine = "save data ";
 
 // The benchmark programs live in <build>/bench, the game program in <build>/src.
 fs::path hairballProgram() {
@@ -40,11 +45,11 @@ fs::path hairballProgram() {
 }
 
 struct Timings {
-    double toFirstFrame = -1;  // seconds to the first-frame line; -1 when it never came
-    double toExit = -1;        // seconds to the exit; -1 when the program failed
+    double toMark = -1;  // seconds to the marking line; -1 when it never came
+    double toExit = -1;  // seconds to the exit; -1 when the program failed
 };
 
-// Runs the program once with its output in a pipe, noting when the first-frame line appears.
+// Runs the program once with its output in a pipe, noting when the marking line appears.
 Timings timeOneRun(std::vector<char*>& argv) {
     Timings timings;
     int ends[2];
@@ -66,8 +71,8 @@ Timings timeOneRun(std::vector<char*>& argv) {
     char buffer[4096];
     for (ssize_t got; (got = read(ends[0], buffer, sizeof buffer)) > 0;) {
         log.append(buffer, std::size_t(got));
-        if (timings.toFirstFrame < 0 && log.find(kFirstFrameLine) != std::string::npos) {
-            timings.toFirstFrame = std::chrono::duration<double>(Clock::now() - start).count();
+        if (timings.toMark < 0 && log.find(kMarkLine) != std::string::npos) {
+            timings.toMark = std::chrono::duration<double>(Clock::now() - start).count();
         }
     }
     close(ends[0]);
@@ -79,7 +84,8 @@ Timings timeOneRun(std::vector<char*>& argv) {
     return timings;
 }
 
-void runStartUps(benchmark::State& state, double Timings::*measured) {
+// `frames` is the script up to the moment timed; `size` is "" for the default frame.
+void runProgram(benchmark::State& state, const char* frames, const std::string& size, double Timings::*measured) {
     const fs::path program = hairballProgram();
     if (!fs::exists(program)) {
         state.SkipWithError("build the hairball program first");
@@ -87,11 +93,12 @@ void runStartUps(benchmark::State& state, double Timings::*measured) {
     }
     const engine::TemporaryFolder scratch{"hb-bench"};
     const fs::path& folder = scratch.path();
-    const std::string script = (folder / "first_frame.txt").string();
-    std::ofstream(script) << "wait 0.0166\ndump-save " << (folder / "save.json").string() << "\nquit\n";
+    const std::string script = (folder / "start.txt").string();
+    std::ofstream(script) << frames << "dump-save " << (folder / "save.json").string() << "\nquit\n";
     const std::string store = (folder / "store.sqlite").string();
 
     std::vector<std::string> words{program.string(), "--headless", "--store", store, "--script", script};
+    if (!size.empty()) words.insert(words.end(), {"--size", size});
     std::vector<char*> argv;
     for (auto& w : words) argv.push_back(w.data());
     argv.push_back(nullptr);
@@ -100,18 +107,30 @@ void runStartUps(benchmark::State& state, double Timings::*measured) {
         std::error_code ignored;
         for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(store + suffix, ignored);
         const Timings timings = timeOneRun(argv);
-        if (timings.*measured < 0) {
-            state.SkipWithError("hairball failed or never showed its first frame");
+        if (timings.toExit < 0 || timings.*measured < 0) {
+            state.SkipWithError("hairball failed");
             break;
         }
         state.SetIterationTime(timings.*measured);
     }
 }
 
-void BM_StartToFirstFrame(benchmark::State& state) { runStartUps(state, &Timings::toFirstFrame); }
-void BM_StartToExit(benchmark::State& state) { runStartUps(state, &Timings::toExit); }
+constexpr const char* kOneFrame = "wait 0.0166\n";
+// The logo hands over in the frame that reaches 1 s; the game scene draws in the next.
+constexpr const char* kThroughTheLogo = "wait 1.0333\nexpect-node tap_area visible\n";
+
+void BM_StartToFirstFrame(benchmark::State& state) { runProgram(state, kOneFrame, "", &Timings::toMark); }
+void BM_StartToExit(benchmark::State& state) { runProgram(state, kOneFrame, "", &Timings::toExit); }
+void BM_StartToFirstFrameSmall(benchmark::State& state) {
+    runProgram(state, kOneFrame, "72x128", &Timings::toMark);
+}
+void BM_StartThroughTheLogo(benchmark::State& state) {
+    runProgram(state, kThroughTheLogo, "72x128", &Timings::toMark);
+}
 
 BENCHMARK(BM_StartToFirstFrame)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(BM_StartToExit)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_StartToFirstFrameSmall)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_StartThroughTheLogo)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "app/desktop/ProgramOptions.h"
 
 #include <charconv>
-#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 
@@ -24,19 +23,12 @@ bool parseSize(const std::string& text, int& width, int& height) {
            width > 0 && height > 0 && width <= kLargestFrame && height <= kLargestFrame;
 }
 
-bool parseSeed(const std::string& text, std::uint32_t& seed) {
+// A whole number of the type, nothing else.
+template <typename Number>
+bool parseWhole(const std::string& text, Number& number) {
     const char* end = text.data() + text.size();
-    auto [stop, error] = std::from_chars(text.data(), end, seed);
+    auto [stop, error] = std::from_chars(text.data(), end, number);
     return error == std::errc() && stop == end && !text.empty();
-}
-
-// Seconds since the epoch up to the year 9999.
-bool parseClockStart(const std::string& text, double& seconds) {
-    constexpr double kLatest = 253'402'300'799.0;
-    char* end = nullptr;
-    seconds = std::strtod(text.c_str(), &end);
-    return !text.empty() && end == text.c_str() + text.size() && std::isfinite(seconds) && seconds >= 0 &&
-           seconds <= kLatest;
 }
 
 }  // namespace
@@ -94,13 +86,12 @@ const char* programUsage() {
            "  --headless     draw offscreen, no window and no sound device\n"
            "  --size WxH     window or frame size in pixels (default: 720x1280 fitted to the screen)\n"
            "  --seed N       seed of the random numbers\n"
-           "  --clock SECONDS\n"
-           "                 where the virtual clock of --script and --demo starts (seconds since the\n"
-           "                 epoch; default: now), so that a session can be replayed exactly\n"
+           "  --clock EPOCH  the second a scripted session's virtual clock starts at (default: now)\n"
            "  --log FILE     also write the log to FILE\n"
            "  --script FILE  play a scripted session in virtual time, then exit\n"
            "  --demo         play the built-in demonstration and write its screenshots\n"
            "  --keep         keep the fresh store of --script or --demo (removed at exit otherwise)\n"
+           "  --gallery      the gallery of the content's layouts instead of the game\n"
            "  --version      print the version and exit\n"
            "  --help         print this and exit\n";
 }
@@ -149,26 +140,27 @@ ProgramOptionsResult parseProgramOptions(const std::vector<std::string>& args, c
         } else if (word == "--seed") {
             if (!value(text)) return result;
             std::uint32_t seed = 0;
-            if (!parseSeed(text, seed)) {
+            if (!parseWhole(text, seed)) {
                 result.error = "--seed wants a whole number from 0 to 4294967295, got \"" + text + "\"";
                 return result;
             }
             o.seed = seed;
         } else if (word == "--clock") {
             if (!value(text)) return result;
-            double seconds = 0;
-            if (!parseClockStart(text, seconds)) {
-                result.error = "--clock wants seconds since the epoch (0 to the year 9999), got \"" + text + "\"";
+            std::int64_t clock = 0;
+            if (!parseWhole(text, clock) || clock < 0) {
+                result.error = "--clock wants seconds since the epoch (0 or more), got \"" + text + "\"";
                 return result;
             }
-            o.clockStart = seconds;
+            o.clock = clock;
+        } else if (word == "--gallery") {
+            o.gallery = true;
         } else {
             result.error = "unknown option \"" + word + "\"";
             return result;
         }
     }
     if (o.demo && !o.scriptFile.empty()) result.error = "--demo and --script cannot be used together";
-    if (o.clockStart && !o.demo && o.scriptFile.empty()) result.error = "--clock needs --script or --demo";
     return result;
 }
 
