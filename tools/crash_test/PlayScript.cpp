@@ -7,14 +7,15 @@
 namespace crashtest {
 
 std::string defaultPlayScript() {
-    std::string script = "# the crash test's session: play, leave, come back\nwait 0.1\n";
-    // Few frames between saves: the saves, not the drawing, fill the session's time.
-    for (int round = 0; round < 12; ++round) {
-        script += "tap 600 640\n"
+    std::string script = "# the crash test's session: tap the cat, gather, leave, come back\nwait 1.1\n";
+    // Few frames between saves: the saves, not the drawing, fill much of the session's time.
+    for (int round = 0; round < 8; ++round) {
+        script += "tap-node tap_area\n"
+                  "tap-node tap_area\n"
+                  "swipe 60 260 660 260 0.1\n"
                   "background\n"
                   "foreground\n"
-                  "away 600\n"
-                  "tap 100 640\n";
+                  "away 600\n";
     }
     return script + "background\n";
 }

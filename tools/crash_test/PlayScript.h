@@ -5,9 +5,9 @@
 
 namespace crashtest {
 
-// Plays and leaves again and again: every background and every return from being away saves.
-// Written for what the program shows today; a longer session (menus, buying) only needs more
-// lines here or a script of its own (--script).
+// Taps the cat, strokes the floor, leaves and comes back, again and again: every background and
+// every return from being away saves, each with more hairballs. A longer session (menus,
+// buying) only needs more lines here or a script of its own (--script).
 std::string defaultPlayScript();
 
 // The script with a dump-save into folder after every command and one before the first, so a
