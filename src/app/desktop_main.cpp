@@ -39,13 +39,16 @@ int main(int argc, char** argv) {
 
     int status = 0;
     std::string demoFolder;
+    std::string keptStoreFolder;
     {
         auto session = app::ProgramSession::start(options, nullptr, &status);
         if (!session) return status;
         demoFolder = session->demoFolder();
+        keptStoreFolder = session->keptStoreFolder();
         status = session->scripted() ? session->runScripted(script)
                                      : app::runInteractive(session->director(), session->input(), session->delegate());
     }
     if (!demoFolder.empty()) std::printf("hairball: demo screenshots in %s\n", demoFolder.c_str());
+    if (!keptStoreFolder.empty()) std::printf("hairball: the session's store is kept in %s\n", keptStoreFolder.c_str());
     return status;
 }

@@ -1,9 +1,9 @@
 #include "app/desktop/ProgramSession.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "app/AppDelegate.h"
 #include "app/Common.h"
@@ -56,14 +56,23 @@ std::string writableFolderFor(const std::string& storePath) {
 }  // namespace
 
 bool loadScript(const std::string& path, ScriptParseResult& script, std::string& message) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        message = "cannot read the script " + path;
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) {
+        message = "cannot read the script " + path + ": " + std::strerror(errno);
         return false;
     }
-    std::ostringstream content;
-    content << in.rdbuf();
-    script = parseScript(content.str());
+    std::string text;
+    char buffer[4096];
+    std::size_t got = 0;
+    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, got);
+    const bool failed = std::ferror(file) != 0;
+    const int error = errno;
+    std::fclose(file);
+    if (failed) {
+        message = "cannot read the script " + path + ": " + std::strerror(error);
+        return false;
+    }
+    script = parseScript(text);
     if (!script.ok()) message = path + ": " + script.error;
     return script.ok();
 }
@@ -84,10 +93,14 @@ std::unique_ptr<ProgramSession> ProgramSession::start(ProgramOptions options, co
         }
     }
     // Virtual time must not reach the player's own game: a scripted session without --store
-    // plays on a store of its own.
+    // plays on a store of its own, removed at exit unless --keep asks for it.
     if (scripted && !options.storeGiven) {
-        const std::string folder =
-            options.demo ? session->demoFolder_ : engine::makeTemporaryFolder("hairball-script");
+        std::string folder;
+        if (options.keepStore) {
+            folder = session->keptStoreFolder_ = engine::makeTemporaryFolder("hairball-script");
+        } else {
+            folder = session->scratchStore_.emplace("hairball-script").path().string();
+        }
         if (folder.empty()) {
             std::fprintf(stderr, "hairball: cannot make a folder for the session's store\n");
             return nullptr;

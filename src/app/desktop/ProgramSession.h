@@ -9,10 +9,12 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/desktop/ProgramOptions.h"
 #include "app/desktop/Script.h"
+#include "engine/files/TemporaryFolder.h"
 
 namespace engine {
 class Director;
@@ -60,6 +62,8 @@ public:
     const ProgramOptions& options() const { return options_; }
     // The demonstration's screenshot folder (empty without --demo).
     const std::string& demoFolder() const { return demoFolder_; }
+    // The scripted session's own store folder when --keep keeps it (empty otherwise).
+    const std::string& keptStoreFolder() const { return keptStoreFolder_; }
 
 private:
     ProgramSession() = default;
@@ -67,6 +71,8 @@ private:
 
     ProgramOptions options_;
     std::string demoFolder_;
+    std::optional<engine::TemporaryFolder> scratchStore_;  // removed after the store is closed
+    std::string keptStoreFolder_;
     engine::ManualClock* virtualClock_ = nullptr;
     std::unique_ptr<engine::SdlRuntime> runtime_;
     std::unique_ptr<engine::SdlRenderBackend> render_;
