@@ -1,0 +1,45 @@
+// Runs in the page before the game's main: the persistent folder and the program's words from
+// the address.
+Module.hairball = Module.hairball || {};
+(function () {
+  var hb = Module.hairball;
+  var query = new URLSearchParams(location.search);
+
+  // Copies the persistent folder to IndexedDB; a call during a copy asks for one more after it.
+  hb.flushesDone = 0;
+  hb.flushErrors = 0;
+  hb.flushing = false;
+  var again = false;
+  hb.flush = function () {
+    if (hb.flushing) { again = true; return; }
+    hb.flushing = true;
+    FS.syncfs(false, function (error) {
+      if (error) { hb.flushErrors++; console.error('hairball: the game could not be saved in the browser', error); }
+      else hb.flushesDone++;
+      hb.flushing = false;
+      if (again) { again = false; hb.flush(); }
+    });
+  };
+  hb.dumpState = function () { return UTF8ToString(Module._hb_dump_state()); };
+
+  Module.preRun = Module.preRun || [];
+  Module.preRun.push(function () {
+    FS.mkdir('/save');
+    FS.mount(IDBFS, {}, '/save');
+    addRunDependency('hairball-save');
+    FS.syncfs(true, function (error) {
+      if (error) console.error('hairball: the saved game could not be read', error);
+      removeRunDependency('hairball-save');
+    });
+    if (query.has('script')) FS.writeFile('/session.txt', query.get('script'));
+  });
+
+  // ?script=TEXT plays that session in virtual time (as --script); seed and store are
+  // passed on as the options of the same names (the canvas's size comes from the window).
+  var words = [];
+  if (query.has('script')) words.push('--script', '/session.txt');
+  ['seed', 'store'].forEach(function (name) {
+    if (query.has(name)) words.push('--' + name, query.get(name));
+  });
+  Module.arguments = words;
+})();

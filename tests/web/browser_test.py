@@ -1,0 +1,216 @@
+#!/usr/bin/python3
+"""The game's web page in headless Chromium, against the desktop program.
+
+Serves build/web on 127.0.0.1, plays a scripted session in the page (the script handed over in
+the address), checks the game record the page dumps, reloads and finds the same game, compares
+the page's screenshot with the desktop program's headless one of the same moment, and reports the
+page's figures (time to the first frame, download size, a steady frame's update time).
+
+Exit status 77 (a skip for CTest) when there is no browser build or no browser can be started on
+this machine: neither is a fault of the game.
+"""
+
+import argparse
+import base64
+import functools
+import http.server
+import io
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+import urllib.parse
+
+SKIP = 77
+STORE = "/save/hairball/store.sqlite"
+SEED = "7"
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+failures = []
+passes = []
+
+
+def check(condition, what):
+    (passes if condition else failures).append(what)
+    print(("ok   " if condition else "FAIL ") + what, flush=True)
+    return condition
+
+
+def skip(reason):
+    print(f"skipped: {reason}")
+    sys.exit(SKIP)
+
+
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, ".wasm": "application/wasm"}
+
+    def log_message(self, *args):
+        pass
+
+
+def serve(folder):
+    handler = functools.partial(QuietHandler, directory=folder)
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    return server
+
+
+def start_browser(profile):
+    try:
+        from selenium import webdriver
+        from selenium.webdriver.chrome.service import Service
+    except ImportError:
+        skip("python3-selenium is not installed (tools/setup.sh web installs it)")
+    options = webdriver.ChromeOptions()
+    options.binary_location = shutil.which("chromium") or "/usr/bin/chromium"
+    for flag in ("--headless=new", "--no-sandbox", "--disable-dev-shm-usage", "--window-size=720,1280",
+                 "--force-device-scale-factor=1", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
+                 "--autoplay-policy=no-user-gesture-required", f"--user-data-dir={profile}"):
+        options.add_argument(flag)
+    try:
+        driver = webdriver.Chrome(service=Service(shutil.which("chromedriver") or "/usr/bin/chromedriver"),
+                                  options=options)
+    except Exception as error:  # the browser or its driver is missing or cannot start here
+        skip(f"headless Chromium could not start: {str(error).splitlines()[0] if str(error) else error}")
+    driver.set_script_timeout(120)
+    # The page's viewport is the design size at one pixel a point, like the desktop's frame.
+    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                           {"width": 720, "height": 1280, "deviceScaleFactor": 1, "mobile": False})
+    return driver
+
+
+def wait_for(driver, expression, seconds=120):
+    """Polls a JavaScript expression until it is truthy; returns its value or None."""
+    deadline = time.time() + seconds
+    while time.time() < deadline:
+        value = driver.execute_script(f"try {{ return {expression}; }} catch (e) {{ return null; }}")
+        if value:
+            return value
+        time.sleep(0.05)
+    return None
+
+
+def page_address(base, script=None, **words):
+    query = {k: v for k, v in words.items() if v is not None}
+    if script is not None:
+        query["script"] = script
+    return f"{base}/hairball.html?{urllib.parse.urlencode(query)}"
+
+
+def run_page_session(driver, base, script):
+    """Plays a script in a fresh load of the page; returns its status (None when it never ended)."""
+    driver.get(page_address(base, script, seed=SEED, store=STORE))
+    done = wait_for(driver, "Module.hairball.scriptStatus !== undefined && !Module.hairball.flushing "
+                            "&& Module.hairball.flushesDone > 0 && 'done'")
+    if not done:
+        return None
+    return driver.execute_script("return Module.hairball.scriptStatus")
+
+
+def page_file(driver, path, text):
+    if text:
+        return driver.execute_script("return FS.readFile(arguments[0], {encoding: 'utf8'})", path)
+    encoded = driver.execute_script(
+        "const bytes = FS.readFile(arguments[0]); let s = '';"
+        "for (let i = 0; i < bytes.length; i += 8192) s += String.fromCharCode.apply(null, bytes.subarray(i, i + 8192));"
+        "return btoa(s);", path)
+    return base64.b64decode(encoded)
+
+
+def mean_difference(png_a, png_b):
+    """The mean absolute difference of two pictures' RGB channels, 0..255."""
+    from PIL import Image, ImageChops, ImageStat
+    a = Image.open(io.BytesIO(png_a)).convert("RGB")
+    b = Image.open(io.BytesIO(png_b)).convert("RGB")
+    if a.size != b.size:
+        return 255.0
+    return sum(ImageStat.Stat(ImageChops.difference(a, b)).mean) / 3
+
+
+def desktop_session(program, script, folder):
+    path = os.path.join(folder, "desktop.txt")
+    with open(path, "w") as out:
+        out.write(script)
+    result = subprocess.run([os.path.abspath(program), "--headless", "--seed", SEED, "--size", "720x1280", "--script", path],
+                            cwd=folder, capture_output=True, text=True, timeout=300)
+    return result.returncode
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--page", required=True, help="the browser build's folder (build/web)")
+    parser.add_argument("--desktop", required=True, help="the desktop program, for the reference picture")
+    args = parser.parse_args()
+    if not os.path.exists(os.path.join(args.page, "hairball.html")):
+        skip(f"no browser build in {args.page} (tools/web.sh makes it)")
+
+    with open(os.path.join(HERE, "session.txt")) as f:
+        session = f.read()
+    with open(os.path.join(HERE, "reload.txt")) as f:
+        reload_session = f.read()
+
+    server = serve(args.page)
+    base = f"http://127.0.0.1:{server.server_address[1]}"
+    work = tempfile.mkdtemp(prefix="hb-web-test-")
+    driver = start_browser(os.path.join(work, "profile"))
+    try:
+        status = run_page_session(driver, base, session)
+        check(status == 0, f"the scripted session ran in the page (status {status})")
+        if status is None:
+            return
+        state = json.loads(page_file(driver, "/state.json", text=True))
+        check(int(state["hairball"]) >= 0 and state["record"]["startTime"] > 0, "the page dumped the game record")
+        page_shot = page_file(driver, "/shot.png", text=False)
+
+        # A new load of the page finds the game where the first one left it.
+        status = run_page_session(driver, base, reload_session)
+        check(status == 0, f"the reloaded page ran its session (status {status})")
+        if status == 0:
+            again = json.loads(page_file(driver, "/state.json", text=True))
+            check(again["record"]["startTime"] == state["record"]["startTime"]
+                  and again["rules"]["rulesResetTime"] == state["rules"]["rulesResetTime"],
+                  "the reloaded page found the saved game, not a new one")
+            check(again["hairball"] == state["hairball"],
+                  f"the balance survived the reload ({again['hairball']} after, {state['hairball']} before)")
+
+        # The desktop program's headless picture of the same moment.
+        desktop_status = desktop_session(args.desktop, session, work)
+        if check(desktop_status == 0, f"the desktop program ran the same session (status {desktop_status})"):
+            with open(os.path.join(work, "shot.png"), "rb") as f:
+                desktop_shot = f.read()
+            with open(os.path.join(work, "page.png"), "wb") as f:
+                f.write(page_shot)
+            difference = mean_difference(page_shot, desktop_shot)
+            check(difference < 4.0, f"the page's picture matches the desktop's (mean difference {difference:.2f} of 255;"
+                                    f" pictures in {work})")
+
+        # A visitor's load: the page plays in real time; hiding it saves the game.
+        driver.get(f"{base}/hairball.html")
+        first = wait_for(driver, "Module.hairball.firstFrameMs", seconds=60)
+        check(first is not None, "an ordinary load of the page shows its first frame")
+        update = wait_for(driver, "Module.hairball.frameUpdateMs", seconds=60)
+        saved_before = driver.execute_script("return Module.hairball.flushesDone")
+        driver.execute_script("Object.defineProperty(document, 'hidden', {value: true, configurable: true});"
+                              "Object.defineProperty(document, 'visibilityState', {value: 'hidden', configurable: true});"
+                              "document.dispatchEvent(new Event('visibilitychange'));")
+        saved = wait_for(driver, f"Module.hairball.flushesDone > {saved_before} && !Module.hairball.flushing", 30)
+        check(bool(saved), "hiding the page runs the background sequence and saves the game")
+        size = sum(os.path.getsize(os.path.join(args.page, name)) for name in os.listdir(args.page)
+                   if name.startswith("hairball."))
+        print(f"figures: first frame {first:.0f} ms after navigation; download {size / 1e6:.1f} MB; "
+              f"steady frame update {update if update is None else round(update, 3)} ms (mean of 120)")
+    finally:
+        driver.quit()
+        server.shutdown()
+    if not failures:
+        shutil.rmtree(work, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    main()
+    print(f"{len(passes)} passed, {len(failures)} failed")
+    sys.exit(1 if failures else 0)
