@@ -93,7 +93,7 @@ std::unique_ptr<engine::KeyValueStore> flushedToThePage(std::unique_ptr<engine::
 // The game record as JSON, for the page's visitor and the browser test.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* hb_dump_state() {
     static std::string text;
-    text = gameDataToJsonText(getGameData());
+    text = gameDataToJsonText(readGameData());
     return text.c_str();
 }
 

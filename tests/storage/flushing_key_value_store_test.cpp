@@ -1,12 +1,12 @@
 #include "engine/storage/FlushingKeyValueStore.h"
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include "engine/files/TemporaryFolder.h"
 #include "engine/headless/LogCapture.h"
 #include "engine/storage/MemoryKeyValueStore.h"
 #include "engine/storage/SqliteKeyValueStore.h"
+#include "testsupport/StoreFaults.h"
 
 namespace {
 
@@ -61,17 +61,13 @@ TEST(FlushingKeyValueStore, AFailedCommitFlushesNothing) {
     store->setInteger("a", 1);
     ASSERT_EQ(counted.flushes, 1);
 
-    // Another connection holds the write lock, so the batch cannot commit.
-    sqlite3* other = nullptr;
-    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    ASSERT_TRUE(testsupport::refuseWritesOf(path, "poison"));
     engine::headless::LogCapture log;
     store->beginBatch();
     store->setInteger("a", 2);
+    store->setInteger("poison", 2);
     EXPECT_FALSE(store->commitBatch());
-    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
-    sqlite3_close(other);
-    EXPECT_EQ(counted.flushes, 1);
+    EXPECT_EQ(counted.flushes, 1) << "a batch rolled back leaves the lasting copy as it was";
 
     // The next batch is counted from the outside again.
     store->beginBatch();

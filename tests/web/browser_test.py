@@ -71,6 +71,7 @@ def start_browser(profile):
                  "--force-device-scale-factor=1", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
                  "--autoplay-policy=no-user-gesture-required", f"--user-data-dir={profile}"):
         options.add_argument(flag)
+    options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
     try:
         driver = webdriver.Chrome(service=Service(shutil.which("chromedriver") or "/usr/bin/chromedriver"),
                                   options=options)
@@ -80,6 +81,7 @@ def start_browser(profile):
     # The page's viewport is the design size at one pixel a point, like the desktop's frame.
     driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
                            {"width": 720, "height": 1280, "deviceScaleFactor": 1, "mobile": False})
+    driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
     return driver
 
 
@@ -129,6 +131,23 @@ def mean_difference(png_a, png_b):
     if a.size != b.size:
         return 255.0
     return sum(ImageStat.Stat(ImageChops.difference(a, b)).mean) / 3
+
+
+def page_log(driver):
+    return "\n".join(entry["message"] for entry in driver.get_log("browser"))
+
+
+def tap_in_page(driver, x, y, finger):
+    """A mouse click, or a finger's tap, at (x, y) CSS pixels from the canvas's top left."""
+    if finger:
+        for kind, points in (("touchStart", [{"x": x, "y": y, "id": 1}]), ("touchEnd", [])):
+            driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": kind, "touchPoints": points})
+            time.sleep(0.1)
+        return
+    for kind in ("mousePressed", "mouseReleased"):
+        driver.execute_cdp_cmd("Input.dispatchMouseEvent",
+                               {"type": kind, "x": x, "y": y, "button": "left", "clickCount": 1})
+        time.sleep(0.1)
 
 
 def desktop_session(program, script, folder):
@@ -193,6 +212,14 @@ def main():
         first = wait_for(driver, "Module.hairball.firstFrameMs", seconds=60)
         check(first is not None, "an ordinary load of the page shows its first frame")
         update = wait_for(driver, "Module.hairball.frameUpdateMs", seconds=60)
+        # The gallery turns a page on a tap on its right half: first with the mouse, then a finger.
+        page_log(driver)
+        tap_in_page(driver, 600, 640, finger=False)
+        time.sleep(0.5)
+        check("gallery page 2/" in page_log(driver), "a mouse click in the page reaches the game")
+        tap_in_page(driver, 600, 640, finger=True)
+        time.sleep(0.5)
+        check("gallery page 3/" in page_log(driver), "a finger's tap in the page reaches the game")
         saved_before = driver.execute_script("return Module.hairball.flushesDone")
         driver.execute_script("Object.defineProperty(document, 'hidden', {value: true, configurable: true});"
                               "Object.defineProperty(document, 'visibilityState', {value: 'hidden', configurable: true});"

@@ -172,7 +172,7 @@ int ProgramSession::runScripted(const ScriptParseResult& script) {
         std::fflush(stdout);
         commands = parseScript(demoScript(demoFolder_, firstScene_->pageCount()));
     }
-    ScriptRunner runner(*director_, *virtualClock_, [] { return gameDataToJsonText(getGameData()); });
+    ScriptRunner runner(*director_, *virtualClock_, [] { return gameDataToJsonText(readGameData()); });
     runner.setLiveInput(input_.get());
     const ScriptOutcome outcome = runner.run(commands.commands);
     finishSession(*director_, *delegate_);
