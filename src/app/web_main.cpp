@@ -112,7 +112,7 @@ int main(int argc, char** argv) {
     std::string message;
     if (!parsed.options.scriptFile.empty() && !app::loadScript(parsed.options.scriptFile, script, message)) {
         std::fprintf(stderr, "hairball: %s\n", message.c_str());
-        app::web::reportScriptStatus(2);
+        app::web::reportScriptStatus(2, 0);
         return 2;
     }
 
@@ -122,8 +122,9 @@ int main(int argc, char** argv) {
     if (!state.session) return status;
     if (state.session->scripted()) {
         // Virtual time: the whole session runs now, then the page keeps its last frame.
+        const double started = emscripten_get_now();  // real time, for the page's figures only
         status = state.session->runScripted(script);
-        app::web::reportScriptStatus(status);
+        app::web::reportScriptStatus(status, emscripten_get_now() - started);
         return status;
     }
     app::web::onPageVisibility(setVisible);

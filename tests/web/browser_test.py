@@ -151,12 +151,31 @@ def tap_in_page(driver, x, y, finger):
 
 
 def desktop_session(program, script, folder):
+    """Plays a script in the desktop program headless; returns its status and its wall time (s)."""
     path = os.path.join(folder, "desktop.txt")
     with open(path, "w") as out:
         out.write(script)
+    started = time.perf_counter()
     result = subprocess.run([os.path.abspath(program), "--headless", "--seed", SEED, "--size", "720x1280", "--script", path],
                             cwd=folder, capture_output=True, text=True, timeout=300)
-    return result.returncode
+    return result.returncode, time.perf_counter() - started
+
+
+# Frames of the session that the page and the desktop time alike (figures only, never judged).
+TIMED_SECONDS = 5
+
+
+def frame_times(driver, base, program, folder):
+    """Milliseconds a frame takes in a scripted session: in the page, and in the desktop program
+    (its run for the session less its run for one frame, so start-up does not count)."""
+    script = f"wait {TIMED_SECONDS}\n"
+    if run_page_session(driver, base, script) != 0:
+        return None, None
+    frames = TIMED_SECONDS * 60
+    page = driver.execute_script("return Module.hairball.scriptMs") / frames
+    _, long_run = desktop_session(program, script, folder)
+    _, short_run = desktop_session(program, "wait 0.0166\n", folder)
+    return page, (long_run - short_run) * 1000 / frames
 
 
 def main():
@@ -197,7 +216,7 @@ def main():
                   f"the balance survived the reload ({again['hairball']} after, {state['hairball']} before)")
 
         # The desktop program's headless picture of the same moment.
-        desktop_status = desktop_session(args.desktop, session, work)
+        desktop_status, _ = desktop_session(args.desktop, session, work)
         if check(desktop_status == 0, f"the desktop program ran the same session (status {desktop_status})"):
             with open(os.path.join(work, "shot.png"), "rb") as f:
                 desktop_shot = f.read()
@@ -228,8 +247,11 @@ def main():
         check(bool(saved), "hiding the page runs the background sequence and saves the game")
         size = sum(os.path.getsize(os.path.join(args.page, name)) for name in os.listdir(args.page)
                    if name.startswith("hairball."))
+        page_frame, desktop_frame = frame_times(driver, base, args.desktop, work)
         print(f"figures: first frame {first:.0f} ms after navigation; download {size / 1e6:.1f} MB; "
-              f"steady frame update {update if update is None else round(update, 3)} ms (mean of 120)")
+              f"steady frame update in the page {update if update is None else round(update, 2)} ms (mean of 120); "
+              f"a scripted frame {page_frame if page_frame is None else round(page_frame, 2)} ms in the page, "
+              f"{desktop_frame if desktop_frame is None else round(desktop_frame, 2)} ms in the desktop program")
     finally:
         driver.quit()
         server.shutdown()

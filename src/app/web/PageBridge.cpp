@@ -15,7 +15,10 @@ std::function<void(bool)>& visibilityHandler() {
 }
 
 // The page's side of the reports (page_pre.js made Module.hairball).
-EM_JS(void, setScriptStatus, (int status), { Module.hairball.scriptStatus = status; });
+EM_JS(void, setScriptStatus, (int status, double milliseconds), {
+    Module.hairball.scriptMs = milliseconds;
+    Module.hairball.scriptStatus = status;
+});
 EM_JS(void, setFrameUpdate, (double milliseconds), { Module.hairball.frameUpdateMs = milliseconds; });
 
 EM_BOOL visibilityChanged(int, const EmscriptenVisibilityChangeEvent* event, void*) {
@@ -40,8 +43,8 @@ void reportFirstFrame() {
     EM_ASM(if (Module.hairball.firstFrameMs === undefined) Module.hairball.firstFrameMs = performance.now(););
 }
 
-void reportScriptStatus(int status) {
-    setScriptStatus(status);
+void reportScriptStatus(int status, double milliseconds) {
+    setScriptStatus(status, milliseconds);
 }
 
 void reportFrameUpdate(double milliseconds) {

@@ -22,7 +22,8 @@ void onPageVisibility(std::function<void(bool visible)> changed);
 
 // Figures and results the page exposes as Module.hairball for its visitor and the browser test.
 void reportFirstFrame();
-void reportScriptStatus(int status);
+// The session's exit status and how long its frames took in real time.
+void reportScriptStatus(int status, double milliseconds);
 void reportFrameUpdate(double milliseconds);
 
 }  // namespace app::web
