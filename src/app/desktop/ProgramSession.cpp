@@ -25,7 +25,7 @@
 #include "engine/storage/SqliteKeyValueStore.h"
 #include "model/GameData.h"
 #include "model/GameDataJson.h"
-#include "platform/Host.h"
+#include "platform/desktop/DesktopHost.h"
 
 namespace app {
 
@@ -142,8 +142,10 @@ bool ProgramSession::launch(const StoreWrapper& wrapStore) {
     director_->getFileUtils().setWritablePath(platform_->writablePath());
     firstScene_ = std::make_unique<FirstScene>(options_.dataDir);
     FirstScene* firstScene = firstScene_.get();
-    delegate_ = std::make_unique<AppDelegate>(std::make_unique<platform::LoggingHost>(), options_.dataDir,
-                                              [firstScene] { return firstScene->create(); });
+    // analytics.jsonl and notifications.jsonl go beside the store.
+    delegate_ = std::make_unique<AppDelegate>(
+        std::make_unique<platform::desktop::DesktopHost>(platform_->writablePath(), HB_VERSION), options_.dataDir,
+        [firstScene] { return firstScene->create(); });
     director_->setApplication(delegate_.get());
     if (!director_->launch()) {
         engine::logError("the game could not start");
