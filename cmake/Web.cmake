@@ -52,7 +52,7 @@ function(hb_web_page target)
     "SHELL:-s DEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${page}/runtime_functions.json"
     "--pre-js" "${page}/page_pre.js"
     "--preload-file" "${HB_DATA_DIR}@/data")
-  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${page}/page_pre.js")
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${page}/page_pre.js" "${page}/hairball.html")
   add_custom_command(TARGET ${target} POST_BUILD
     COMMAND ${CMAKE_COMMAND} -E copy_if_different "${page}/hairball.html" "${HB_WEB_OUT}/hairball.html")
   add_dependencies(${target} hb_content)

@@ -69,7 +69,7 @@ def start_browser(profile):
     options.binary_location = shutil.which("chromium") or "/usr/bin/chromium"
     for flag in ("--headless=new", "--no-sandbox", "--disable-dev-shm-usage", "--window-size=720,1280",
                  "--force-device-scale-factor=1", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
-                 "--autoplay-policy=no-user-gesture-required", f"--user-data-dir={profile}"):
+                 f"--user-data-dir={profile}"):
         options.add_argument(flag)
     options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
     try:
@@ -232,10 +232,14 @@ def main():
         check(first is not None, "an ordinary load of the page shows its first frame")
         update = wait_for(driver, "Module.hairball.frameUpdateMs", seconds=60)
         # The gallery turns a page on a tap on its right half: first with the mouse, then a finger.
+        # The browser keeps sound off until the first of them.
+        audio = "Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state"
+        check(driver.execute_script(f"return {audio}") == "suspended", "no sound before the first touch")
         page_log(driver)
         tap_in_page(driver, 600, 640, finger=False)
         time.sleep(0.5)
         check("gallery page 2/" in page_log(driver), "a mouse click in the page reaches the game")
+        check(wait_for(driver, f"{audio} === 'running'", 5), "the first touch lets the page play sound")
         tap_in_page(driver, 600, 640, finger=True)
         time.sleep(0.5)
         check("gallery page 3/" in page_log(driver), "a finger's tap in the page reaches the game")
