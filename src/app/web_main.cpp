@@ -12,6 +12,7 @@
 
 #include "app/AppDelegate.h"
 #include "app/desktop/InputRouter.h"
+#include "app/desktop/MainLoop.h"
 #include "app/desktop/ProgramOptions.h"
 #include "app/desktop/ProgramSession.h"
 #include "app/desktop/Script.h"
@@ -47,6 +48,7 @@ Page& page() {
 
 void setVisible(bool visible) {
     app::ProgramSession& session = *page().session;
+    if (session.director().isEnded()) return;
     if (!visible && !session.delegate().inBackground()) session.director().enterBackground();
     if (visible && session.delegate().inBackground()) {
         session.director().enterForeground();
@@ -66,6 +68,12 @@ void runFrame() {
             continue;
         }
         app::routeInput(session.director(), input);
+    }
+    if (session.director().isEnded()) {
+        // The game closed itself (its quit dialog): saved, and no more frames.
+        app::finishSession(session.director(), session.delegate());
+        emscripten_cancel_main_loop();
+        return;
     }
     const double now = engine::clockNow();
     const double dt = std::clamp(now - state.lastFrame, 0.0, kLongestFrame);
