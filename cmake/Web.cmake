@@ -45,7 +45,7 @@ function(hb_web_page target)
   target_link_options(${target} PRIVATE
     "SHELL:-s ALLOW_MEMORY_GROWTH=1" "SHELL:-s INITIAL_MEMORY=67108864"
     "SHELL:-s EXPORTED_RUNTIME_METHODS=['FS','UTF8ToString']"
-    "SHELL:-s EXPORTED_FUNCTIONS=['_main','_hb_dump_state','_hb_page_hidden']"
+    "SHELL:-s EXPORTED_FUNCTIONS=['_main','_hb_dump_state','_hb_page_hidden','_hb_node_centre','_malloc','_free']"
     "SHELL:-s MIN_WEBGL_VERSION=1" "-lidbfs.js"
     # SDL's browser audio resumes the page's audio context at the first touch or key with these.
     # (Named in a file: a '$' would not survive the shell.)

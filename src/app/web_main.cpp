@@ -20,6 +20,8 @@
 #include "engine/base/Log.h"
 #include "engine/base/TimeAndChance.h"
 #include "engine/director/Director.h"
+#include "engine/scene/NodeSearch.h"
+#include "engine/scene/Scene.h"
 #include "engine/sdl/SdlInputBackend.h"
 #include "engine/storage/FlushingKeyValueStore.h"
 #include "model/GameData.h"
@@ -102,6 +104,20 @@ std::unique_ptr<engine::KeyValueStore> flushedToThePage(std::unique_ptr<engine::
 extern "C" EMSCRIPTEN_KEEPALIVE const char* hb_dump_state() {
     static std::string text;
     text = gameDataToJsonText(readGameData());
+    return text.c_str();
+}
+
+// Where the first shown node of that name is, as "x y" in design points (origin bottom left), or
+// an empty text when none is shown: the browser test aims its clicks with it.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* hb_node_centre(const char* name) {
+    static std::string text;
+    text.clear();
+    if (!page().session) return text.c_str();
+    engine::Node* node = engine::findTopShownNode(page().session->director().getRunningScene(), name);
+    if (node) {
+        const engine::Vec2 centre = engine::worldCentreOf(*node);
+        text = engine::formatString("%.1f %.1f", double(centre.x), double(centre.y));
+    }
     return text.c_str();
 }
 

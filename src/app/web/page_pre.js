@@ -21,6 +21,14 @@ Module.hairball = Module.hairball || {};
     });
   };
   hb.dumpState = function () { return UTF8ToString(Module._hb_dump_state()); };
+  // [x, y] in design points of the first shown node of that name, or null.
+  hb.nodeCentre = function (name) {
+    var bytes = lengthBytesUTF8(name) + 1, text = _malloc(bytes);
+    stringToUTF8(name, text, bytes);
+    var found = UTF8ToString(Module._hb_node_centre(text));
+    _free(text);
+    return found ? found.split(' ').map(Number) : null;
+  };
 
   Module.preRun = Module.preRun || [];
   Module.preRun.push(function () {
