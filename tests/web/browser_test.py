@@ -28,6 +28,7 @@ import urllib.parse
 SKIP = 77
 STORE = "/save/hairball/store.sqlite"
 SEED = "7"
+CLOCK = 1800000000  # the scripted sessions' start (the reload's a minute later), page and desktop alike
 HERE = os.path.dirname(os.path.abspath(__file__))
 
 failures = []
@@ -71,7 +72,6 @@ def start_browser(profile):
                  "--force-device-scale-factor=1", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
                  f"--user-data-dir={profile}"):
         options.add_argument(flag)
-    options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
     try:
         driver = webdriver.Chrome(service=Service(shutil.which("chromedriver") or "/usr/bin/chromedriver"),
                                   options=options)
@@ -103,9 +103,9 @@ def page_address(base, script=None, **words):
     return f"{base}/hairball.html?{urllib.parse.urlencode(query)}"
 
 
-def run_page_session(driver, base, script):
+def run_page_session(driver, base, script, clock=CLOCK):
     """Plays a script in a fresh load of the page; returns its status (None when it never ended)."""
-    driver.get(page_address(base, script, seed=SEED, store=STORE))
+    driver.get(page_address(base, script, seed=SEED, store=STORE, clock=clock))
     done = wait_for(driver, "Module.hairball.scriptStatus !== undefined && !Module.hairball.flushing "
                             "&& Module.hairball.flushesDone > 0 && 'done'")
     if not done:
@@ -133,10 +133,6 @@ def mean_difference(png_a, png_b):
     return sum(ImageStat.Stat(ImageChops.difference(a, b)).mean) / 3
 
 
-def page_log(driver):
-    return "\n".join(entry["message"] for entry in driver.get_log("browser"))
-
-
 def tap_in_page(driver, x, y, finger):
     """A mouse click, or a finger's tap, at (x, y) CSS pixels from the canvas's top left."""
     if finger:
@@ -156,7 +152,8 @@ def desktop_session(program, script, folder):
     with open(path, "w") as out:
         out.write(script)
     started = time.perf_counter()
-    result = subprocess.run([os.path.abspath(program), "--headless", "--seed", SEED, "--size", "720x1280", "--script", path],
+    result = subprocess.run([os.path.abspath(program), "--headless", "--seed", SEED, "--clock", str(CLOCK),
+                             "--size", "720x1280", "--script", path],
                             cwd=folder, capture_output=True, text=True, timeout=300)
     return result.returncode, time.perf_counter() - started
 
@@ -201,18 +198,17 @@ def main():
         if status is None:
             return
         state = json.loads(page_file(driver, "/state.json", text=True))
-        check(int(state["hairball"]) >= 0 and state["record"]["startTime"] > 0, "the page dumped the game record")
+        check(int(state["hairball"]) > 0, f"taps on the cat and strokes over the floor grew the balance to {state['hairball']}")
         page_shot = page_file(driver, "/shot.png", text=False)
 
         # A new load of the page finds the game where the first one left it.
-        status = run_page_session(driver, base, reload_session)
+        status = run_page_session(driver, base, reload_session, clock=CLOCK + 60)
         check(status == 0, f"the reloaded page ran its session (status {status})")
         if status == 0:
             again = json.loads(page_file(driver, "/state.json", text=True))
-            check(again["record"]["startTime"] == state["record"]["startTime"]
-                  and again["rules"]["rulesResetTime"] == state["rules"]["rulesResetTime"],
+            check(again["record"]["startTime"] == state["record"]["startTime"],
                   "the reloaded page found the saved game, not a new one")
-            check(again["hairball"] == state["hairball"],
+            check(int(again["hairball"]) >= int(state["hairball"]),
                   f"the balance survived the reload ({again['hairball']} after, {state['hairball']} before)")
 
         # The desktop program's headless picture of the same moment.
@@ -231,18 +227,28 @@ def main():
         first = wait_for(driver, "Module.hairball.firstFrameMs", seconds=60)
         check(first is not None, "an ordinary load of the page shows its first frame")
         update = wait_for(driver, "Module.hairball.frameUpdateMs", seconds=60)
-        # The gallery turns a page on a tap on its right half: first with the mouse, then a finger.
+        # Clicks and taps on the cat, aimed where the page says it is, count as the game's taps.
         # The browser keeps sound off until the first of them.
         audio = "Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state"
         check(driver.execute_script(f"return {audio}") == "suspended", "no sound before the first touch")
-        page_log(driver)
-        tap_in_page(driver, 600, 640, finger=False)
-        time.sleep(0.5)
-        check("gallery page 2/" in page_log(driver), "a mouse click in the page reaches the game")
-        check(wait_for(driver, f"{audio} === 'running'", 5), "the first touch lets the page play sound")
-        tap_in_page(driver, 600, 640, finger=True)
-        time.sleep(0.5)
-        check("gallery page 3/" in page_log(driver), "a finger's tap in the page reaches the game")
+        cat = wait_for(driver, "Module.hairball.nodeCentre('tap_area')", seconds=30)
+        if check(cat is not None, "an ordinary load of the page reaches the room with the cat"):
+            taps = lambda: json.loads(driver.execute_script("return Module.hairball.dumpState()"))["tapCount"]
+            before = taps()
+            x, y = cat[0], 1280 - cat[1]  # design points (origin bottom left) to the page's pixels
+            tap_in_page(driver, x, y, finger=False)
+            check(bool(wait_for(driver, f"JSON.parse(Module.hairball.dumpState()).tapCount > {before}", 5)),
+                  "a mouse click on the cat in the page taps it")
+            check(wait_for(driver, f"{audio} === 'running'", 5), "the first touch lets the page play sound")
+            before = taps()
+            tap_in_page(driver, x, y, finger=True)
+            check(bool(wait_for(driver, f"JSON.parse(Module.hairball.dumpState()).tapCount > {before}", 5)),
+                  "a finger's tap on the cat in the page taps it")
+            for kind in ("keyDown", "keyUp"):
+                driver.execute_cdp_cmd("Input.dispatchKeyEvent", {"type": kind, "key": "Escape", "code": "Escape",
+                                                                  "windowsVirtualKeyCode": 27})
+            check(bool(wait_for(driver, "Module.hairball.nodeCentre('host_yes_no_dialog')", 5)),
+                  "Escape in the page is the back key: the room asks whether to quit")
         saved_before = driver.execute_script("return Module.hairball.flushesDone")
         driver.execute_script("Object.defineProperty(document, 'hidden', {value: true, configurable: true});"
                               "Object.defineProperty(document, 'visibilityState', {value: 'hidden', configurable: true});"

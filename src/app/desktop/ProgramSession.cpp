@@ -82,7 +82,10 @@ std::unique_ptr<ProgramSession> ProgramSession::start(ProgramOptions options, co
     std::unique_ptr<ProgramSession> session(new ProgramSession());
     *status = 1;
     const bool scripted = options.demo || !options.scriptFile.empty();
-    if (scripted) session->virtualClock_ = &engine::timeAndChance().useManualClock(engine::clockNow());
+    if (scripted) {
+        session->virtualClock_ =
+            &engine::timeAndChance().useManualClock(options.clock ? double(*options.clock) : engine::clockNow());
+    }
     if (options.seed) engine::random().seed(*options.seed);
 
     if (options.demo) {
@@ -140,7 +143,7 @@ bool ProgramSession::launch(const StoreWrapper& wrapStore) {
 
     director_ = std::make_unique<engine::Director>(*render_, *audio_, *platform_);
     director_->getFileUtils().setWritablePath(platform_->writablePath());
-    firstScene_ = std::make_unique<FirstScene>(options_.dataDir);
+    firstScene_ = std::make_unique<FirstScene>(options_.dataDir, options_.gallery);
     FirstScene* firstScene = firstScene_.get();
     // analytics.jsonl and notifications.jsonl go beside the store.
     delegate_ = std::make_unique<AppDelegate>(
@@ -172,7 +175,8 @@ int ProgramSession::runScripted(const ScriptParseResult& script) {
     if (options_.demo) {
         std::printf("hairball: demo screenshots in %s\n", demoFolder_.c_str());
         std::fflush(stdout);
-        commands = parseScript(demoScript(demoFolder_, firstScene_->pageCount()));
+        commands = parseScript(options_.gallery ? demoScript(demoFolder_, firstScene_->pageCount())
+                                                : gameDemoScript(demoFolder_, readGameData().rules.dreamAppearTime));
     }
     ScriptRunner runner(*director_, *virtualClock_, [] { return gameDataToJsonText(readGameData()); });
     runner.setLiveInput(input_.get());

@@ -42,11 +42,11 @@ Module.hairball = Module.hairball || {};
     if (query.has('script')) FS.writeFile('/session.txt', query.get('script'));
   });
 
-  // ?script=TEXT plays that session in virtual time (as --script); seed and store are
+  // ?script=TEXT plays that session in virtual time (as --script); seed, clock and store are
   // passed on as the options of the same names (the canvas's size comes from the window).
   var words = [];
   if (query.has('script')) words.push('--script', '/session.txt');
-  ['seed', 'store'].forEach(function (name) {
+  ['seed', 'clock', 'store'].forEach(function (name) {
     if (query.has(name)) words.push('--' + name, query.get(name));
   });
   Module.arguments = words;
