@@ -26,7 +26,7 @@ import time
 import urllib.parse
 
 SKIP = 77
-STORE = "/save/hairball/store.sqlite"
+STORE = "browser-test"  # the scripted sessions' store, kept by the page as /save/sessions/browser-test.sqlite
 SEED = "7"
 CLOCK = 1800000000  # the scripted sessions' start (the reload's a minute later), page and desktop alike
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -103,9 +103,9 @@ def page_address(base, script=None, **words):
     return f"{base}/hairball.html?{urllib.parse.urlencode(query)}"
 
 
-def run_page_session(driver, base, script, clock=CLOCK):
+def run_page_session(driver, base, script, clock=CLOCK, store=STORE):
     """Plays a script in a fresh load of the page; returns its status (None when it never ended)."""
-    driver.get(page_address(base, script, seed=SEED, store=STORE, clock=clock))
+    driver.get(page_address(base, script, seed=SEED, store=store, clock=clock))
     done = wait_for(driver, "Module.hairball.scriptStatus !== undefined && !Module.hairball.flushing "
                             "&& Module.hairball.flushesDone > 0 && 'done'")
     if not done:
@@ -210,6 +210,11 @@ def main():
                   "the reloaded page found the saved game, not a new one")
             check(int(again["hairball"]) >= int(state["hairball"]),
                   f"the balance survived the reload ({again['hairball']} after, {state['hairball']} before)")
+        # An address names a session's store by a plain name only: a path cannot reach another store.
+        if run_page_session(driver, base, reload_session, clock=CLOCK + 120, store="../sessions/" + STORE) == 0:
+            other = json.loads(page_file(driver, "/state.json", text=True))
+            check(other["record"]["startTime"] != state["record"]["startTime"],
+                  "a store path in the address reaches no saved game")
 
         # The desktop program's headless picture of the same moment.
         desktop_status, _ = desktop_session(args.desktop, session, work)

@@ -42,12 +42,19 @@ Module.hairball = Module.hairball || {};
     if (query.has('script')) FS.writeFile('/session.txt', query.get('script'));
   });
 
-  // ?script=TEXT plays that session in virtual time (as --script); seed, clock and store are
-  // passed on as the options of the same names (the canvas's size comes from the window).
+  // ?script=TEXT plays that session in virtual time (as --script); seed and clock are passed on
+  // as the options of the same names (the canvas's size comes from the window). store=NAME keeps
+  // the session's store as /save/sessions/NAME.sqlite, so that a later load finds it: only a
+  // plain name, so that no address can reach the player's own game.
   var words = [];
   if (query.has('script')) words.push('--script', '/session.txt');
-  ['seed', 'clock', 'store'].forEach(function (name) {
+  ['seed', 'clock'].forEach(function (name) {
     if (query.has(name)) words.push('--' + name, query.get(name));
   });
+  var store = query.get('store');
+  if (store !== null) {
+    if (/^[A-Za-z0-9_-]{1,64}$/.test(store)) words.push('--store', '/save/sessions/' + store + '.sqlite');
+    else console.error('hairball: store=' + store + ' is not a plain name; the session keeps no store');
+  }
   Module.arguments = words;
 })();
