@@ -94,6 +94,20 @@ void runFrame() {
     }
 }
 
+// A page's script comes from its address, that is from whoever made the link: its screenshots
+// and dumps may only be plain names in the page's working folder, never a path into the saved
+// games. Returns the first offending line, 0 when there is none.
+int lineWritingOutsideTheWorkingFolder(const app::ScriptParseResult& script) {
+    for (const app::ScriptCommand& command : script.commands) {
+        const bool writes = command.kind == app::ScriptCommandKind::Screenshot ||
+                            command.kind == app::ScriptCommandKind::DumpState;
+        if (writes && (command.text.find('/') != std::string::npos || command.text.starts_with('.'))) {
+            return command.line;
+        }
+    }
+    return 0;
+}
+
 std::unique_ptr<engine::KeyValueStore> flushedToThePage(std::unique_ptr<engine::KeyValueStore> store) {
     return std::make_unique<engine::FlushingKeyValueStore>(std::move(store), app::web::flushPersistentFolder);
 }
@@ -136,6 +150,11 @@ int main(int argc, char** argv) {
     std::string message;
     if (!parsed.options.scriptFile.empty() && !app::loadScript(parsed.options.scriptFile, script, message)) {
         std::fprintf(stderr, "hairball: %s\n", message.c_str());
+        app::web::reportScriptStatus(2, 0);
+        return 2;
+    }
+    if (const int line = lineWritingOutsideTheWorkingFolder(script)) {
+        std::fprintf(stderr, "hairball: the script's line %d writes outside the page's working folder\n", line);
         app::web::reportScriptStatus(2, 0);
         return 2;
     }

@@ -113,6 +113,14 @@ def run_page_session(driver, base, script, clock=CLOCK, store=STORE):
     return driver.execute_script("return Module.hairball.scriptStatus")
 
 
+def run_page_session_status(driver, base, script):
+    """The status of a script the page refuses or runs, without waiting for a save."""
+    driver.get(page_address(base, script, seed=SEED, store=STORE, clock=CLOCK))
+    if not wait_for(driver, "Module.hairball.scriptStatus !== undefined && 'done'"):
+        return None
+    return driver.execute_script("return Module.hairball.scriptStatus")
+
+
 def page_file(driver, path, text):
     if text:
         return driver.execute_script("return FS.readFile(arguments[0], {encoding: 'utf8'})", path)
@@ -210,6 +218,9 @@ def main():
                   "the reloaded page found the saved game, not a new one")
             check(int(again["hairball"]) >= int(state["hairball"]),
                   f"the balance survived the reload ({again['hairball']} after, {state['hairball']} before)")
+        # A script from an address writes its files into the page's working folder only.
+        status = run_page_session_status(driver, base, "dump-state /save/sessions/browser-test.sqlite\n")
+        check(status == 2, f"a script that would write over a saved game is refused (status {status})")
         # An address names a session's store by a plain name only: a path cannot reach another store.
         if run_page_session(driver, base, reload_session, clock=CLOCK + 120, store="../sessions/" + STORE) == 0:
             other = json.loads(page_file(driver, "/state.json", text=True))
