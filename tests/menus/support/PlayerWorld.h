@@ -1,0 +1,84 @@
+#pragma once
+// A fixture for the game's screens on a bare scene: a headless driver over the built content,
+// with a folder of the test's own files searched first (to replace a table or a layout), a
+// fresh player's record (cat 0 bought, nothing else), an empty in-memory store and a
+// recording analytics sink. Everything process-wide is put back when the test ends.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "app/Common.h"
+#include "engine/base/Geometry.h"
+#include "engine/files/FileUtils.h"
+#include "engine/files/TemporaryFolder.h"
+#include "engine/headless/Driver.h"
+#include "engine/headless/LogCapture.h"
+#include "engine/scene/Scene.h"
+#include "engine/storage/KeyValueStore.h"
+#include "engine/ui/ScrollView.h"
+#include "model/GameData.h"
+#include "model/SaveData.h"
+#include "model/support/RecordingAnalytics.h"
+
+namespace test {
+
+class PlayerWorld : public ::testing::Test {
+protected:
+    PlayerWorld() : driver(options(overlay_)) {
+        engine::setKeyValueStore(nullptr);
+        resetGameData();
+        analytics = installRecordingAnalytics();
+        scene = engine::Scene::create();
+        driver.runScene(scene);
+    }
+    ~PlayerWorld() override {
+        getGameData() = GameData{};
+        Common::setAnalyticsSink(nullptr);
+        engine::setKeyValueStore(nullptr);
+    }
+
+    static engine::headless::DriverOptions options(const engine::TemporaryFolder& overlay) {
+        engine::headless::DriverOptions o;
+        o.searchPaths = {overlay.path().string(), HB_DEFAULT_DATA_DIR};
+        return o;
+    }
+
+    // A content file as the game would read it now.
+    std::string readContent(const std::string& path) {
+        return driver.director().getFileUtils().getStringFromFile(path);
+    }
+    // Puts a file in front of the built content.
+    void writeContent(const std::string& path, const std::string& text) {
+        const std::filesystem::path file = overlay_.path() / path;
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << text;
+    }
+
+    // Whether an effect whose path ends with `sound` was played, and how often.
+    int effectCount(const std::string& sound) {
+        int count = 0;
+        for (const auto& effect : driver.backend().effects()) {
+            if (effect.path.ends_with(sound)) ++count;
+        }
+        return count;
+    }
+
+    // Scrolls the view above `node` so its centre is in the middle of the view, then taps it.
+    void tapInScrollView(engine::ui::ScrollView& view, const engine::Node& node) {
+        const engine::Vec2 viewCenter = driver.worldCenterOf(view);
+        const engine::Vec2 nodeCenter = driver.worldCenterOf(node);
+        view.setInnerContainerPosition(view.getInnerContainerPosition() +
+                                       engine::Vec2(0, viewCenter.y - nodeCenter.y));
+        driver.tap(driver.worldCenterOf(node));
+    }
+
+    engine::TemporaryFolder overlay_{"hb-content"};
+    engine::headless::Driver driver;
+    engine::Scene* scene = nullptr;
+    RecordingAnalytics* analytics = nullptr;
+};
+
+}  // namespace test
