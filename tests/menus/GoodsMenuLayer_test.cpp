@@ -1,0 +1,179 @@
+// The goods panel on a bare scene: making goods, the countdown, finished makings and the
+// table's texts.
+
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "engine/headless/LogCapture.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/Button.h"
+#include "menus/GoodsMenuLayer.h"
+#include "model/CatGoodsRules.h"
+#include "model/LevelData.h"
+#include "support/PanelRows.h"
+#include "support/PlayerWorld.h"
+#include "util/ParamTable.h"
+#include "util/TextHelpers.h"
+
+namespace {
+
+using engine::ui::Button;
+using test::rowNode;
+using test::rowShows;
+using test::rowText;
+
+const char* const kGoodsTable = "setting/zh-Hans/goods_param.xml";
+
+class GoodsMenuTest : public test::PlayerWorld {
+protected:
+    GoodsMenuTest() {
+        util::ParamTable table;
+        table.load(kGoodsTable);
+        lockedName = table.getDict().getString("secretDisplayName");
+        lockedPrice = table.getDict().getString("secretPrice");
+        name0 = table.getRows().at(0).getString("displayName");
+        icon0 = table.getRows().at(0).getString("iconFileName");
+    }
+    GoodsMenuLayer* open() {
+        panel = GoodsMenuLayer::create();
+        EXPECT_NE(panel, nullptr);
+        if (panel) scene->addChild(panel);
+        driver.step();
+        return panel;
+    }
+    engine::Node* base() const { return panel->getBaseNode(); }
+    Button* makeButton(int i) const { return rowNode<Button>(base(), i, "button_select"); }
+    void tapMake(int i) { tapInScrollView(*test::panelList(base()), *makeButton(i)); }
+    // Goods 0 to n - 1 made once each.
+    void own(int n) {
+        for (int i = 0; i < n; ++i) {
+            getGoodsData(i).isUnlocked = true;
+            setGoodsLevel(i, 1);
+        }
+    }
+
+    GoodsMenuLayer* panel = nullptr;
+    std::string lockedName, lockedPrice, name0, icon0;
+};
+
+TEST_F(GoodsMenuTest, MakingPaysSavesAndCountsTheSecondsDownInPlaceOfThePrice) {
+    getGameData().hairball = BigInt(10'000);
+    open();
+    EXPECT_EQ(rowText(base(), 0, "text_price_value"), "1,051");
+    EXPECT_EQ(rowText(base(), 1, "text_price_value"), lockedPrice);
+    ASSERT_TRUE(makeButton(0)->isEnabled());
+
+    tapMake(0);
+    EXPECT_TRUE(isMakingGoods(0));
+    EXPECT_EQ(getGameData().hairball.toString(), "8949");
+    EXPECT_FALSE(engine::keyValueStore().getBinary("PASD", {}).empty()) << "saved at once";
+    EXPECT_EQ(effectCount("sound/se/tap.wav"), 1);
+    driver.step();
+    EXPECT_TRUE(rowShows(base(), 0, "making"));
+    EXPECT_FALSE(makeButton(0)->isVisible());
+    EXPECT_FALSE(makeButton(0)->isEnabled());
+    EXPECT_FALSE(rowShows(base(), 0, "text_price_value"));
+    EXPECT_FALSE(rowShows(base(), 0, "kedama"));
+    for (const char* name : {"text_time", "text_time_sec", "text_time_value"}) EXPECT_TRUE(rowShows(base(), 0, name)) << name;
+    EXPECT_EQ(rowText(base(), 0, "text_time_value"), "30");
+
+    driver.advance(29.8 - driver.clock().now() + getGoodsData(0).makeStartTime);
+    ASSERT_NEAR(getMakeWaitTime(0), 0.2, 1e-6);
+    EXPECT_EQ(rowText(base(), 0, "text_time_value"), "1") << "0.2 s left shows 1";
+
+    tapMake(0);
+    EXPECT_EQ(getGameData().hairball.toString(), "8949") << "nothing happens while it is being made";
+}
+
+TEST_F(GoodsMenuTest, AFinishedFirstMakingShowsTheRealNameAndIconWithoutReopening) {
+    getGameData().hairball = BigInt(10'000);
+    open();
+    EXPECT_EQ(rowText(base(), 0, "text_name"), lockedName);
+    const std::string lockedIcon = rowNode<engine::Sprite>(base(), 0, "goods_icon")->getImageName();
+    tapMake(0);
+    driver.advance(31);
+    ASSERT_TRUE(isMakeFinish(0));
+    levelUpGoods(0);  // the heads-up layer finishes makings
+    driver.step();
+
+    EXPECT_EQ(rowText(base(), 0, "text_name"), name0);
+    EXPECT_NE(lockedIcon, icon0);
+    EXPECT_EQ(rowNode<engine::Sprite>(base(), 0, "goods_icon")->getImageName(), icon0);
+    EXPECT_EQ(rowText(base(), 0, "text_num_value"), "1");
+    EXPECT_TRUE(rowShows(base(), 0, "text_num_value"));
+    EXPECT_FALSE(getGoodsData(0).isChanged);
+    EXPECT_EQ(rowText(base(), 0, "text_price_value"), util::toCommaValueStr(getGoodsData(0).effectedPrice.toString()));
+    EXPECT_EQ(rowText(base(), 1, "text_price_value"), util::toCommaValueStr(getGoodsData(1).effectedPrice.toString()))
+        << "the next goods is in line now";
+    EXPECT_TRUE(rowShows(base(), 0, "text_price_value"));
+    EXPECT_FALSE(rowShows(base(), 0, "making"));
+}
+
+TEST_F(GoodsMenuTest, AGoodsAtLevel100ShowsTheMaximumMarkAndNoPriceOrTime) {
+    own(1);
+    setGoodsLevel(0, 100);
+    getGameData().hairball = BigInt("999999999999999999");
+    open();
+    EXPECT_TRUE(rowShows(base(), 0, "text_max_level"));
+    for (const char* name : {"kedama", "text_price_value", "text_time", "text_time_sec", "text_time_value"}) {
+        EXPECT_FALSE(rowShows(base(), 0, name)) << name;
+    }
+    EXPECT_FALSE(makeButton(0)->isEnabled());
+    EXPECT_EQ(rowText(base(), 0, "text_num_value"), "100");
+}
+
+TEST_F(GoodsMenuTest, EffectLinesShowTheEffectValueOnlyWhenFiguresAreOn) {
+    own(2);
+    open();
+    EXPECT_TRUE(rowShows(base(), 0, "text_explanation"));
+    EXPECT_FALSE(rowShows(base(), 0, "text_explanation_data_2"));
+    ASSERT_TRUE(driver.tapNode("button_data_off"));
+    driver.step();
+    EXPECT_FALSE(rowShows(base(), 0, "text_explanation"));
+    EXPECT_TRUE(rowShows(base(), 0, "hukidashi_data_on"));
+    // Goods 0 at level 1: 2.81 + 100 * (1 - e^(-1/28)) = 6.32 percent.
+    EXPECT_EQ(rowText(base(), 0, "text_explanation_data_2"), "自动产量 +6.32%");
+    EXPECT_FALSE(rowShows(base(), 2, "text_explanation_data_2")) << "locked goods show no figures";
+    EXPECT_EQ(rowText(base(), 2, "text_explanation_data_2"), "");
+}
+
+TEST_F(GoodsMenuTest, AnEffectFormatThatIsNotOneNumberIsShownAsItIsWithOneWarning) {
+    const std::string table = readContent(kGoodsTable);
+    const std::string hostile = "%s%n%x 每次";
+    writeContent(kGoodsTable, std::regex_replace(table, std::regex("<explanationData2>[^<]*</explanationData2>"),
+                                                 "<explanationData2>" + hostile + "</explanationData2>",
+                                                 std::regex_constants::format_first_only));
+    own(1);
+    getGameData().isShowData = true;
+    engine::headless::LogCapture log;
+    open();
+    panel->setup();
+    EXPECT_EQ(rowText(base(), 0, "text_explanation_data_2"), hostile);
+    EXPECT_EQ(log.count(engine::LogLevel::Warning), 1) << log.all();
+    EXPECT_TRUE(log.hasWarning("explanationData2 of index 0")) << log.all();
+}
+
+TEST_F(GoodsMenuTest, ATableWithoutSomeRowsShowsThemLockedAndLogsOnce) {
+    const std::string table = readContent(kGoodsTable);
+    // Drops the row of goods 1 and puts an index no goods has in place of goods 2.
+    std::string damaged = std::regex_replace(table, std::regex("<filter>\\s*<index>1</index>[\\s\\S]*?</filter>"), "");
+    damaged = std::regex_replace(damaged, std::regex("<index>2</index>"), "<index>-3</index>");
+    writeContent(kGoodsTable, damaged);
+    own(3);
+    engine::headless::LogCapture log;
+    open();
+    panel->setup();
+    EXPECT_EQ(rowText(base(), 0, "text_name"), name0);
+    EXPECT_EQ(rowText(base(), 1, "text_name"), lockedName);
+    EXPECT_EQ(rowText(base(), 2, "text_name"), lockedName);
+    EXPECT_EQ(test::panelList(base())->getItemCount(), 15u);
+    EXPECT_EQ(test::loggedCount(log, "no row for index 1;"), 1) << log.all();
+    EXPECT_EQ(test::loggedCount(log, "no row for index 2;"), 1) << log.all();
+    EXPECT_EQ(test::loggedCount(log, "index -3"), 1) << log.all();
+    EXPECT_EQ(analytics->screens, std::vector<std::string>{"GoodsMenu"});
+}
+
+}  // namespace
