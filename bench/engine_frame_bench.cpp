@@ -10,10 +10,7 @@
 #include <benchmark/benchmark.h>
 
 
-#include <atomic>
-#include <cstdlib>
 #include <filesystem>
-#include <new>
 #include <string>
 
 #include "engine/action/Actions.h"
@@ -27,25 +24,7 @@
 #include "engine/ui/Text.h"
 
 #include "engine/files/TemporaryFolder.h"
-
-namespace {
-
-std::atomic<long> allocations{0};
-
-}  // namespace
-
-// Counting replacement of the global allocation functions; GCC cannot see that the pair is
-// replaced as a whole and warns about malloc/free behind new/delete.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
+#include "support/HeapAllocations.h"
 
 namespace {
 
@@ -150,9 +129,9 @@ void runRoom(benchmark::State& state, bool paused) {
     engine::headless::Driver driver(room.options());
     room.build(driver);
     if (paused) driver.director().pause();
-    long before = allocations.load();
+    long before = bench::heapAllocationCount();
     for (auto _ : state) driver.step();
-    state.counters["allocs"] = benchmark::Counter(static_cast<double>(allocations.load() - before),
+    state.counters["allocs"] = benchmark::Counter(static_cast<double>(bench::heapAllocationCount() - before),
                                                   benchmark::Counter::kAvgIterations);
     state.counters["nodes"] = countNodes(room.scene);
     state.counters["quads"] = driver.director().getLastFrameStats().quads;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/base/Ref.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Widget.h"
 #include "menus/MenuPanelLayer.h"
 #include "model/GameData.h"
@@ -23,7 +24,6 @@
 namespace engine {
 class Sprite;
 namespace ui {
-class Button;
 class Text;
 }  // namespace ui
 }  // namespace engine

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "engine/base/Ref.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Widget.h"
 #include "menus/MenuPanelLayer.h"
 #include "model/GameData.h"
@@ -21,7 +22,6 @@
 namespace engine {
 class Sprite;
 namespace ui {
-class Button;
 class Text;
 }  // namespace ui
 }  // namespace engine
