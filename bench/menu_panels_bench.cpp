@@ -120,7 +120,8 @@ struct CountingDown {
     }
 };
 
-void BM_GoodsMenuCountdownFrame(benchmark::State& state) {
+// Heap allocations per frame of frames `dt` seconds long.
+void countdownFrames(benchmark::State& state, double dt) {
     CountingDown menu;
     if (menu.panel == nullptr) {
         state.SkipWithError("the panel cannot be made: build the content first");
@@ -128,30 +129,18 @@ void BM_GoodsMenuCountdownFrame(benchmark::State& state) {
     }
     long allocations = 0;
     for (auto _ : state) {
-        // Frames without moving the clock: a frame inside a second, the counts as they are.
         const long before = bench::heapAllocationCount();
-        menu.world.driver.stepBy(0.0);
+        menu.world.driver.stepBy(dt);
         allocations += bench::heapAllocationCount() - before;
     }
     state.counters["allocs"] =
         benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
 }
 
-void BM_GoodsMenuCountdownTick(benchmark::State& state) {
-    CountingDown menu;
-    if (menu.panel == nullptr) {
-        state.SkipWithError("the panel cannot be made: build the content first");
-        return;
-    }
-    long allocations = 0;
-    for (auto _ : state) {
-        const long before = bench::heapAllocationCount();
-        menu.world.driver.stepBy(1.0);
-        allocations += bench::heapAllocationCount() - before;
-    }
-    state.counters["allocs"] =
-        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
-}
+// Frames that do not move the clock: inside a second, the counts stay as they are.
+void BM_GoodsMenuCountdownFrame(benchmark::State& state) { countdownFrames(state, 0.0); }
+// Every frame a second later: every count changes.
+void BM_GoodsMenuCountdownTick(benchmark::State& state) { countdownFrames(state, 1.0); }
 
 }  // namespace
 

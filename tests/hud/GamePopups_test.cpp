@@ -20,13 +20,6 @@ const char* const kTutorialTable = "setting/zh-Hans/tutorial_param.xml";
 
 class GamePopupsTest : public test::PlayerWorld {
 protected:
-    template <typename Popup>
-    Popup* show(Popup* popup) {
-        EXPECT_NE(popup, nullptr);
-        if (popup) scene->addChild(popup);
-        driver.step();
-        return popup;
-    }
     engine::Sprite* image() { return dynamic_cast<engine::Sprite*>(driver.findNode("image")); }
     std::string message() {
         auto* text = dynamic_cast<engine::ui::Text*>(driver.findNode("text"));

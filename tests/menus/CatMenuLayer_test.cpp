@@ -29,13 +29,7 @@ const char* const kCatItemLayout = "cs/zh-Hans/cat_item_node.csb";
 
 class CatMenuTest : public test::PlayerWorld {
 protected:
-    CatMenuLayer* open() {
-        panel = CatMenuLayer::create();
-        EXPECT_NE(panel, nullptr);
-        if (panel) scene->addChild(panel);
-        driver.step();
-        return panel;
-    }
+    CatMenuLayer* open() { return panel = show(CatMenuLayer::create()); }
     engine::Node* base() const { return panel->getBaseNode(); }
     Button* buyButton(int i) const { return rowNode<Button>(base(), i, "button_buy"); }
     void tapRow(int i, const std::string& name) {

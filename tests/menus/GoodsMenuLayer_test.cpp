@@ -37,13 +37,7 @@ protected:
         name0 = table.getRows().at(0).getString("displayName");
         icon0 = table.getRows().at(0).getString("iconFileName");
     }
-    GoodsMenuLayer* open() {
-        panel = GoodsMenuLayer::create();
-        EXPECT_NE(panel, nullptr);
-        if (panel) scene->addChild(panel);
-        driver.step();
-        return panel;
-    }
+    GoodsMenuLayer* open() { return panel = show(GoodsMenuLayer::create()); }
     engine::Node* base() const { return panel->getBaseNode(); }
     Button* makeButton(int i) const { return rowNode<Button>(base(), i, "button_select"); }
     void tapMake(int i) { tapInScrollView(*test::panelList(base()), *makeButton(i)); }

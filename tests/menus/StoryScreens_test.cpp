@@ -25,9 +25,7 @@ const char* const kPageSound = "sound/se/page_turning.wav";
 class StoryScreensTest : public test::PlayerWorld {
 protected:
     StoryLayer* openPager() {
-        auto* layer = StoryLayer::create();
-        EXPECT_NE(layer, nullptr);
-        if (layer) scene->addChild(layer);
+        StoryLayer* layer = show(StoryLayer::create());
         driver.advance(0.2);
         return layer;
     }
@@ -127,9 +125,8 @@ TEST_F(StoryScreensTest, BackClosesOnceCallingTheCallbackAndRemovingTheScreen) {
 }
 
 TEST_F(StoryScreensTest, TheUnlockCardShowsItsStoryOpenedOrNot) {
-    auto* card = StoryUnLockLayer::create(4);
+    StoryUnLockLayer* card = show(StoryUnLockLayer::create(4));
     ASSERT_NE(card, nullptr);
-    scene->addChild(card);
     driver.advance(0.2);
     engine::Node* itemRoot = driver.findNode("item_root_node");
     ASSERT_NE(itemRoot, nullptr);
@@ -140,9 +137,8 @@ TEST_F(StoryScreensTest, TheUnlockCardShowsItsStoryOpenedOrNot) {
 }
 
 TEST_F(StoryScreensTest, AnUnlockCardForAnIndexNoRowHasIsEmptyAndStillCloses) {
-    auto* card = StoryUnLockLayer::create(22);
+    StoryUnLockLayer* card = show(StoryUnLockLayer::create(22));
     ASSERT_NE(card, nullptr);
-    scene->addChild(card);
     driver.advance(0.2);
     EXPECT_EQ(driver.findNode("item_root_node")->getChildrenCount(), 0u);
     bool closed = false;

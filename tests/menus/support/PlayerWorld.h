@@ -46,6 +46,15 @@ protected:
         return o;
     }
 
+    // Adds a screen to the scene and runs one frame; the screen (null when it could not be made).
+    template <typename Screen>
+    Screen* show(Screen* screen) {
+        EXPECT_NE(screen, nullptr);
+        if (screen != nullptr) scene->addChild(screen);
+        driver.step();
+        return screen;
+    }
+
     // A content file as the game would read it now.
     std::string readContent(const std::string& path) {
         return driver.director().getFileUtils().getStringFromFile(path);
