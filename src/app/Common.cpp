@@ -4,22 +4,9 @@
 #include <cstdio>
 
 #include "engine/base/Log.h"
+#include "platform/GoogleAnalyticsTracker.h"
 
 namespace {
-
-class TracingAnalyticsSink final : public AnalyticsSink {
-public:
-    void sendScreen(const std::string& name) override { engine::logDebug("analytics screen %s", name.c_str()); }
-    void sendEvent(const std::string& category, const std::string& action, const std::string& label,
-                   int value) override {
-        engine::logDebug("analytics event %s / %s / %s / %d", category.c_str(), action.c_str(), label.c_str(), value);
-    }
-};
-
-std::unique_ptr<AnalyticsSink>& analyticsSink() {
-    static std::unique_ptr<AnalyticsSink> sink = std::make_unique<TracingAnalyticsSink>();
-    return sink;
-}
 
 // snprintf into a fixed buffer: never writes past it, and reports a cut.
 template <std::size_t Size, typename... Args>
@@ -55,17 +42,13 @@ std::string Common::getStringsPath() {
 }
 
 void Common::analyticsSendScreen(std::string_view name) {
-    analyticsSink()->sendScreen(
+    GoogleAnalyticsTracker::sendScreen(
         formatBounded<kAnalyticsNameBufferSize>("Analytics screen name", "%s%.*s", "", lengthOf(name), name.data()));
 }
 
 void Common::analyticsSendEvent(std::string_view category, std::string_view action, std::string_view label,
                                 int value) {
-    analyticsSink()->sendEvent(formatBounded<kAnalyticsNameBufferSize>("Analytics category", "%s%.*s", "",
-                                                                       lengthOf(category), category.data()),
-                               std::string(action), std::string(label), value);
-}
-
-void Common::setAnalyticsSink(std::unique_ptr<AnalyticsSink> sink) {
-    analyticsSink() = sink ? std::move(sink) : std::make_unique<TracingAnalyticsSink>();
+    GoogleAnalyticsTracker::sendEvent(formatBounded<kAnalyticsNameBufferSize>("Analytics category", "%s%.*s", "",
+                                                                              lengthOf(category), category.data()),
+                                      action, label, value);
 }

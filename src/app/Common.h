@@ -1,24 +1,14 @@
 #pragma once
 // Common: the compiled-in configuration every part of the game reads (key-value store keys,
-// paths, fonts, volumes, ad ids, language, custom event names) and the analytics facade.
+// paths, fonts, volumes, ad ids, language, custom event names), and the game's calls that pass
+// through it to the platform facades.
 //
-// Nothing in the configuration changes at run time. Analytics calls go to one sink, which the
-// platform bridge installs at start; until then (and in tests that install none) events are only
-// traced at debug level.
+// Nothing in the configuration changes at run time. It sits just above the platform layer: its
+// forwarding operations call the facades there, which reach the installed host.
 
 #include <cstddef>
-#include <memory>
 #include <string>
 #include <string_view>
-
-// Receives the analytics calls of the game.
-class AnalyticsSink {
-public:
-    virtual ~AnalyticsSink() = default;
-    virtual void sendScreen(const std::string& name) = 0;
-    virtual void sendEvent(const std::string& category, const std::string& action, const std::string& label,
-                           int value) = 0;
-};
 
 class Common {
 public:
@@ -76,10 +66,8 @@ public:
     // "text/<language>/strings.xml".
     static std::string getStringsPath();
 
-    // Names and categories longer than 127 bytes are cut to 127.
+    // To `GoogleAnalyticsTracker`; names and categories longer than 127 bytes are cut to 127.
     static void analyticsSendScreen(std::string_view name);
     static void analyticsSendEvent(std::string_view category, std::string_view action, std::string_view label,
                                    int value);
-    // Replaces the analytics sink; null restores the default, which only traces.
-    static void setAnalyticsSink(std::unique_ptr<AnalyticsSink> sink);
 };

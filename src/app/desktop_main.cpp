@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/desktop/AppDelegate.h"
+#include "app/AppDelegate.h"
 #include "app/desktop/DemoScript.h"
 #include "app/desktop/FirstScene.h"
 #include "app/desktop/MainLoop.h"
@@ -31,6 +31,7 @@
 #include "engine/storage/SqliteKeyValueStore.h"
 #include "model/GameData.h"
 #include "model/GameDataJson.h"
+#include "platform/Host.h"
 
 namespace {
 
@@ -150,7 +151,8 @@ int main(int argc, char** argv) {
         engine::Director director(*render, *audio, platform);
         director.getFileUtils().setWritablePath(platform.writablePath());
         app::FirstScene firstScene(options.dataDir);
-        app::AppDelegate delegate(options.dataDir, [&firstScene] { return firstScene.create(); });
+        app::AppDelegate delegate(std::make_unique<platform::LoggingHost>(), options.dataDir,
+                                  [&firstScene] { return firstScene.create(); });
         director.setApplication(&delegate);
         if (!director.launch()) {
             engine::logError("the game could not start");

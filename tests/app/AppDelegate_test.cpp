@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/Common.h"
-#include "app/desktop/AppDelegate.h"
+#include "app/AppDelegate.h"
 #include "app/desktop/InputRouter.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/EventListener.h"
@@ -17,17 +17,22 @@
 #include "engine/scene/Scene.h"
 #include "engine/storage/KeyValueStore.h"
 #include "model/GameData.h"
+#include "platform/Host.h"
+#include "testsupport/RecordingHost.h"
+#include "testsupport/TestWorld.h"
 
 namespace {
 
+// An app that keeps the world's host and starts with an empty scene.
+app::AppDelegate makeApp() {
+    return app::AppDelegate(nullptr, "/content", [] { return engine::Scene::create(); });
+}
+
 class AppDelegateTest : public ::testing::Test {
 protected:
-    void SetUp() override { engine::setKeyValueStore(nullptr); }
-    void TearDown() override { engine::setKeyValueStore(nullptr); }
+    testsupport::TestWorld world_{testsupport::TestWorld::headless()};
+    engine::headless::Driver& driver = world_.driver();
 
-    static app::AppDelegate makeApp() {
-        return app::AppDelegate("/content", [] { return engine::Scene::create(); });
-    }
 
     // Names of the custom events the running scene heard, in order.
     std::vector<std::string> heard_;
@@ -40,7 +45,6 @@ protected:
 };
 
 TEST_F(AppDelegateTest, LaunchSetsUpTheEngineAndCountsTheFirstStart) {
-    engine::headless::Driver driver;
     app::AppDelegate delegate = makeApp();
     ASSERT_TRUE(driver.launch(delegate));
     engine::Director& director = driver.director();
@@ -59,7 +63,8 @@ TEST_F(AppDelegateTest, LaunchSetsUpTheEngineAndCountsTheFirstStart) {
     EXPECT_FLOAT_EQ(driver.backend().effectsVolume(), Common::getSEVolume());
 }
 
-TEST_F(AppDelegateTest, DesignSizeFollowsTheFrameOrientation) {
+// Each frame size in a world of its own.
+TEST(AppDelegateFrames, DesignSizeFollowsTheFrameOrientation) {
     struct Case {
         int width, height;
         float designWidth, designHeight;
@@ -69,33 +74,34 @@ TEST_F(AppDelegateTest, DesignSizeFollowsTheFrameOrientation) {
         engine::headless::DriverOptions options;
         options.frameWidth = c.width;
         options.frameHeight = c.height;
-        engine::headless::Driver driver(options);
+        testsupport::TestWorld world(testsupport::TestWorld::headless(options));
         app::AppDelegate delegate = makeApp();
-        ASSERT_TRUE(driver.launch(delegate));
-        EXPECT_EQ(driver.director().getDesignResolutionSize().width, c.designWidth) << c.width << "x" << c.height;
-        EXPECT_EQ(driver.director().getDesignResolutionSize().height, c.designHeight) << c.width << "x" << c.height;
+        ASSERT_TRUE(world.driver().launch(delegate));
+        const engine::Size design = world.driver().director().getDesignResolutionSize();
+        EXPECT_EQ(design.width, c.designWidth) << c.width << "x" << c.height;
+        EXPECT_EQ(design.height, c.designHeight) << c.width << "x" << c.height;
     }
 }
 
 TEST_F(AppDelegateTest, SoundSettingsThatAreOffLaunchSilent) {
     // A save with music and effects off.
     {
-        engine::headless::Driver driver;
         app::AppDelegate delegate = makeApp();
         ASSERT_TRUE(driver.launch(delegate));
         getGameData().setting.isBGM = false;
         getGameData().setting.isSE = false;
         driver.enterBackground();
     }
-    engine::headless::Driver driver;
+    getGameData() = GameData{};
+    engine::headless::Driver& restarted = world_.restartDriver();
     app::AppDelegate delegate = makeApp();
-    ASSERT_TRUE(driver.launch(delegate));
-    EXPECT_FLOAT_EQ(driver.backend().musicVolume(), 0.0f);
-    EXPECT_FLOAT_EQ(driver.backend().effectsVolume(), 0.0f);
+    ASSERT_TRUE(restarted.launch(delegate));
+    EXPECT_FALSE(getGameData().setting.isBGM) << "the settings come from the save";
+    EXPECT_FLOAT_EQ(restarted.backend().musicVolume(), 0.0f);
+    EXPECT_FLOAT_EQ(restarted.backend().effectsVolume(), 0.0f);
 }
 
 TEST_F(AppDelegateTest, BackgroundSavesAndStopsAndForegroundResumes) {
-    engine::headless::Driver driver;
     app::AppDelegate delegate = makeApp();
     ASSERT_TRUE(driver.launch(delegate));
     engine::Director& director = driver.director();
@@ -134,14 +140,28 @@ TEST_F(AppDelegateTest, BackgroundSavesAndStopsAndForegroundResumes) {
     EXPECT_EQ(engine::keyValueStore().getInteger("appStartCount", 0), 2);
 }
 
+TEST_F(AppDelegateTest, TheLaunchInstallsTheHostItWasGivenAndReportsToIt) {
+    auto given = std::make_unique<testsupport::RecordingHost>();
+    testsupport::RecordingHost* host = given.get();
+    app::AppDelegate delegate(std::move(given), "/content", [] { return engine::Scene::create(); });
+    EXPECT_NE(&platform::host(), host) << "installed when the launch begins, not before";
+    ASSERT_TRUE(driver.launch(delegate));
+    EXPECT_EQ(&platform::host(), host);
+    EXPECT_EQ(host->events(), (std::vector<testsupport::AnalyticsEvent>{
+                                  {"AppCount", "StartCount", "1", 1},
+                                  {"AppCount", "RestartDays", "19675", 1},
+                                  {"Resolution", "VisibleSize", " 720x1280", 1},
+                                  {"Resolution", "FrameSize", " 720x1280", 1},
+                              }));
+}
+
 TEST_F(AppDelegateTest, LaunchFailsWithoutAFirstScene) {
-    engine::headless::Driver driver;
-    app::AppDelegate delegate("/content", [] { return static_cast<engine::Scene*>(nullptr); });
+    app::AppDelegate delegate(nullptr, "/content", [] { return static_cast<engine::Scene*>(nullptr); });
     EXPECT_FALSE(driver.launch(delegate));
 }
 
 TEST_F(AppDelegateTest, InputIsRoutedToTouchesKeysAndTheLifecycle) {
-    engine::headless::Driver driver;  // 720 x 1280 frame: one pixel is one design point
+    // The world's 720 x 1280 frame: one pixel is one design point.
     app::AppDelegate delegate = makeApp();
     ASSERT_TRUE(driver.launch(delegate));
     engine::Director& director = driver.director();

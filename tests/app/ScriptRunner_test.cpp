@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/desktop/AppDelegate.h"
+#include "app/AppDelegate.h"
 #include "app/desktop/Script.h"
 #include "app/desktop/ScriptRunner.h"
 #include "engine/event/EventDispatcher.h"
@@ -60,7 +60,7 @@ protected:
         return runner.run(script.commands);
     }
 
-    app::AppDelegate delegate_{"/content", [] {
+    app::AppDelegate delegate_{nullptr, "/content", [] {
         engine::Scene* scene = engine::Scene::create();
         engine::Layer* shown = engine::Layer::create();
         shown->setName("box");

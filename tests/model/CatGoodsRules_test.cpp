@@ -10,22 +10,12 @@
 #include "model/GameData.h"
 #include "model/LevelData.h"
 #include "support/FreshRecord.h"
-#include "support/RecordingAnalytics.h"
 
 namespace {
 
 class CatGoodsRulesTest : public FreshRecord {
 protected:
-    void SetUp() override {
-        FreshRecord::SetUp();
-        analytics_ = installRecordingAnalytics();
-        updateLevelData();
-    }
-    void TearDown() override {
-        Common::setAnalyticsSink(nullptr);
-        FreshRecord::TearDown();
-    }
-    RecordingAnalytics* analytics_ = nullptr;
+    void SetUp() override { updateLevelData(); }
 };
 
 TEST_F(CatGoodsRulesTest, BuyingACatPaysUnlocksAndRefillsTheTapStock) {
@@ -43,8 +33,8 @@ TEST_F(CatGoodsRulesTest, BuyingACatPaysUnlocksAndRefillsTheTapStock) {
     EXPECT_EQ(cat.selectTime, kStartTime);
     EXPECT_EQ(data().rules.tapHairballStock, 200);
     EXPECT_EQ(data().boostInducementRequest, 0) << "level 1 raises no ad offer";
-    ASSERT_EQ(analytics_->events.size(), 1u);
-    EXPECT_EQ(analytics_->events[0], (RecordingAnalytics::Event{"GameCount", "UnlockCat", "1", 1}));
+    ASSERT_EQ(host().events().size(), 1u);
+    EXPECT_EQ(host().events()[0], (testsupport::AnalyticsEvent{"GameCount", "UnlockCat", "1", 1}));
 
     // A further level keeps the stock and the stamp and sends nothing.
     data().rules.tapHairballStock = 3;
@@ -52,7 +42,7 @@ TEST_F(CatGoodsRulesTest, BuyingACatPaysUnlocksAndRefillsTheTapStock) {
     levelUpCat(0);
     EXPECT_EQ(data().rules.tapHairballStock, 3);
     EXPECT_EQ(cat.selectTime, kStartTime);
-    EXPECT_EQ(analytics_->events.size(), 1u);
+    EXPECT_EQ(host().events().size(), 1u);
 }
 
 TEST_F(CatGoodsRulesTest, EveryThirtiethCatLevelRaisesTheAdOffer) {

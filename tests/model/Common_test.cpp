@@ -9,28 +9,19 @@
 #include "app/StartCounter.h"
 #include "engine/base/TimeAndChance.h"
 #include "engine/storage/KeyValueStore.h"
-#include "engine/storage/MemoryKeyValueStore.h"
-#include "support/RecordingAnalytics.h"
+#include "platform/GoogleAnalyticsTracker.h"
+#include "testsupport/RecordingHost.h"
+#include "testsupport/TestWorld.h"
 
 namespace {
 
 class CommonTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        engine::setKeyValueStore(nullptr);
-        clock_ = &engine::timeAndChance().useManualClock(kFirstStart);
-        analytics_ = installRecordingAnalytics();
-    }
-    void TearDown() override {
-        Common::setAnalyticsSink(nullptr);
-        engine::setKeyValueStore(nullptr);
-        engine::timeAndChance().useSystemClock();
-    }
-
     static constexpr double kFirstStart = 1'700'000'000.0;  // 2023-11-14 22:13:20 UTC
-    engine::KeyValueStore& store() { return engine::keyValueStore(); }
-    engine::ManualClock* clock_ = nullptr;
-    RecordingAnalytics* analytics_ = nullptr;
+    testsupport::TestWorld world_{testsupport::TestWorld::startingAt(kFirstStart)};
+    engine::KeyValueStore& store() { return world_.store(); }
+    engine::ManualClock* clock_ = &world_.clock();
+    testsupport::RecordingHost& host_ = world_.host();
 };
 
 TEST_F(CommonTest, PathsAreBuiltFromTheLanguageFolder) {
@@ -52,17 +43,18 @@ TEST_F(CommonTest, PathsLongerThanTheirBufferAreCutSafely) {
     EXPECT_EQ(Common::getLayoutDirCommon(fits), "cs/common/" + fits);
 }
 
-TEST_F(CommonTest, AnalyticsReachTheInstalledSink) {
+TEST_F(CommonTest, AnalyticsReachTheHost) {
+    GoogleAnalyticsTracker::setup({"UA-XXXXXXXX-Y"});
+    EXPECT_EQ(GoogleAnalyticsTracker::data().trackingId, "UA-XXXXXXXX-Y");
+    EXPECT_TRUE(host_.calls().empty()) << "set-up does not call the host";
+
     Common::analyticsSendScreen("GameScene");
     Common::analyticsSendEvent("GameCount", "TapCount", "12", 1);
     Common::analyticsSendEvent(std::string(300, 'c'), "a", "l", 3);
-    ASSERT_EQ(analytics_->screens, std::vector<std::string>{"GameScene"});
-    ASSERT_EQ(analytics_->events.size(), 2u);
-    EXPECT_EQ(analytics_->events[0], (RecordingAnalytics::Event{"GameCount", "TapCount", "12", 1}));
-    EXPECT_EQ(analytics_->events[1].category, std::string(127, 'c')) << "categories are cut at 127 bytes";
-
-    Common::setAnalyticsSink(nullptr);
-    Common::analyticsSendEvent("x", "y", "z", 1);  // the default sink only traces
+    ASSERT_EQ(host_.screens(), std::vector<std::string>{"GameScene"});
+    ASSERT_EQ(host_.events().size(), 2u);
+    EXPECT_EQ(host_.events()[0], (testsupport::AnalyticsEvent{"GameCount", "TapCount", "12", 1}));
+    EXPECT_EQ(host_.events()[1].category, std::string(127, 'c')) << "categories are cut at 127 bytes";
 }
 
 TEST_F(CommonTest, DefaultsCreateMissingKeysAndKeepExistingOnes) {
@@ -91,9 +83,9 @@ TEST_F(CommonTest, TheFirstStartCountsFromTheEpoch) {
     EXPECT_EQ(store().getInteger("appStartCount", 0), 1);
     EXPECT_EQ(store().getInteger("appPreviousTime", 0), 1'700'000'000);
     EXPECT_EQ(store().getInteger("appRestartDays", -1), 19675);
-    ASSERT_EQ(analytics_->events.size(), 2u);
-    EXPECT_EQ(analytics_->events[0], (RecordingAnalytics::Event{"AppCount", "StartCount", "1", 1}));
-    EXPECT_EQ(analytics_->events[1], (RecordingAnalytics::Event{"AppCount", "RestartDays", "19675", 1}));
+    ASSERT_EQ(host_.events().size(), 2u);
+    EXPECT_EQ(host_.events()[0], (testsupport::AnalyticsEvent{"AppCount", "StartCount", "1", 1}));
+    EXPECT_EQ(host_.events()[1], (testsupport::AnalyticsEvent{"AppCount", "RestartDays", "19675", 1}));
 }
 
 TEST_F(CommonTest, LaterStartsCountCalendarDaysSinceThePreviousStart) {
@@ -107,7 +99,7 @@ TEST_F(CommonTest, LaterStartsCountCalendarDaysSinceThePreviousStart) {
     app::countAppStart();
     EXPECT_EQ(store().getInteger("appStartCount", 0), 3);
     EXPECT_EQ(store().getInteger("appRestartDays", -1), 0);
-    EXPECT_EQ(analytics_->events.back(), (RecordingAnalytics::Event{"AppCount", "RestartDays", "0", 1}));
+    EXPECT_EQ(host_.events().back(), (testsupport::AnalyticsEvent{"AppCount", "RestartDays", "0", 1}));
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ TEST_F(SaveDataTest, FirstStartResetsAndSavesEveryGeneration) {
     }
     EXPECT_EQ(store().getInteger("resetSaveCount", -1), 1);
     EXPECT_EQ(memoryStore->commitCount(), 1) << "the start's writes land together";
-    EXPECT_TRUE(events.empty()) << "the first reset sends no event";
+    EXPECT_TRUE(host.events().empty()) << "the first reset sends no event";
     EXPECT_EQ(store().typeOf("isDisableReviewDialog"), engine::ValueType::Bool);
     EXPECT_FALSE(store().getBool("isDisableReviewDialog", true));
 
@@ -87,7 +87,7 @@ TEST_F(SaveDataTest, ALaterStartLoadsWhatWasSaved) {
     EXPECT_EQ(gameDataToJson(getGameData()), saved);
     EXPECT_EQ(getGameData().cats[4].price, getCatPriceValue(4, 26)) << "recomputed from the level";
     EXPECT_EQ(store().getInteger("resetSaveCount", -1), 1);
-    EXPECT_TRUE(events.empty());
+    EXPECT_TRUE(host.events().empty());
 }
 
 TEST_F(SaveDataTest, SavingIsOneBatchOfAllThreeGenerations) {
@@ -145,7 +145,7 @@ TEST_F(SaveDataTest, ADamagedFirstGenerationIsKeptThenResetAndCounted) {
     EXPECT_EQ(getGameData().placement[4], 2) << "the other generations still load";
     EXPECT_TRUE(getGameData().addOn[2]);
     EXPECT_EQ(store().getInteger("resetSaveCount", -1), 2);
-    EXPECT_EQ(events, std::vector<AnalyticsEvent>{kResetEvent});
+    EXPECT_EQ(host.events(), std::vector<AnalyticsEvent>{kResetEvent});
     GameData reloaded;
     EXPECT_TRUE(savecodec::decodeV1(store().getBinary("PASD", {}), reloaded)) << "and saved again";
 
@@ -159,7 +159,7 @@ TEST_F(SaveDataTest, ADamagedFirstGenerationIsKeptThenResetAndCounted) {
     EXPECT_EQ(store().getBinary("PASD.bad2", {}), damagedAgain);
     EXPECT_FALSE(store().contains("PASD.bad3"));
     EXPECT_EQ(store().getInteger("resetSaveCount", -1), 4);
-    EXPECT_EQ(events.size(), 3u);
+    EXPECT_EQ(host.events().size(), 3u);
 }
 
 TEST_F(SaveDataTest, AnotherVersionIsTreatedAsMissingButKept) {
@@ -175,7 +175,7 @@ TEST_F(SaveDataTest, AnotherVersionIsTreatedAsMissingButKept) {
     restart();
     EXPECT_EQ(store().getBinary("PASD.bad", {}), newer);
     EXPECT_EQ(store().getInteger("resetSaveCount", -1), 2);
-    EXPECT_EQ(events, std::vector<AnalyticsEvent>{kResetEvent});
+    EXPECT_EQ(host.events(), std::vector<AnalyticsEvent>{kResetEvent});
 }
 
 TEST_F(SaveDataTest, EachLaterGenerationResetsAlone) {
@@ -197,7 +197,7 @@ TEST_F(SaveDataTest, EachLaterGenerationResetsAlone) {
     EXPECT_TRUE(getGameData().addOn[0]);
     EXPECT_EQ(store().getBinary("PASDV2.bad", {}), (Bytes{1, 2, 3, 4, 5, 6, 7, 8}));
     EXPECT_EQ(store().getInteger("resetSaveCount", -1), 1) << "only first-generation resets count";
-    EXPECT_TRUE(events.empty());
+    EXPECT_TRUE(host.events().empty());
 
     store().remove("PASDV3");
     restart();

@@ -5,7 +5,7 @@
 #include <thread>
 #include <vector>
 
-#include "app/desktop/AppDelegate.h"
+#include "app/AppDelegate.h"
 #include "app/desktop/InputRouter.h"
 #include "engine/backend/Backend.h"
 #include "engine/base/Log.h"

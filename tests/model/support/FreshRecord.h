@@ -1,29 +1,22 @@
 #pragma once
-// A fixture for rules on the global record: each test starts from a freshly built record, a
-// manual clock and a fixed seed, and leaves the process-wide state as it found it.
+// A fixture for rules on the global record: each test runs in its own test world (a fresh record,
+// a manual clock, a fixed seed, the recording host), which puts everything back afterwards.
 
 #include <gtest/gtest.h>
 
 #include "engine/base/TimeAndChance.h"
-#include "support/BigIntPrint.h"
 #include "model/GameData.h"
+#include "support/BigIntPrint.h"
+#include "testsupport/RecordingHost.h"
+#include "testsupport/TestWorld.h"
 
 class FreshRecord : public ::testing::Test {
 protected:
-    void SetUp() override {
-        getGameData() = GameData{};
-        clock_ = &engine::timeAndChance().useManualClock(kStartTime);
-        engine::random().seed(1234u);
-    }
-    void TearDown() override {
-        getGameData() = GameData{};
-        engine::timeAndChance().useSystemClock();
-    }
-
     static constexpr double kStartTime = 1'700'000'000.0;
-    GameData& data() { return getGameData(); }
-    engine::ManualClock& clock() { return *clock_; }
+    GameData& data() { return world_.record(); }
+    engine::ManualClock& clock() { return world_.clock(); }
+    testsupport::RecordingHost& host() { return world_.host(); }
 
 private:
-    engine::ManualClock* clock_ = nullptr;
+    testsupport::TestWorld world_{testsupport::TestWorld::startingAt(kStartTime, 1234u)};
 };

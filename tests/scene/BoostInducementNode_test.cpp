@@ -1,4 +1,4 @@
-#include "model/BoostInducementNode.h"
+#include "scene/BoostInducementNode.h"
 
 #include <gtest/gtest.h>
 

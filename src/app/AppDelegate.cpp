@@ -1,4 +1,4 @@
-#include "app/desktop/AppDelegate.h"
+#include "app/AppDelegate.h"
 
 #include "app/Common.h"
 #include "app/KeyValueDefaults.h"
@@ -21,11 +21,14 @@ std::string sizeLabel(engine::Size size) { return engine::formatString("%4.fx%4.
 
 }  // namespace
 
-AppDelegate::AppDelegate(std::string contentFolder, SceneFactory firstScene)
-    : contentFolder_(std::move(contentFolder)), firstScene_(std::move(firstScene)) {}
+AppDelegate::AppDelegate(std::unique_ptr<platform::Host> host, std::string contentFolder, SceneFactory firstScene)
+    : host_(std::move(host)), contentFolder_(std::move(contentFolder)), firstScene_(std::move(firstScene)) {}
+
+AppDelegate::~AppDelegate() = default;
 
 bool AppDelegate::applicationDidFinishLaunching() {
     HB_TRACE_FUNCTION();
+    if (host_) platform::setHost(std::move(host_));
     engine::Director* director = engine::Director::getInstance();
     if (!director) {
         engine::logError("launch without a director");

@@ -1,4 +1,4 @@
-#include "model/BoostInducementNode.h"
+#include "scene/BoostInducementNode.h"
 
 #include "engine/action/Actions.h"
 #include "engine/scene/Node.h"

@@ -1,6 +1,8 @@
 #pragma once
 // The application object the director drives: the launch, background and foreground
-// sequences of the game.
+// sequences of the game, the same on every platform. A program builds it with its host and the
+// first scene's factory, hands it to the director and only maps its window's or activity's
+// events onto the director.
 //
 // Launch: view, design resolution for the frame's orientation, the content folder as the one
 // search path, 1/60 s frames, key-value defaults, the start count, the resolution analytics,
@@ -10,9 +12,11 @@
 // the foreground custom event.
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/director/Application.h"
+#include "platform/Host.h"
 
 namespace engine {
 class Scene;
@@ -24,9 +28,11 @@ class AppDelegate final : public engine::Application {
 public:
     using SceneFactory = std::function<engine::Scene*()>;
 
-    // contentFolder becomes the file search path; firstScene makes the scene run at launch
-    // (null from it ends the launch with false).
-    AppDelegate(std::string contentFolder, SceneFactory firstScene);
+    // host becomes the process-wide host when the launch begins (null keeps the one installed);
+    // contentFolder becomes the file search path; firstScene makes the scene run at launch (null
+    // from it ends the launch with false).
+    AppDelegate(std::unique_ptr<platform::Host> host, std::string contentFolder, SceneFactory firstScene);
+    ~AppDelegate() override;
 
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override;
@@ -35,6 +41,7 @@ public:
     bool inBackground() const { return inBackground_; }
 
 private:
+    std::unique_ptr<platform::Host> host_;  // until the launch installs it
     std::string contentFolder_;
     SceneFactory firstScene_;
     bool inBackground_ = false;

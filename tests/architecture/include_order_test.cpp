@@ -1,0 +1,121 @@
+// The layers of docs/architecture.md hold in the code: no include runs upwards, and the
+// document's targets are the build's.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/IncludeRules.h"
+
+namespace {
+
+using architecture::LayerTable;
+using architecture::SourceFile;
+using architecture::Violation;
+
+std::string readText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+const LayerTable& documentedLayers() {
+    static const LayerTable table = architecture::parseLayerTable(readText(HB_SOURCE_DIR "/docs/architecture.md"));
+    return table;
+}
+
+std::string describe(const std::vector<Violation>& violations) {
+    std::string text;
+    for (const Violation& v : violations) {
+        text += "src/" + v.file + ":" + std::to_string(v.line) + ": " + v.message + "\n";
+    }
+    return text;
+}
+
+TEST(IncludeOrder, TheDocumentNamesTheBuildsLayerLibrariesInOrder) {
+    const LayerTable& table = documentedLayers();
+    ASSERT_TRUE(table.error.empty()) << table.error;
+    std::string documented;
+    for (const auto& layer : table.layers) {
+        for (const std::string& target : layer.targets) {
+            if (target.starts_with("hb_engine")) continue;  // the engine's own libraries
+            documented += (documented.empty() ? "" : ",") + target;
+        }
+    }
+    EXPECT_EQ(documented, HB_LAYER_TARGETS);
+}
+
+TEST(IncludeOrder, EveryIncludeOfTheSourcesKeepsTheOrder) {
+    const LayerTable& table = documentedLayers();
+    ASSERT_TRUE(table.error.empty()) << table.error;
+    const std::vector<SourceFile> files = architecture::readSourceTree(HB_SOURCE_DIR "/src");
+    ASSERT_GT(files.size(), 100u) << "the source tree was not found";
+    const std::vector<Violation> violations = architecture::checkIncludes(table, files);
+    EXPECT_TRUE(violations.empty()) << describe(violations);
+}
+
+TEST(IncludeOrder, IncludesAgainstTheOrderAreReportedWithFileAndLine) {
+    const LayerTable& table = documentedLayers();
+    ASSERT_TRUE(table.error.empty()) << table.error;
+    struct Case {
+        const char* what;
+        SourceFile file;
+        int line;            // 0: no violation
+        const char* message;  // a part of the message
+    };
+    const Case cases[] = {
+        {"downwards and within a layer", {"scene/Room.cpp", "#include \"scene/Room.h\"\n#include \"model/GameData.h\"\n"
+                                                            "#include \"app/Common.h\"\n#include \"engine/scene/Node.h\"\n"},
+         0, ""},
+        {"the model reaching for the scene", {"model/Rules.cpp", "#include \"model/GameData.h\"\n  #  include \"scene/Room.h\"\n"},
+         2, "model may not include \"scene/Room.h\" of scene"},
+        {"the configuration reaching for the app", {"app/Common.cpp", "#include \"app/AppDelegate.h\"\n"}, 1,
+         "config may not include"},
+        {"game code choosing a backend", {"util/Audio.cpp", "\n#include \"engine/sdl/SdlRuntime.h\"\n"}, 2,
+         "util may not include \"engine/sdl/SdlRuntime.h\" of backends"},
+        {"the engine reaching for the game", {"engine/scene/Node.cpp", "#include \"platform/Host.h\"\n"}, 1,
+         "engine may not include"},
+        {"the app reaching for a host", {"app/AppDelegate.cpp", "#include \"platform/desktop/DesktopHost.h\"\n"}, 1,
+         "of hosts"},
+        {"a path of no layer", {"model/Rules.cpp", "#include \"nowhere/Thing.h\"\n"}, 1, "belongs to no layer"},
+        {"a program may use everything", {"app/desktop/Main.cpp", "#include \"engine/sdl/SdlRuntime.h\"\n"
+                                                                  "#include \"platform/desktop/DesktopHost.h\"\n"},
+         0, ""},
+    };
+    for (const Case& c : cases) {
+        const std::vector<Violation> found = architecture::checkIncludes(table, {c.file});
+        if (c.line == 0) {
+            EXPECT_TRUE(found.empty()) << c.what << ":\n" << describe(found);
+            continue;
+        }
+        ASSERT_EQ(found.size(), 1u) << c.what << ":\n" << describe(found);
+        EXPECT_EQ(found[0].file, c.file.path) << c.what;
+        EXPECT_EQ(found[0].line, c.line) << c.what;
+        EXPECT_NE(found[0].message.find(c.message), std::string::npos) << c.what << ": " << found[0].message;
+    }
+}
+
+TEST(IncludeOrder, PathsBelongToTheLongestMatchingPrefix) {
+    const LayerTable& table = documentedLayers();
+    ASSERT_TRUE(table.error.empty()) << table.error;
+    const auto name = [&table](const char* path) {
+        const int index = architecture::layerOf(table, path);
+        return index < 0 ? std::string("none") : table.layers[std::size_t(index)].name;
+    };
+    EXPECT_EQ(name("app/Common.h"), "config");
+    EXPECT_EQ(name("app/AppDelegate.h"), "app");
+    EXPECT_EQ(name("app/desktop/MainLoop.h"), "programs");
+    EXPECT_EQ(name("app/desktop_main.cpp"), "programs");
+    EXPECT_EQ(name("engine/headless/Driver.h"), "backends");
+    EXPECT_EQ(name("engine/scene/Node.h"), "engine");
+    EXPECT_EQ(name("platform/Host.h"), "platform");
+    EXPECT_EQ(name("platform/android/JniHost.h"), "hosts");
+    EXPECT_EQ(name("model/savedata_generated.h"), "model");
+    EXPECT_EQ(name("tinyxml2.h"), "none");
+}
+
+}  // namespace

@@ -1,0 +1,48 @@
+#pragma once
+// The layer order of docs/architecture.md, read from its table, and the check of every
+// quoted #include against it.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace architecture {
+
+struct Layer {
+    std::string name;
+    std::vector<std::string> targets;
+    std::vector<std::string> paths;  // prefixes relative to src/
+    bool openToAll = true;           // false: only the layers in openTo may include it
+    std::vector<std::string> openTo;
+};
+
+struct LayerTable {
+    std::vector<Layer> layers;  // lowest first
+    std::string error;          // empty when the table was read
+};
+
+// The table under the "## Layers" heading: one row per layer, lowest first.
+LayerTable parseLayerTable(std::string_view markdown);
+
+struct SourceFile {
+    std::string path;  // relative to src/
+    std::string text;
+};
+
+struct Violation {
+    std::string file;
+    int line = 0;
+    std::string message;
+};
+
+// The index of the layer a path belongs to (longest matching prefix), -1 when none.
+int layerOf(const LayerTable& table, std::string_view path);
+
+// Every quoted include that names a higher layer, a closed layer the file's layer may not use,
+// or a path of no layer; and every file of no layer.
+std::vector<Violation> checkIncludes(const LayerTable& table, const std::vector<SourceFile>& files);
+
+// Every .h and .cpp under `root`, with paths relative to it.
+std::vector<SourceFile> readSourceTree(const std::string& root);
+
+}  // namespace architecture

@@ -1,0 +1,93 @@
+#include "testsupport/TestWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "engine/base/TimeAndChance.h"
+#include "engine/director/Director.h"
+#include "engine/storage/KeyValueStore.h"
+#include "engine/storage/MemoryKeyValueStore.h"
+#include "model/GameData.h"
+#include "platform/GoogleAnalyticsTracker.h"
+#include "platform/Host.h"
+#include "testsupport/RecordingHost.h"
+
+namespace testsupport {
+
+namespace {
+
+// Every piece goes back to what a fresh process has.
+void restoreProcessWideState() {
+    getGameData() = GameData{};
+    engine::setKeyValueStore(nullptr);
+    platform::setHost(nullptr);
+    GoogleAnalyticsTracker::setup({});
+    engine::timeAndChance().useSystemClock();
+}
+
+}  // namespace
+
+TestWorldOptions TestWorld::headless(engine::headless::DriverOptions driver) {
+    TestWorldOptions options;
+    options.startTime = driver.startTime;
+    options.seed = driver.seed;
+    options.driver = std::move(driver);
+    return options;
+}
+
+TestWorldOptions TestWorld::startingAt(double startTime, std::uint32_t seed) {
+    TestWorldOptions options;
+    options.startTime = startTime;
+    options.seed = seed;
+    return options;
+}
+
+TestWorld::TestWorld(TestWorldOptions options) : driverOptions_(std::move(options.driver)) {
+    if (engine::Director::getInstance()) ADD_FAILURE() << "a director is still in use: one world at a time";
+    restoreProcessWideState();
+    auto store = std::make_unique<engine::MemoryKeyValueStore>();
+    memoryStore_ = store.get();
+    engine::setKeyValueStore(std::move(store));
+    auto host = std::make_unique<RecordingHost>();
+    host_ = host.get();
+    platform::setHost(std::move(host));
+    if (driverOptions_) {
+        driver_ = std::make_unique<engine::headless::Driver>(*driverOptions_);
+        clock_ = &driver_->clock();
+    } else {
+        clock_ = &engine::timeAndChance().useManualClock(options.startTime);
+        engine::random().seed(options.seed);
+    }
+}
+
+TestWorld::~TestWorld() {
+    driver_.reset();
+    restoreProcessWideState();
+}
+
+GameData& TestWorld::record() { return getGameData(); }
+
+engine::KeyValueStore& TestWorld::store() { return engine::keyValueStore(); }
+
+engine::MemoryKeyValueStore* TestWorld::memoryStore() {
+    return &engine::keyValueStore() == memoryStore_ ? memoryStore_ : nullptr;
+}
+
+engine::headless::Driver& TestWorld::driver() {
+    if (!driver_) {
+        ADD_FAILURE() << "this test world was made without a driver (use TestWorld::headless())";
+        std::abort();
+    }
+    return *driver_;
+}
+
+engine::headless::Driver& TestWorld::restartDriver() {
+    driver();  // fails without one
+    driver_.reset();
+    driver_ = std::make_unique<engine::headless::Driver>(*driverOptions_);
+    clock_ = &driver_->clock();
+    return *driver_;
+}
+
+}  // namespace testsupport
