@@ -9,7 +9,8 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "menus/support/PlayerWorld.h"
+#include "model/GameData.h"
+#include "testsupport/ScreenWorld.h"
 #include "scene/NewGoodsMakeFinishLayer.h"
 #include "scene/SimpleTutorialLayer.h"
 #include "util/ParamTable.h"
@@ -18,7 +19,7 @@ namespace {
 
 const char* const kTutorialTable = "setting/zh-Hans/tutorial_param.xml";
 
-class GamePopupsTest : public test::PlayerWorld {
+class GamePopupsTest : public testsupport::ScreenWorld {
 protected:
     engine::Sprite* image() { return dynamic_cast<engine::Sprite*>(driver.findNode("image")); }
     std::string message() {

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/headless/LogCapture.h"
 #include "engine/scene/Layer.h"
 #include "engine/storage/KeyValueStore.h"
 #include "menus/StoryUnLockLayer.h"
-#include "menus/support/PlayerWorld.h"
+#include "model/GameData.h"
+#include "testsupport/ScreenWorld.h"
 #include "model/CatGoodsRules.h"
 #include "model/LevelData.h"
 #include "scene/HomePopupChain.h"
@@ -20,7 +20,7 @@
 
 namespace {
 
-class HomePopupChainTest : public test::PlayerWorld {
+class HomePopupChainTest : public testsupport::ScreenWorld {
 protected:
     HomePopupChainTest() {
         host.reset(engine::Layer::create());
@@ -73,8 +73,8 @@ TEST_F(HomePopupChainTest, TheFirstMadeGoodsShowsItsPopupThenItsStoryOnOneBackgr
     EXPECT_EQ(chain->getState(), 5);
     EXPECT_EQ(background(), firstBackground) << "the same background";
     EXPECT_TRUE(getStoryData(0).isOpened);
-    const RecordingAnalytics::Event unlock{"GameCount", "UnlockStory", "1", 1};
-    EXPECT_EQ(analytics->events, std::vector<RecordingAnalytics::Event>{unlock});
+    const testsupport::AnalyticsEvent unlock{"GameCount", "UnlockStory", "1", 1};
+    EXPECT_EQ(world.host().events(), std::vector<testsupport::AnalyticsEvent>{unlock});
 
     closePopup();
     EXPECT_EQ(shown<StoryUnLockLayer>().size(), 0u);
@@ -175,7 +175,7 @@ TEST_F(HomePopupChainTest, TheInterstitialComesEveryFifthHomePressNeverDuringABo
 
 TEST_F(HomePopupChainTest, TheChainNeverWaitsForAnInterstitialThatCannotCome) {
     getGameData().tutorialStep = 5;
-    engine::keyValueStore().setInteger("interstitialLoadCount", 1);
+    world.store().setInteger("interstitialLoadCount", 1);
     chain->countHomePress();
     driver.step();
     EXPECT_EQ(chain->getState(), 13);
@@ -190,7 +190,7 @@ TEST_F(HomePopupChainTest, TheChainNeverWaitsForAnInterstitialThatCannotCome) {
 
 TEST_F(HomePopupChainTest, AMenuComingInEndsTheInterstitial) {
     getGameData().tutorialStep = 5;
-    engine::keyValueStore().setInteger("interstitialLoadCount", 1);
+    world.store().setInteger("interstitialLoadCount", 1);
     chain->countHomePress();
     driver.step();
     ASSERT_EQ(chain->getState(), 13);
@@ -218,7 +218,7 @@ TEST_F(HomePopupChainTest, TheReviewDialogAnswersCloseItAndYesOrNoAreForGood) {
     };
     for (const Case c : {Case{"button_again", false}, Case{"button_no", true}, Case{"button_yes", true}}) {
         SCOPED_TRACE(c.button);
-        engine::keyValueStore().setBool("isDisableReviewDialog", false);
+        world.store().setBool("isDisableReviewDialog", false);
         chain->requestReview();
         driver.advance(0.3);
         ASSERT_EQ(shown<util::ReviewDialogLayer>().size(), 1u);
@@ -227,14 +227,15 @@ TEST_F(HomePopupChainTest, TheReviewDialogAnswersCloseItAndYesOrNoAreForGood) {
         EXPECT_EQ(shown<util::ReviewDialogLayer>().size(), 0u);
         EXPECT_EQ(background(), nullptr);
         EXPECT_EQ(chain->getState(), 0);
-        EXPECT_EQ(engine::keyValueStore().getBool("isDisableReviewDialog", false), c.forGood);
+        EXPECT_EQ(world.store().getBool("isDisableReviewDialog", false), c.forGood);
     }
 }
 
 TEST_F(HomePopupChainTest, APopupThatCannotBeShownIsLoggedAndTheChainGoesOn) {
     getGameData().tutorialStep = 5;
     writeContent("cs/zh-Hans/new_goods_make_finish_layer.csb", "not a layout");
-    engine::headless::LogCapture log;
+    auto& log = world.log();
+    log.clear();
     makeFirstGoods(0);
     driver.advance(0.3);
     EXPECT_TRUE(log.hasError("new goods popup cannot be shown")) << log.all();

@@ -12,14 +12,15 @@
 #include "engine/ui/ListView.h"
 #include "menus/CatMenuLayer.h"
 #include "menus/GoodsMenuLayer.h"
-#include "menus/support/PanelRows.h"
-#include "menus/support/PlayerWorld.h"
+#include "testsupport/PanelRows.h"
+#include "model/GameData.h"
+#include "testsupport/ScreenWorld.h"
 #include "model/LevelData.h"
 #include "scene/MenuSwitcher.h"
 
 namespace {
 
-class MenuSwitcherTest : public test::PlayerWorld {
+class MenuSwitcherTest : public testsupport::ScreenWorld {
 protected:
     MenuSwitcherTest() {
         host.reset(engine::Layer::create());
@@ -43,7 +44,7 @@ protected:
         switcher->setMenu(panel, boardVisible, boostAllowed);
     }
     void tapCatBuy(int i) {
-        engine::Node* buy = test::rowNode(cat->getBaseNode(), i, "button_buy");
+        engine::Node* buy = testsupport::rowNode(cat->getBaseNode(), i, "button_buy");
         driver.tap(driver.worldCenterOf(*buy));
     }
 
@@ -116,7 +117,7 @@ TEST_F(MenuSwitcherTest, GoingHomeHidesThePanelAndTheBoardAndEndsTheSwitch) {
     EXPECT_FALSE(switcher->isSwitching());
     EXPECT_FALSE(goods->isVisible());
     EXPECT_EQ(board, std::vector<bool>{false});
-    EXPECT_EQ(analytics->screens.back(), "Home");
+    EXPECT_EQ(world.host().screens().back(), "Home");
 }
 
 }  // namespace

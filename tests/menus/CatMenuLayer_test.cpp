@@ -7,27 +7,27 @@
 #include <vector>
 
 #include "engine/base/TimeAndChance.h"
-#include "engine/headless/LogCapture.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
 #include "menus/CatMenuLayer.h"
 #include "model/LevelData.h"
-#include "support/PanelRows.h"
-#include "support/PlayerWorld.h"
+#include "testsupport/PanelRows.h"
+#include "model/GameData.h"
+#include "testsupport/ScreenWorld.h"
 #include "util/ParamTable.h"
 #include "util/TextHelpers.h"
 
 namespace {
 
 using engine::ui::Button;
-using test::rowNode;
-using test::rowShows;
-using test::rowText;
+using testsupport::rowNode;
+using testsupport::rowShows;
+using testsupport::rowText;
 
 const char* const kCatTable = "setting/zh-Hans/cat_param.xml";
 const char* const kCatItemLayout = "cs/zh-Hans/cat_item_node.csb";
 
-class CatMenuTest : public test::PlayerWorld {
+class CatMenuTest : public testsupport::ScreenWorld {
 protected:
     CatMenuLayer* open() { return panel = show(CatMenuLayer::create()); }
     engine::Node* base() const { return panel->getBaseNode(); }
@@ -35,7 +35,7 @@ protected:
     void tapRow(int i, const std::string& name) {
         engine::Node* node = rowNode(base(), i, name);
         ASSERT_NE(node, nullptr) << name;
-        tapInScrollView(*test::panelList(base()), *node);
+        tapInScrollView(*testsupport::panelList(base()), *node);
     }
     // A cat bought at level 1, its select time `age` seconds ago.
     void own(int cat, double age) {
@@ -75,7 +75,7 @@ TEST_F(CatMenuTest, WithNoCatOwnedOnlyTheFirstRowOffersAPurchase) {
         EXPECT_FALSE(rowShows(base(), i, "text_level_value"));
         EXPECT_FALSE(rowShows(base(), i, "hukidashi_data_off"));
     }
-    EXPECT_EQ(analytics->screens, std::vector<std::string>{"CatMenu"});
+    EXPECT_EQ(world.host().screens(), std::vector<std::string>{"CatMenu"});
 }
 
 TEST_F(CatMenuTest, ACatAtLevel300ShowsTheMaximumMarkAndCannotBeBought) {
@@ -160,7 +160,7 @@ TEST_F(CatMenuTest, BuyingACatSelectsItPaysSavesAndRefreshesTheRows) {
     EXPECT_EQ(getGameData().currentCatIndex, 1);
     EXPECT_EQ(getGameData().rules.tapHairballStock, 200);
     EXPECT_EQ(getGameData().hairball.toString(), (BigInt(1'000'000) - price).toString());
-    EXPECT_FALSE(engine::keyValueStore().getBinary("PASD", {}).empty()) << "saved at once";
+    EXPECT_FALSE(world.store().getBinary("PASD", {}).empty()) << "saved at once";
     EXPECT_EQ(effectCount("sound/se/levelup.wav"), 1);
     EXPECT_EQ(rowText(base(), 1, "text_name"), tableText(1, "displayName"));
     EXPECT_EQ(rowText(base(), 1, "text_level_value"), "1");
@@ -233,7 +233,8 @@ TEST_F(CatMenuTest, ADamagedTableIsLoggedOnceAndEveryRowStillShows) {
     own(1, 10);
     own(14, 10);
 
-    engine::headless::LogCapture log;
+    auto& log = world.log();
+    log.clear();
     open();
     EXPECT_EQ(rowText(base(), 0, "text_name"), name0);
     EXPECT_EQ(rowText(base(), 1, "text_name"), name1);
@@ -242,23 +243,24 @@ TEST_F(CatMenuTest, ADamagedTableIsLoggedOnceAndEveryRowStillShows) {
     EXPECT_EQ(rowText(base(), 14, "text_status"), tableText(-1, "secretExplanation"));
     panel->terminate();
     panel->setup();
-    EXPECT_EQ(test::loggedCount(log, "index 20"), 1) << log.all();
-    EXPECT_EQ(test::loggedCount(log, "repeats index 3"), 1) << log.all();
-    EXPECT_EQ(test::loggedCount(log, "not in index order"), 1) << log.all();
-    EXPECT_EQ(test::loggedCount(log, "no row for index 14"), 1) << log.all();
+    EXPECT_EQ(testsupport::loggedCount(log, "index 20"), 1) << log.all();
+    EXPECT_EQ(testsupport::loggedCount(log, "repeats index 3"), 1) << log.all();
+    EXPECT_EQ(testsupport::loggedCount(log, "not in index order"), 1) << log.all();
+    EXPECT_EQ(testsupport::loggedCount(log, "no row for index 14"), 1) << log.all();
 }
 
 TEST_F(CatMenuTest, AMissingRowNodeIsLoggedOnceAndThePanelWorksWithoutIt) {
     const std::string layout = readContent(kCatItemLayout);
     writeContent(kCatItemLayout, std::regex_replace(layout, std::regex("<Text name=\"text_price_value\"[^>]*/>"), ""));
     getGameData().hairball = BigInt(1'000'000);
-    engine::headless::LogCapture log;
+    auto& log = world.log();
+    log.clear();
     open();
     EXPECT_EQ(rowNode(base(), 0, "text_price_value"), nullptr);
     tapRow(1, "button_buy");
     EXPECT_EQ(getCatData(1).level, 1);
-    EXPECT_EQ(test::loggedCount(log, "\"text_price_value\""), 1) << log.all();
-    EXPECT_EQ(test::loggedCount(log, kCatItemLayout), 1) << log.all();
+    EXPECT_EQ(testsupport::loggedCount(log, "\"text_price_value\""), 1) << log.all();
+    EXPECT_EQ(testsupport::loggedCount(log, kCatItemLayout), 1) << log.all();
 }
 
 }  // namespace

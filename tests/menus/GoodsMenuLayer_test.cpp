@@ -7,27 +7,27 @@
 #include <string>
 #include <vector>
 
-#include "engine/headless/LogCapture.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
 #include "menus/GoodsMenuLayer.h"
 #include "model/CatGoodsRules.h"
 #include "model/LevelData.h"
-#include "support/PanelRows.h"
-#include "support/PlayerWorld.h"
+#include "testsupport/PanelRows.h"
+#include "model/GameData.h"
+#include "testsupport/ScreenWorld.h"
 #include "util/ParamTable.h"
 #include "util/TextHelpers.h"
 
 namespace {
 
 using engine::ui::Button;
-using test::rowNode;
-using test::rowShows;
-using test::rowText;
+using testsupport::rowNode;
+using testsupport::rowShows;
+using testsupport::rowText;
 
 const char* const kGoodsTable = "setting/zh-Hans/goods_param.xml";
 
-class GoodsMenuTest : public test::PlayerWorld {
+class GoodsMenuTest : public testsupport::ScreenWorld {
 protected:
     GoodsMenuTest() {
         util::ParamTable table;
@@ -40,7 +40,7 @@ protected:
     GoodsMenuLayer* open() { return panel = show(GoodsMenuLayer::create()); }
     engine::Node* base() const { return panel->getBaseNode(); }
     Button* makeButton(int i) const { return rowNode<Button>(base(), i, "button_select"); }
-    void tapMake(int i) { tapInScrollView(*test::panelList(base()), *makeButton(i)); }
+    void tapMake(int i) { tapInScrollView(*testsupport::panelList(base()), *makeButton(i)); }
     // Goods 0 to n - 1 made once each.
     void own(int n) {
         for (int i = 0; i < n; ++i) {
@@ -63,7 +63,7 @@ TEST_F(GoodsMenuTest, MakingPaysSavesAndCountsTheSecondsDownInPlaceOfThePrice) {
     tapMake(0);
     EXPECT_TRUE(isMakingGoods(0));
     EXPECT_EQ(getGameData().hairball.toString(), "8949");
-    EXPECT_FALSE(engine::keyValueStore().getBinary("PASD", {}).empty()) << "saved at once";
+    EXPECT_FALSE(world.store().getBinary("PASD", {}).empty()) << "saved at once";
     EXPECT_EQ(effectCount("sound/se/tap.wav"), 1);
     driver.step();
     EXPECT_TRUE(rowShows(base(), 0, "making"));
@@ -142,7 +142,8 @@ TEST_F(GoodsMenuTest, AnEffectFormatThatIsNotOneNumberIsShownAsItIsWithOneWarnin
                                                  std::regex_constants::format_first_only));
     own(1);
     getGameData().isShowData = true;
-    engine::headless::LogCapture log;
+    auto& log = world.log();
+    log.clear();
     open();
     panel->setup();
     EXPECT_EQ(rowText(base(), 0, "text_explanation_data_2"), hostile);
@@ -157,17 +158,18 @@ TEST_F(GoodsMenuTest, ATableWithoutSomeRowsShowsThemLockedAndLogsOnce) {
     damaged = std::regex_replace(damaged, std::regex("<index>2</index>"), "<index>-3</index>");
     writeContent(kGoodsTable, damaged);
     own(3);
-    engine::headless::LogCapture log;
+    auto& log = world.log();
+    log.clear();
     open();
     panel->setup();
     EXPECT_EQ(rowText(base(), 0, "text_name"), name0);
     EXPECT_EQ(rowText(base(), 1, "text_name"), lockedName);
     EXPECT_EQ(rowText(base(), 2, "text_name"), lockedName);
-    EXPECT_EQ(test::panelList(base())->getItemCount(), 15u);
-    EXPECT_EQ(test::loggedCount(log, "no row for index 1;"), 1) << log.all();
-    EXPECT_EQ(test::loggedCount(log, "no row for index 2;"), 1) << log.all();
-    EXPECT_EQ(test::loggedCount(log, "index -3"), 1) << log.all();
-    EXPECT_EQ(analytics->screens, std::vector<std::string>{"GoodsMenu"});
+    EXPECT_EQ(testsupport::panelList(base())->getItemCount(), 15u);
+    EXPECT_EQ(testsupport::loggedCount(log, "no row for index 1;"), 1) << log.all();
+    EXPECT_EQ(testsupport::loggedCount(log, "no row for index 2;"), 1) << log.all();
+    EXPECT_EQ(testsupport::loggedCount(log, "index -3"), 1) << log.all();
+    EXPECT_EQ(world.host().screens(), std::vector<std::string>{"GoodsMenu"});
 }
 
 }  // namespace

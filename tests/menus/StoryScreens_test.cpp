@@ -6,15 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "engine/headless/LogCapture.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/PageView.h"
 #include "engine/ui/Text.h"
 #include "menus/StoryLayer.h"
 #include "menus/StoryUnLockLayer.h"
-#include "support/PanelRows.h"
-#include "support/PlayerWorld.h"
+#include "testsupport/PanelRows.h"
+#include "model/GameData.h"
+#include "testsupport/ScreenWorld.h"
 #include "util/ParamTable.h"
 
 namespace {
@@ -22,7 +22,7 @@ namespace {
 const char* const kStoryTable = "setting/zh-Hans/story_param.xml";
 const char* const kPageSound = "sound/se/page_turning.wav";
 
-class StoryScreensTest : public test::PlayerWorld {
+class StoryScreensTest : public testsupport::ScreenWorld {
 protected:
     StoryLayer* openPager() {
         StoryLayer* layer = show(StoryLayer::create());
@@ -58,7 +58,7 @@ TEST_F(StoryScreensTest, WithNoOpenedStoryThePagerIsEmptyAndShowsNoArrows) {
     EXPECT_EQ(text("text_page_max"), "0");
     EXPECT_FALSE(shows("button_arrow_left"));
     EXPECT_FALSE(shows("button_arrow_right"));
-    EXPECT_EQ(analytics->screens, std::vector<std::string>{"Story"});
+    EXPECT_EQ(world.host().screens(), std::vector<std::string>{"Story"});
 }
 
 TEST_F(StoryScreensTest, OneOpenedStoryMakesOnePageWithoutArrows) {
@@ -154,10 +154,11 @@ TEST_F(StoryScreensTest, AStoryRowOutsideTheStoriesIsLoggedAndSkipped) {
     writeContent(kStoryTable, std::regex_replace(table, std::regex("<index>0</index>"), "<index>40</index>"));
     getStoryData(0).isOpened = true;
     getStoryData(1).isOpened = true;
-    engine::headless::LogCapture log;
+    auto& log = world.log();
+    log.clear();
     openPager();
     EXPECT_EQ(pageView()->getPageCount(), 1u);
-    EXPECT_EQ(test::loggedCount(log, "index 40"), 1) << log.all();
+    EXPECT_EQ(testsupport::loggedCount(log, "index 40"), 1) << log.all();
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
 
-namespace test {
+namespace testsupport {
 
 inline engine::ui::ListView* panelList(engine::Node* baseNode) {
     return baseNode ? dynamic_cast<engine::ui::ListView*>(baseNode->findDescendantByName("listview")) : nullptr;
@@ -41,4 +41,4 @@ int loggedCount(const Capture& log, const std::string& fragment) {
     return count;
 }
 
-}  // namespace test
+}  // namespace testsupport

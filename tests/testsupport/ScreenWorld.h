@@ -1,8 +1,7 @@
 #pragma once
-// A fixture for the game's screens on a bare scene: a headless driver over the built content,
-// with a folder of the test's own files searched first (to replace a table or a layout), a
-// fresh player's record (cat 0 bought, nothing else), an empty in-memory store and a
-// recording analytics sink. Everything process-wide is put back when the test ends.
+// A fixture for the game's screens on a bare scene: a test world with a headless driver over
+// the built content, a folder of the test's own files searched first (to replace a table or a
+// layout), a fresh player's record (cat 0 bought, nothing else) and a running, empty scene.
 
 #include <gtest/gtest.h>
 
@@ -10,34 +9,26 @@
 #include <fstream>
 #include <string>
 
-#include "app/Common.h"
 #include "engine/base/Geometry.h"
+#include "engine/director/Director.h"
 #include "engine/files/FileUtils.h"
 #include "engine/files/TemporaryFolder.h"
 #include "engine/headless/Driver.h"
-#include "engine/headless/LogCapture.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/ScrollView.h"
-#include "model/GameData.h"
 #include "model/SaveData.h"
-#include "model/support/RecordingAnalytics.h"
+#include "testsupport/RecordingHost.h"
+#include "testsupport/TestWorld.h"
 
-namespace test {
+namespace testsupport {
 
-class PlayerWorld : public ::testing::Test {
+class ScreenWorld : public ::testing::Test {
 protected:
-    PlayerWorld() : driver(options(overlay_)) {
-        engine::setKeyValueStore(nullptr);
+    ScreenWorld() : world(TestWorld::headless(options(overlay_))), driver(world.driver()) {
         resetGameData();
-        analytics = installRecordingAnalytics();
         scene = engine::Scene::create();
         driver.runScene(scene);
-    }
-    ~PlayerWorld() override {
-        getGameData() = GameData{};
-        Common::setAnalyticsSink(nullptr);
-        engine::setKeyValueStore(nullptr);
     }
 
     static engine::headless::DriverOptions options(const engine::TemporaryFolder& overlay) {
@@ -66,7 +57,7 @@ protected:
         std::ofstream(file, std::ios::binary) << text;
     }
 
-    // Whether an effect whose path ends with `sound` was played, and how often.
+    // How often an effect whose path ends with `sound` was played.
     int effectCount(const std::string& sound) {
         int count = 0;
         for (const auto& effect : driver.backend().effects()) {
@@ -75,19 +66,21 @@ protected:
         return count;
     }
 
+    // Taps the centre of a node.
+    void tapOn(const engine::Node& node) { driver.tap(driver.worldCenterOf(node)); }
     // Scrolls the view above `node` so its centre is in the middle of the view, then taps it.
     void tapInScrollView(engine::ui::ScrollView& view, const engine::Node& node) {
         const engine::Vec2 viewCenter = driver.worldCenterOf(view);
         const engine::Vec2 nodeCenter = driver.worldCenterOf(node);
         view.setInnerContainerPosition(view.getInnerContainerPosition() +
                                        engine::Vec2(0, viewCenter.y - nodeCenter.y));
-        driver.tap(driver.worldCenterOf(node));
+        tapOn(node);
     }
 
     engine::TemporaryFolder overlay_{"hb-content"};
-    engine::headless::Driver driver;
+    TestWorld world;
+    engine::headless::Driver& driver;
     engine::Scene* scene = nullptr;
-    RecordingAnalytics* analytics = nullptr;
 };
 
-}  // namespace test
+}  // namespace testsupport
