@@ -34,7 +34,6 @@ public:
     bool nextMenu();
 
     engine::Layer* getCurrent() const { return current_; }
-    engine::Layer* getPending() const { return pending_; }
     bool isHome() const { return current_ == nullptr; }
     bool isSwitching() const { return switching_; }
     bool isBoardVisible() const { return boardVisible_; }
