@@ -119,7 +119,7 @@ void CatMenuLayer::resetCatStatus() {
         row.statusMessage.clear();
     }
     leavingCats_.clear();
-    const GameData& data = getGameData();
+    const GameData& data = readGameData();
     for (int i = 0; i < kRowCount; ++i) {
         const int r = engine::random().nextInt(0, 99);
         int status = r >= normalRate_ ? kMoodStatusSecond : kMoodStatusNormal;
@@ -178,7 +178,7 @@ void CatMenuLayer::updateExplanationText(int i) {
         return;
     }
     using Effect = GameData::GoodsData::Effect;
-    const bool boost = getGameData().rules.isBoost;
+    const bool boost = readGameData().rules.isBoost;
     util::setText(row.status, showsOwnTexts(i) ? row.statusMessage : lockedExplanation_);
     util::setText(row.value1,
                   util::toCommaValueStr(calcEffectedValue(cat.tapHairballNum, Effect::TapProduction, boost).toString()));
@@ -192,7 +192,7 @@ void CatMenuLayer::updateCatNameText(int i) {
 }
 
 void CatMenuLayer::updateItemNode() {
-    const GameData& data = getGameData();
+    const GameData& data = readGameData();
     const bool showData = data.isShowData;
     for (int i = 0; i < kRowCount; ++i) {
         Row& row = rows_[static_cast<std::size_t>(i)];

@@ -155,7 +155,7 @@ void GoodsMenuLayer::updateTimeValueText(int i) {
 }
 
 void GoodsMenuLayer::updateItemNode() {
-    const bool showData = getGameData().isShowData;
+    const bool showData = readGameData().isShowData;
     bool rowChanged = false;
     for (int i = 0; i < kRowCount; ++i) {
         Row& row = rows_[static_cast<std::size_t>(i)];

@@ -69,7 +69,7 @@ void HomePopupChain::countHomePress() {
     engine::KeyValueStore& store = engine::keyValueStore();
     const auto count = store.getInteger(Common::getKeyInterstitialLoadCount(), 0);
     auto next = count - 1;
-    if ((count == 1 || next < 0) && getGameData().boostInducementType == 0) {
+    if ((count == 1 || next < 0) && readGameData().boostInducementType == 0) {
         next = Common::getInterstitialLoadCountMax();
         interstitialPending_ = true;
     }

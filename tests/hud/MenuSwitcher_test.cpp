@@ -45,7 +45,7 @@ protected:
     }
     void tapCatBuy(int i) {
         engine::Node* buy = testsupport::rowNode(cat->getBaseNode(), i, "button_buy");
-        driver.tap(driver.worldCenterOf(*buy));
+        driver.tap(engine::worldCentreOf(*buy));
     }
 
     engine::RefPtr<engine::Layer> host;

@@ -185,7 +185,7 @@ TEST_F(CatMenuTest, ButtonsIdleWhileThePanelSlides) {
 
     // A press that began before the slide still gives the group back when it ends.
     panel->setEnableButton(true);
-    const engine::Vec2 buy = driver.worldCenterOf(*buyButton(0));
+    const engine::Vec2 buy = engine::worldCentreOf(*buyButton(0));
     driver.touchDown(buy);
     panel->setEnableButton(false);
     driver.touchUp(buy);

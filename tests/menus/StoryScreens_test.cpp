@@ -97,7 +97,7 @@ TEST_F(StoryScreensTest, ArrowsTurnPagesWithTheCountAndOnePageSoundPerTurn) {
     EXPECT_EQ(effectCount(kPageSound), 2);
 
     // A short drag springs back to the same page: the page event comes, the sound does not.
-    const engine::Vec2 middle = driver.worldCenterOf(*pageView());
+    const engine::Vec2 middle = engine::worldCentreOf(*pageView());
     driver.drag(middle, middle + engine::Vec2(30, 0), 0.2);
     driver.advance(0.5);
     EXPECT_EQ(pageView()->getCurrentPageIndex(), 2);
@@ -116,7 +116,7 @@ TEST_F(StoryScreensTest, BackClosesOnceCallingTheCallbackAndRemovingTheScreen) {
     int closes = 0;
     layer->setCloseCallback([&] { ++closes; });
     ASSERT_TRUE(driver.tapNode("button_back"));
-    driver.tap(driver.worldCenterOf(*driver.findNode("button_back")));  // again, during the fade
+    driver.tap(engine::worldCentreOf(*driver.findNode("button_back")));  // again, during the fade
     EXPECT_EQ(effectCount("sound/se/tap.wav"), 1);
     driver.advance(0.3);
     EXPECT_EQ(closes, 1);

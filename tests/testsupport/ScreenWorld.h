@@ -14,6 +14,7 @@
 #include "engine/files/FileUtils.h"
 #include "engine/files/TemporaryFolder.h"
 #include "engine/headless/Driver.h"
+#include "engine/scene/NodeSearch.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/ScrollView.h"
@@ -67,11 +68,11 @@ protected:
     }
 
     // Taps the centre of a node.
-    void tapOn(const engine::Node& node) { driver.tap(driver.worldCenterOf(node)); }
+    void tapOn(const engine::Node& node) { driver.tap(engine::worldCentreOf(node)); }
     // Scrolls the view above `node` so its centre is in the middle of the view, then taps it.
     void tapInScrollView(engine::ui::ScrollView& view, const engine::Node& node) {
-        const engine::Vec2 viewCenter = driver.worldCenterOf(view);
-        const engine::Vec2 nodeCenter = driver.worldCenterOf(node);
+        const engine::Vec2 viewCenter = engine::worldCentreOf(view);
+        const engine::Vec2 nodeCenter = engine::worldCentreOf(node);
         view.setInnerContainerPosition(view.getInnerContainerPosition() +
                                        engine::Vec2(0, viewCenter.y - nodeCenter.y));
         tapOn(node);
