@@ -10,6 +10,7 @@
 #include "model/CatGoodsRules.h"
 #include "model/EffectRates.h"
 #include "model/SaveData.h"
+#include "reward/Zevmanager.h"
 #include "util/AudioManager.h"
 #include "util/LayoutNodes.h"
 #include "util/TextHelpers.h"
@@ -48,6 +49,7 @@ bool CatMenuLayer::init() {
 
     finishInit();
     setup();
+    listenToBonusAnswer("CatShowAD", "ADCat");
     return true;
 }
 
@@ -252,7 +254,11 @@ void CatMenuLayer::onBuy(engine::Ref* sender, Type type) {
     if (!acts(sender, type)) return;
     const int cat = senderTag(sender);
     if (!isCanLevelUpCat(cat)) return;
-    if (!getCatData(cat).isUnlocked) catSelect(cat);
+    if (!getCatData(cat).isUnlocked) {  // the first purchase: the bonus is for what it costs
+        catSelect(cat);
+        Zevmanager::getInstance()->setCatRewardBase(getCatData(cat).effectedPrice);
+        offerBonus();
+    }
     levelUpCat(cat);
     saveGameData();
     checkNewIcon();

@@ -8,6 +8,7 @@
 #include "model/BoostInducementRules.h"
 #include "model/CatGoodsRules.h"
 #include "model/SaveData.h"
+#include "reward/Zevmanager.h"
 #include "util/AudioManager.h"
 #include "util/LayoutNodes.h"
 #include "util/ParamTable.h"
@@ -55,6 +56,7 @@ bool GoodsMenuLayer::init() {
 
     finishInit();
     setup();
+    listenToBonusAnswer("GoodsShowAD", "ADGoods");
     return true;
 }
 
@@ -231,6 +233,10 @@ void GoodsMenuLayer::onMake(engine::Ref* sender, Type type) {
     if (!acts(sender, type)) return;
     const int goods = senderTag(sender);
     if (!isCanLevelUpGoods(goods)) return;
+    if (Zevmanager::getInstance()->isNeedShowAD(goods)) {  // once per goods, for what it costs
+        Zevmanager::getInstance()->setGoodsRewardBase(getGoodsData(goods).effectedPrice);
+        offerBonus();
+    }
     makeGoods(goods);
     saveGameData();
     util::playMenuButtonSE();

@@ -2,15 +2,34 @@
 
 #include <utility>
 
+#include "engine/director/Director.h"
+#include "engine/event/EventDispatcher.h"
+#include "engine/event/EventListener.h"
+#include "engine/base/Log.h"
 #include "engine/layout/LayoutLoader.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
 #include "model/GameData.h"
+#include "reward/ZevAdLayer.h"
+#include "reward/Zevmanager.h"
 #include "util/AudioManager.h"
 #include "util/ButtonAnimation.h"
 #include "util/LayoutNodes.h"
 
 using Type = engine::ui::Widget::TouchEventType;
+
+namespace {
+const char* const kBonusOfferText = "获取毛毛球奖金啦~（需要广告哦）";
+constexpr int kBonusOfferZOrder = 15;
+}  // namespace
+
+MenuPanelLayer::~MenuPanelLayer() {
+    // Only the dispatcher that took the listener can give it back.
+    if (bonusListener_ && bonusListener_->isRegistered() && engine::Director::getInstance() == director_) {
+        director_->getEventDispatcher().removeEventListener(bonusListener_.get());
+    }
+}
 
 bool MenuPanelLayer::initPanel(const std::string& layoutPath) {
     if (!engine::Layer::init()) return false;
@@ -66,4 +85,25 @@ int MenuPanelLayer::senderTag(engine::Ref* sender) {
 void MenuPanelLayer::updateShowDataButtons(bool showData) {
     util::setShown(valuesButton_, showData);
     util::setShown(descriptionButton_, !showData);
+}
+
+void MenuPanelLayer::listenToBonusAnswer(const std::string& yesEvent, const std::string& command) {
+    director_ = engine::Director::getInstance();
+    if (director_ == nullptr) return;
+    bonusEvent_ = yesEvent;
+    bonusListener_.reset(director_->getEventDispatcher().addCustomEventListener(
+        yesEvent, [command](engine::EventCustom*) { Zevmanager::getInstance()->ZevManagerCallJni(command, true); }));
+}
+
+void MenuPanelLayer::offerBonus() const {
+    engine::Director* director = engine::Director::getInstance();
+    engine::Scene* scene = director != nullptr ? director->getRunningScene() : nullptr;
+    ZevAdLayer* offer = scene != nullptr ? ZevAdLayer::create() : nullptr;
+    if (offer == nullptr) {
+        engine::logError("MenuPanelLayer: the bonus offer cannot be shown");
+        return;
+    }
+    scene->addChild(offer, kBonusOfferZOrder);
+    offer->initLable(kBonusOfferText);
+    offer->SetCallBack(bonusEvent_, ZevAdLayer::kNoCallBack);
 }

@@ -2,20 +2,25 @@
 // What the cat and goods panels share: the panel layout with its list view, rows loaded from
 // their own layout and appended to the list, the two buttons that switch the rows' balloons
 // between descriptions and figures (the record's isShowData), one button checker, and the
-// switch that idles every button while the heads-up layer slides the panel.
+// switch that idles every button while the heads-up layer slides the panel, and the
+// reward-ad hairball bonus offered on a first purchase.
 
 #include <string>
 
 #include "engine/base/Ref.h"
+#include "engine/event/EventListener.h"
 #include "engine/scene/Layer.h"
 #include "engine/ui/Widget.h"
 #include "util/MainUILayerInterface.h"
 #include "util/MultipleButtonsChecker.h"
 
-namespace engine::ui {
+namespace engine {
+class Director;
+namespace ui {
 class Button;
 class ListView;
-}  // namespace engine::ui
+}  // namespace ui
+}  // namespace engine
 
 namespace util {
 class LayoutNodes;
@@ -23,6 +28,9 @@ class LayoutNodes;
 
 class MenuPanelLayer : public engine::Layer, public util::mainUILayerInterface {
 public:
+    // Stops listening to the bonus answer.
+    ~MenuPanelLayer() override;
+
     engine::Node* getBaseNode() override { return baseNode_; }
     void setEnableButton(bool enabled) override { buttonsEnabled_ = enabled; }
 
@@ -48,6 +56,11 @@ protected:
     // The values button shows while figures are shown, the description button otherwise.
     void updateShowDataButtons(bool showData);
 
+    // While the panel lives, the custom event `yesEvent` (the bonus offer accepted) sends
+    // `command` to the publisher, who shows the ad and pays the bonus.
+    void listenToBonusAnswer(const std::string& yesEvent, const std::string& command);
+    // Offers the hairball bonus over the running scene; its yes dispatches the listened event.
+    void offerBonus() const;
 private:
     util::MultipleButtonsChecker checker_;
     engine::Node* baseNode_ = nullptr;
@@ -55,4 +68,7 @@ private:
     engine::ui::Button* valuesButton_ = nullptr;
     engine::ui::Button* descriptionButton_ = nullptr;
     bool buttonsEnabled_ = true;
+    std::string bonusEvent_;
+    engine::Director* director_ = nullptr;  // whose dispatcher holds the bonus listener
+    engine::RefPtr<engine::EventListenerCustom> bonusListener_;
 };

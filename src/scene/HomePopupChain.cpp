@@ -10,6 +10,7 @@
 #include "model/BoostInducementRules.h"
 #include "model/CatGoodsRules.h"
 #include "model/GameData.h"
+#include "platform/ADGConnection.h"
 #include "scene/NewGoodsMakeFinishLayer.h"
 #include "scene/SimpleTutorialLayer.h"
 #include "util/AudioManager.h"
@@ -55,14 +56,19 @@ void HomePopupChain::update(bool atHome) {
         }
     }
     if (interstitialClosed_ && --interstitialCountdown_ < 0) {
-        if (state_ == kInterstitial) state_ = kNone;
+        ADGConnection::finishADGInterstitial();
+        if (state_ != kInterstitial) return;
+    ADGConnection::finishADGInterstitial();
+    state_ = kNone;
         interstitialClosed_ = false;
         interstitialCountdown_ = 0;
     }
 }
 
 void HomePopupChain::onMenuShown() {
-    if (state_ == kInterstitial) state_ = kNone;
+    if (state_ != kInterstitial) return;
+    ADGConnection::finishADGInterstitial();
+    state_ = kNone;
 }
 
 void HomePopupChain::countHomePress() {
@@ -237,23 +243,31 @@ void HomePopupChain::showReviewDialog() {
         return;
     }
     // Each answer takes the dialog away and lets the chain go on; yes and no are for good.
-    auto answer = [this, dialog](bool forGood) {
-        return [this, dialog, forGood] {
+    auto answer = [this, dialog](bool forGood, bool toStorePage) {
+        return [this, dialog, forGood, toStorePage] {
             engine::RefPtr<util::ReviewDialogLayer> keep(dialog);
             dialog->removeFromParent();
-            if (forGood) engine::keyValueStore().setBool(Common::getKeyIsDisableReviewDialog(), true);
             util::playMenuButtonSE();
             onPopupClosed();
+            if (toStorePage) Common::openAppPageURL();
+            if (forGood) engine::keyValueStore().setBool(Common::getKeyIsDisableReviewDialog(), true);
         };
     };
-    dialog->setResultFuncYes(answer(true));
-    dialog->setResultFuncAgain(answer(false));
-    dialog->setResultFuncNo(answer(true));
+    dialog->setResultFuncYes(answer(true, true));
+    dialog->setResultFuncAgain(answer(false, false));
+    dialog->setResultFuncNo(answer(true, false));
     host_->addChild(dialog, kPopupZOrder);
 }
 
 void HomePopupChain::showInterstitial() {
-    // No ad ever comes back from the facade: the chain goes on as if it had closed at once.
-    interstitialClosed_ = true;
-    interstitialCountdown_ = kInterstitialClosedFrames;
+    auto closed = [this] {
+        interstitialClosed_ = true;
+        interstitialCountdown_ = kInterstitialClosedFrames;
+    };
+    ADGConnection::initADGInterstitial(Common::getAdIdInterstitial(), 0, 0, 4,
+                                       [closed](const std::string& event, const std::string&) {
+                                           if (event == "ADGInterstitialClose") closed();
+                                       });
+    // The facade never reports the ad: the chain goes on as if it had closed at once.
+    closed();
 }

@@ -6,8 +6,8 @@
 // States (0 none): 1, 4, 7, 10 bring the background in and lead to the popup of 2 (new goods),
 // 5 (story), 8 (review) or 11 (tutorial); when that popup closes the chain looks again and opens
 // the next pending popup of those four on the same background, or takes the background away
-// (3, 6, 9, 12, back to 0). 13 is the interstitial. The ad facade never reports an ad, so the
-// chain treats the interstitial as closed at once and goes on 30 frames later.
+// (3, 6, 9, 12, back to 0). 13 is the interstitial: the ad facade never reports an ad, so the
+// chain treats it as closed at once and goes on 30 frames later (or when a menu comes in).
 //
 // The owner calls update() every frame and the menu hooks below; popups and the background are
 // added to the owner's node at z-order 2 and remove themselves. Main thread only.

@@ -215,8 +215,9 @@ TEST_F(HomePopupChainTest, TheReviewDialogAnswersCloseItAndYesOrNoAreForGood) {
     struct Case {
         const char* button;
         bool forGood;
+        std::size_t storePagesOpened;
     };
-    for (const Case c : {Case{"button_again", false}, Case{"button_no", true}, Case{"button_yes", true}}) {
+    for (const Case c : {Case{"button_again", false, 0}, Case{"button_no", true, 0}, Case{"button_yes", true, 1}}) {
         SCOPED_TRACE(c.button);
         world.store().setBool("isDisableReviewDialog", false);
         chain->requestReview();
@@ -228,6 +229,7 @@ TEST_F(HomePopupChainTest, TheReviewDialogAnswersCloseItAndYesOrNoAreForGood) {
         EXPECT_EQ(background(), nullptr);
         EXPECT_EQ(chain->getState(), 0);
         EXPECT_EQ(world.store().getBool("isDisableReviewDialog", false), c.forGood);
+        EXPECT_EQ(driver.backend().openedURLs().size(), c.storePagesOpened);
     }
 }
 

@@ -10,6 +10,8 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
 #include "menus/CatMenuLayer.h"
+#include "model/SaveData.h"
+#include "reward/Zevmanager.h"
 #include "model/LevelData.h"
 #include "testsupport/PanelRows.h"
 #include "model/GameData.h"
@@ -169,9 +171,55 @@ TEST_F(CatMenuTest, BuyingACatSelectsItPaysSavesAndRefreshesTheRows) {
     driver.step();
     EXPECT_TRUE(buyButton(2)->isVisible()) << "the next cat is in line now";
 
+    answerBonusOffer(false);
+    EXPECT_TRUE(bonusOffers().empty());
     tapRow(0, "button_buy");
     EXPECT_EQ(getCatData(0).level, 2);
     EXPECT_EQ(getGameData().currentCatIndex, 1) << "a level-up does not change the room's cat";
+}
+
+TEST_F(CatMenuTest, TheBonusIsOfferedOnACatsFirstPurchaseOnlyAndPaysForItsPrice) {
+    getGameData().hairball = BigInt(1'000'000);
+    open();
+    const BigInt price = getCatData(1).effectedPrice;
+    tapRow(1, "button_buy");
+    ASSERT_EQ(bonusOffers().size(), 1u);
+    EXPECT_EQ(bonusOffers()[0]->getLocalZOrder(), 15);
+    EXPECT_EQ(bonusOfferText(), "获取毛毛球奖金啦~（需要广告哦）");
+    EXPECT_EQ(Zevmanager::getInstance()->getCatRewardBase().toString(), price.toString());
+    answerBonusOffer(true);
+    EXPECT_TRUE(bonusOffers().empty());
+    EXPECT_EQ(publisherCommands(), std::vector<std::string>{"ADCat"});
+
+    // The publisher's answer to a watched ad pays a tenth of the price.
+    const BigInt before = getGameData().hairball;
+    Zevmanager::getInstance()->JavaCallBack(2);
+    EXPECT_EQ(getGameData().hairball.toString(), (before + BigInt(Zevmanager::getBonus(price))).toString());
+
+    tapRow(1, "button_buy");
+    tapRow(0, "button_buy");
+    EXPECT_EQ(getCatData(1).level, 2);
+    EXPECT_EQ(getCatData(0).level, 2);
+    EXPECT_TRUE(bonusOffers().empty()) << "level-ups offer nothing";
+
+    // The record saved and loaded again, as at a restart: cat 1 is owned, so it offers nothing.
+    panel->removeFromParent();
+    saveGameData();
+    getGameData() = GameData{};
+    ASSERT_TRUE(loadGameDataV1());
+    updateLevelData();
+    open();
+    tapRow(1, "button_buy");
+    EXPECT_EQ(getCatData(1).level, 3);
+    EXPECT_TRUE(bonusOffers().empty());
+
+    // After a save reset cat 1 is to be bought again, and that purchase is a first one.
+    panel->removeFromParent();
+    resetGameData();
+    getGameData().hairball = BigInt(1'000'000);
+    open();
+    tapRow(1, "button_buy");
+    EXPECT_EQ(bonusOffers().size(), 1u);
 }
 
 TEST_F(CatMenuTest, ButtonsIdleWhileThePanelSlides) {

@@ -10,6 +10,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
 #include "menus/GoodsMenuLayer.h"
+#include "reward/Zevmanager.h"
 #include "model/CatGoodsRules.h"
 #include "model/LevelData.h"
 #include "testsupport/PanelRows.h"
@@ -63,6 +64,7 @@ TEST_F(GoodsMenuTest, MakingPaysSavesAndCountsTheSecondsDownInPlaceOfThePrice) {
     tapMake(0);
     EXPECT_TRUE(isMakingGoods(0));
     EXPECT_EQ(getGameData().hairball.toString(), "8949");
+    answerBonusOffer(false);
     EXPECT_FALSE(world.store().getBinary("PASD", {}).empty()) << "saved at once";
     EXPECT_EQ(effectCount("sound/se/tap.wav"), 1);
     driver.step();
@@ -82,12 +84,42 @@ TEST_F(GoodsMenuTest, MakingPaysSavesAndCountsTheSecondsDownInPlaceOfThePrice) {
     EXPECT_EQ(getGameData().hairball.toString(), "8949") << "nothing happens while it is being made";
 }
 
+TEST_F(GoodsMenuTest, TheBonusIsOfferedOnEachGoodsFirstMakingOnlyEvenAfterASaveReset) {
+    getGameData().hairball = BigInt(1'000'000);
+    open();
+    const BigInt price = getGoodsData(0).effectedPrice;
+    tapMake(0);
+    ASSERT_EQ(bonusOffers().size(), 1u);
+    EXPECT_EQ(bonusOfferText(), "获取毛毛球奖金啦~（需要广告哦）");
+    EXPECT_EQ(Zevmanager::getInstance()->getGoodsRewardBase().toString(), price.toString());
+    EXPECT_TRUE(isMakingGoods(0)) << "the making starts whatever the answer";
+    answerBonusOffer(true);
+    EXPECT_EQ(publisherCommands(), std::vector<std::string>{"ADGoods"});
+
+    driver.advance(31);
+    levelUpGoods(0);
+    driver.step();
+    tapMake(0);
+    EXPECT_TRUE(isMakingGoods(0));
+    EXPECT_TRUE(bonusOffers().empty()) << "the second making offers nothing";
+
+    // A save reset forgets the goods, not the offer made for them.
+    panel->removeFromParent();
+    resetGameData();
+    getGameData().hairball = BigInt(1'000'000);
+    open();
+    tapMake(0);
+    EXPECT_TRUE(isMakingGoods(0));
+    EXPECT_TRUE(bonusOffers().empty());
+}
+
 TEST_F(GoodsMenuTest, AFinishedFirstMakingShowsTheRealNameAndIconWithoutReopening) {
     getGameData().hairball = BigInt(10'000);
     open();
     EXPECT_EQ(rowText(base(), 0, "text_name"), lockedName);
     const std::string lockedIcon = rowNode<engine::Sprite>(base(), 0, "goods_icon")->getImageName();
     tapMake(0);
+    answerBonusOffer(false);
     driver.advance(31);
     ASSERT_TRUE(isMakeFinish(0));
     levelUpGoods(0);  // the heads-up layer finishes makings

@@ -8,17 +8,20 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "engine/base/Geometry.h"
 #include "engine/director/Director.h"
 #include "engine/files/FileUtils.h"
 #include "engine/files/TemporaryFolder.h"
 #include "engine/headless/Driver.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/NodeSearch.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/ScrollView.h"
 #include "model/SaveData.h"
+#include "reward/ZevAdLayer.h"
 #include "testsupport/RecordingHost.h"
 #include "testsupport/TestWorld.h"
 
@@ -65,6 +68,35 @@ protected:
             if (effect.path.ends_with(sound)) ++count;
         }
         return count;
+    }
+
+    // The reward offers on the running scene.
+    std::vector<ZevAdLayer*> bonusOffers() const {
+        std::vector<ZevAdLayer*> offers;
+        for (engine::Node* child : scene->getChildren()) {
+            if (auto* offer = dynamic_cast<ZevAdLayer*>(child)) offers.push_back(offer);
+        }
+        return offers;
+    }
+    // The text of the first reward offer on show.
+    std::string bonusOfferText() const {
+        const std::vector<ZevAdLayer*> offers = bonusOffers();
+        engine::Node* text = offers.empty() ? nullptr : offers[0]->getDimmingLayer()->getChildByTag(ZevAdLayer::kTextTag);
+        auto* label = dynamic_cast<engine::Label*>(text);
+        return label != nullptr ? label->getString() : "<no offer text>";
+    }
+    // Answers the reward offer on show: yes or no.
+    void answerBonusOffer(bool yes) {
+        const engine::Size size = driver.director().getVisibleSize();
+        driver.tap(yes ? engine::Vec2(size.width / 2 + 40, size.height / 2 - 150)
+                       : engine::Vec2(size.width / 2 - 175, size.height / 2 - 150));
+        driver.step();
+    }
+    // The commands sent to the publisher so far.
+    std::vector<std::string> publisherCommands() {
+        std::vector<std::string> commands;
+        for (const HostCall& call : world.host().callsOf("callPublisher")) commands.push_back(call.args.at(0));
+        return commands;
     }
 
     // Taps the centre of a node.
