@@ -1,5 +1,7 @@
 #include "scene/HomePopupChain.h"
 
+#include <utility>
+
 #include "app/Common.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Log.h"
@@ -36,21 +38,9 @@ enum State {
 void HomePopupChain::update(bool atHome) {
     if (state_ == kNone && atHome) {
         scan();
-        if (newGoodsPending_) {
-            newGoodsPending_ = false;
-            enter(kNewGoodsBackground);
-        } else if (storyPending_) {
-            storyPending_ = false;
-            enter(kStoryBackground);
-        } else if (reviewPending_) {
-            reviewPending_ = false;
-            enter(kReviewBackground);
-        } else if (tutorialPending_) {
-            tutorialPending_ = false;
-            enter(kTutorialBackground);
-        } else if (interstitialPending_) {
-            interstitialPending_ = false;
-            enter(kInterstitial);
+        const int next = takeFirstPending(true);
+        if (next != kNone) {
+            enter(next);
         } else {
             checkBoostInducementStart();
         }
@@ -154,24 +144,27 @@ void HomePopupChain::enter(int state) {
     }
 }
 
+int HomePopupChain::takeFirstPending(bool interstitialToo) {
+    const std::pair<bool*, int> order[] = {{&newGoodsPending_, kNewGoodsBackground},
+                                           {&storyPending_, kStoryBackground},
+                                           {&reviewPending_, kReviewBackground},
+                                           {&tutorialPending_, kTutorialBackground},
+                                           {&interstitialPending_, kInterstitial}};
+    for (const auto& [pending, state] : order) {
+        if (!*pending || (state == kInterstitial && !interstitialToo)) continue;
+        *pending = false;
+        return state;
+    }
+    return kNone;
+}
+
 void HomePopupChain::onPopupClosed() {
     const int closedState = state_;
     scan();
-    if (newGoodsPending_) {
-        newGoodsPending_ = false;
-        enter(kNewGoods);
-    } else if (storyPending_) {
-        storyPending_ = false;
-        enter(kStory);
-    } else if (reviewPending_) {
-        reviewPending_ = false;
-        enter(kReview);
-    } else if (tutorialPending_) {
-        tutorialPending_ = false;
-        enter(kTutorial);
-    } else {
-        enter(closedState + 1);
-    }
+    // The next popup on the same background (the state after its background's), or the
+    // background goes.
+    const int next = takeFirstPending(false);
+    enter(next != kNone ? next + 1 : closedState + 1);
 }
 
 void HomePopupChain::showDialogBackground(int next) {

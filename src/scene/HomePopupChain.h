@@ -44,6 +44,9 @@ public:
 private:
     // Sets the pending flags from the record, moving the tutorial on where it must.
     void scan();
+    // Clears the first pending flag in the chain's order (the interstitial only when asked) and
+    // gives the state that starts that popup; 0 when nothing is pending.
+    int takeFirstPending(bool interstitialToo);
     void enter(int state);
     // A popup of states 2, 5, 8 or 11 closed: the next one on the same background, or close it.
     void onPopupClosed();
