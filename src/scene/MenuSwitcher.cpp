@@ -47,7 +47,8 @@ void MenuSwitcher::setMenu(engine::Layer* menu, bool boardVisible, bool boostAll
             panel->setEnableButton(false);
         }
     }
-    switching_ = true;
+    // Going home with no panel on show moves nothing, so nothing is left to end the switch.
+    switching_ = current_ != nullptr || menu != nullptr;
     boardVisible_ = boardVisible;
     boostAllowed_ = boostAllowed;
 }

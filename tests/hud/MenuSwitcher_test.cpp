@@ -120,4 +120,9 @@ TEST_F(MenuSwitcherTest, GoingHomeHidesThePanelAndTheBoardAndEndsTheSwitch) {
     EXPECT_EQ(world.host().screens().back(), "Home");
 }
 
+TEST_F(MenuSwitcherTest, GoingHomeFromHomeLeavesNothingSwitching) {
+    switcher->setMenu(nullptr, false, true);
+    EXPECT_FALSE(switcher->isSwitching()) << "else the menu buttons would never act";
+}
+
 }  // namespace
