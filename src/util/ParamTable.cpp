@@ -1,0 +1,80 @@
+#include "util/ParamTable.h"
+
+#include <tinyxml2.h>
+
+#include "app/Common.h"
+#include "engine/base/Log.h"
+
+namespace util {
+
+namespace {
+const char* const kDictName = "dict";
+const char* const kFirstRowName = "filter";
+const char* const kIndexKey = "index";
+}  // namespace
+
+int ParamRecord::getInt(const char* key, int defaultValue) const {
+    return SimpleXmlParser::getInt(element_, key, defaultValue);
+}
+
+std::string ParamRecord::getString(const char* key, const std::string& defaultValue) const {
+    return SimpleXmlParser::getString(element_, key, defaultValue);
+}
+
+std::string getParamTablePath(std::string_view fileName) {
+    std::string path = "setting/";
+    path += Common::getLanguageStr();
+    path += '/';
+    path += fileName;
+    return path;
+}
+
+bool ParamTable::load(const std::string& path) {
+    path_ = path;
+    dict_ = ParamRecord();
+    rows_.clear();
+    if (!parser_.loadXml(path)) return false;
+    const tinyxml2::XMLElement* root = parser_.getRootElement();
+    dict_ = ParamRecord(SimpleXmlParser::getChildElement(root, kDictName));
+    for (const tinyxml2::XMLElement* row = SimpleXmlParser::getChildElement(root, kFirstRowName); row != nullptr;
+         row = row->NextSiblingElement()) {
+        rows_.push_back(ParamRecord(row));
+    }
+    if (rows_.empty()) engine::logError("Parameter file %s has no \"%s\" rows", path.c_str(), kFirstRowName);
+    return true;
+}
+
+IndexedRows::IndexedRows(const ParamTable& table, int count) : rows_(static_cast<std::size_t>(count)) {
+    const char* path = table.getPath().c_str();
+    bool inOrder = true;
+    int previous = -1;
+    int position = 0;
+    for (const ParamRecord& row : table.getRows()) {
+        const int index = row.getInt(kIndexKey, 0);
+        if (index < 0 || index >= count) {
+            engine::logError("Parameter file %s: row %d has index %d, outside 0 to %d; ignored", path, position,
+                             index, count - 1);
+        } else if (!rows_[static_cast<std::size_t>(index)].isEmpty()) {
+            engine::logError("Parameter file %s: row %d repeats index %d; ignored", path, position, index);
+        } else {
+            rows_[static_cast<std::size_t>(index)] = row;
+            if (index < previous) inOrder = false;
+            previous = index;
+        }
+        ++position;
+    }
+    if (!inOrder) engine::logWarning("Parameter file %s: rows are not in index order", path);
+    if (table.getRows().empty()) return;  // the reader reported the table itself
+    for (int i = 0; i < count; ++i) {
+        if (rows_[static_cast<std::size_t>(i)].isEmpty()) {
+            engine::logError("Parameter file %s has no row for index %d; it shows the locked texts", path, i);
+        }
+    }
+}
+
+const ParamRecord& IndexedRows::get(int i) const {
+    if (i < 0 || i >= getCount()) return empty_;
+    return rows_[static_cast<std::size_t>(i)];
+}
+
+}  // namespace util
