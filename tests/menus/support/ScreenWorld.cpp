@@ -19,6 +19,7 @@ engine::headless::DriverOptions overlaidContent(const engine::TemporaryFolder& o
 }
 
 bool shownInTree(const engine::Node* node) {
+    if (node == nullptr) return false;
     for (; node != nullptr; node = node->getParent()) {
         if (!node->isVisible()) return false;
     }
