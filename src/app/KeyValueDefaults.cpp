@@ -7,8 +7,10 @@ namespace app {
 
 namespace {
 
+// A save key holding a value of another type is left for the save data to keep as damaged.
 void giveBinaryDefault(engine::KeyValueStore& store, const char* key) {
-    store.setBinary(key, store.getBinary(key, engine::Bytes{}));
+    if (store.contains(key)) return;
+    store.setBinary(key, engine::Bytes{});
 }
 
 void giveIntegerDefault(engine::KeyValueStore& store, const char* key, std::int64_t fallback) {

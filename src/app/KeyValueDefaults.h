@@ -7,7 +7,8 @@ namespace app {
 // "appPreviousTime", "appStartCount", "appRestartDays", "interstitialLoadCount",
 // "isDisableReviewDialog", "reviewDialogWaitCount", "debugLanguageType". Each key is read with
 // its default as fallback and the result written back, so existing values stay and missing ones
-// are created. "PASDV3" gets no default.
+// are created; a save key holding a value of another type is left as it is, for the start to keep
+// as damaged save data. "PASDV3" gets no default.
 void giveKeyValueDefaults();
 
 }  // namespace app

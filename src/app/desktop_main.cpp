@@ -1,12 +1,13 @@
 // The desktop program `hairball`: the game in a window (or offscreen), played by hand, by a
 // script or by the built-in demonstration.
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,13 +38,21 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool readFile(const std::string& path, std::string& text) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream content;
-    content << in.rdbuf();
-    text = content.str();
-    return true;
+// Reads the whole file; on failure `reason` says why (missing, a folder, unreadable).
+bool readFile(const std::string& path, std::string& text, std::string& reason) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) {
+        reason = std::strerror(errno);
+        return false;
+    }
+    char buffer[4096];
+    std::size_t got = 0;
+    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, got);
+    const bool failed = std::ferror(file) != 0;
+    const int error = errno;
+    std::fclose(file);
+    if (failed) reason = std::strerror(error);
+    return !failed;
 }
 
 // Opens the persistent store, creating its folder; the in-memory store stays when it cannot.
@@ -89,8 +98,10 @@ int main(int argc, char** argv) {
     std::string scriptText;
     std::string demoFolder;
     const bool scripted = options.demo || !options.scriptFile.empty();
-    if (!options.scriptFile.empty() && !readFile(options.scriptFile, scriptText)) {
-        std::fprintf(stderr, "hairball: cannot read the script %s\n", options.scriptFile.c_str());
+    std::string readError;
+    if (!options.scriptFile.empty() && !readFile(options.scriptFile, scriptText, readError)) {
+        std::fprintf(stderr, "hairball: cannot read the script %s: %s\n", options.scriptFile.c_str(),
+                     readError.c_str());
         return 2;
     }
     app::ScriptParseResult script;
@@ -114,9 +125,16 @@ int main(int argc, char** argv) {
         }
     }
     // Virtual time must not reach the player's own game: a scripted session without --store
-    // plays on a store of its own.
+    // plays on a store of its own, removed at exit unless --keep asks for it.
+    std::optional<engine::TemporaryFolder> scratchStore;
+    std::string keptStoreFolder;
     if (scripted && !options.storeGiven) {
-        const std::string folder = options.demo ? demoFolder : engine::makeTemporaryFolder("hairball-script");
+        std::string folder;
+        if (options.keepStore) {
+            folder = keptStoreFolder = engine::makeTemporaryFolder("hairball-script");
+        } else {
+            folder = scratchStore.emplace("hairball-script").path().string();
+        }
         if (folder.empty()) {
             std::fprintf(stderr, "hairball: cannot make a folder for the session's store\n");
             return 1;
@@ -181,5 +199,6 @@ int main(int argc, char** argv) {
     }
     engine::setKeyValueStore(nullptr);
     if (!demoFolder.empty()) std::printf("hairball: demo screenshots in %s\n", demoFolder.c_str());
+    if (!keptStoreFolder.empty()) std::printf("hairball: the session's store is kept in %s\n", keptStoreFolder.c_str());
     return status;
 }

@@ -34,3 +34,5 @@ void setDreamParam() {
     data.rules.dreamHairballNum = engine::random().nextInt(tier.hairballMin, tier.hairballMax);
     data.rules.dreamImageIndex = tier.images[static_cast<std::size_t>(engine::random().nextInt(0, 3))];
 }
+
+float drawFirstDreamAppearTime() { return 60.0f + 60.0f * engine::random().nextFloat(0.0f, 1.0f); }

@@ -31,6 +31,8 @@ struct GameData {
     static constexpr int kActiveEntryCount = 15;
     static constexpr int kCatLevelMax = 300;
     static constexpr int kGoodsLevelMax = 100;
+    // Steps 1 to 4 each show a tutorial; 5 means all of them have been shown.
+    static constexpr int kTutorialStepMax = 5;
 
     struct CatData {
         bool isUnlocked = false;
@@ -257,7 +259,11 @@ void locateGoodsAtPrescribedPlace(int g);
 void locateGoodsAtPrescribedPlaceAll();
 
 // Brings a record filled from outside (a loaded save) back into its valid ranges: the selected
-// cat (0 to 14, else 0), the number of stored hairballs (0 to 256), placement entries (-1 to 14,
-// else -1) and levels. Logs a warning for each repair; returns
-// whether anything had to be repaired.
+// cat (0 to 14, else 0), the number of stored hairballs (0 to 256), levels, the tutorial step,
+// the tap stock (0 to kTapHairballMax), the dream-by-tapping counter (0 to
+// kDreamTapAppearHairballNum), negative amounts (0), times that are not finite numbers (the
+// value a reset gives them), the kinds and frame ids of the stored hairballs in use, and
+// placement entries that name no option of their slot (room: its first wallpaper; window and
+// goods places: -1, so that the window gets its prescribed place at load). Logs each kind of
+// repair once; returns whether anything had to be repaired.
 bool sanitizeGameData(GameData& data);

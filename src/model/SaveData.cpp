@@ -4,6 +4,8 @@
 #include "engine/base/Log.h"
 #include "engine/base/TimeAndChance.h"
 #include "engine/storage/KeyValueStore.h"
+#include "model/DamagedSaveData.h"
+#include "model/DreamRules.h"
 #include "model/GameData.h"
 #include "model/LevelData.h"
 #include "model/SaveDataCodec.h"
@@ -12,41 +14,31 @@
 namespace {
 
 bool writeBlob(const char* key, const engine::Bytes& bytes) {
+    if (isAwaitingCopy(key)) {
+        engine::logError("not saving '%s': it holds damaged save data not yet kept elsewhere", key);
+        return false;
+    }
     engine::KeyValueStore& store = engine::keyValueStore();
     engine::KeyValueBatch batch(store);
     store.setBinary(key, bytes);
     return batch.commit();
 }
 
-bool loadBlob(const char* key, bool (*decode)(const engine::Bytes&, GameData&)) {
+using Decode = bool (*)(const engine::Bytes&, GameData&, bool* keepOriginal);
+
+// Loads one generation; a value under key that did not load as it is is noted for keeping.
+bool loadBlob(const char* key, Decode decode) {
     const engine::Bytes bytes = engine::keyValueStore().getBinary(key, {});
-    return decode(bytes, getGameData());
+    bool keepOriginal = false;
+    const bool loaded = decode(bytes, getGameData(), &keepOriginal);
+    if (!loaded || keepOriginal) noteDamagedSaveData(key);
+    return loaded;
 }
 
-// Copies the blob under key, if any, to the first "<key>.bad[N]" that is free or already holds
-// the same bytes. Part of the caller's batch, so the copy lands with the reset that follows.
-void keepDamagedBlob(const std::string& key) {
-    engine::KeyValueStore& store = engine::keyValueStore();
-    if (store.typeOf(key) != engine::ValueType::Binary) return;
-    const engine::Bytes bytes = store.getBinary(key, {});
-    if (bytes.empty()) return;
-    for (int n = 1;; ++n) {
-        const std::string badKey = key + ".bad" + (n == 1 ? std::string() : std::to_string(n));
-        if (store.contains(badKey)) {
-            if (store.typeOf(badKey) == engine::ValueType::Binary && store.getBinary(badKey, {}) == bytes) return;
-            continue;
-        }
-        store.setBinary(badKey, bytes);
-        engine::logError("save data under '%s' cannot be loaded; kept its %zu bytes as '%s'", key.c_str(),
-                         bytes.size(), badKey.c_str());
-        return;
-    }
-}
-
-// A generation that did not load: keep what is there if damaged, reset it and save the reset.
-void startOver(const std::string& key, void (*reset)(), bool (*save)()) {
-    keepDamagedBlob(key);
+// A generation that did not load: reset it, and save the reset beside the copy of what it replaces.
+void startOver(void (*reset)(), bool (*save)()) {
     reset();
+    stageDamagedSaveData();
     save();
 }
 
@@ -70,12 +62,14 @@ bool saveGameDataV3() {
 bool saveGameData() {
     HB_TRACE_FUNCTION();
     engine::KeyValueBatch batch(engine::keyValueStore());
-    saveGameDataV1();
-    saveGameDataV2();
-    saveGameDataV3();
-    const bool saved = batch.commit();
-    if (!saved) engine::logError("saveGameData: the store did not keep the save; the previous one remains");
-    return saved;
+    stageDamagedSaveData();
+    bool written = saveGameDataV1();
+    written = saveGameDataV2() && written;
+    written = saveGameDataV3() && written;
+    const bool committed = batch.commit();
+    settleDamagedSaveData(committed);
+    if (!committed) engine::logError("saveGameData: the store did not keep the save; the previous one remains");
+    return committed && written;
 }
 
 bool loadGameDataV1() {
@@ -85,14 +79,26 @@ bool loadGameDataV1() {
 
 bool loadGameDataV2() {
     HB_TRACE_FUNCTION();
-    if (!loadBlob(Common::getKeySaveDataV2(), savecodec::decodeV2)) return false;
-    if (!isPrescribedPlace()) locateGoodsAtPrescribedPlaceAll();
+    const Decode decode = [](const engine::Bytes& bytes, GameData& data, bool*) {
+        return savecodec::decodeV2(bytes, data);
+    };
+    if (!loadBlob(Common::getKeySaveDataV2(), decode)) return false;
+    std::int32_t& room = getPlacementObjectIndex(getPlacementObjectRoomIndex());
+    if (!isPrescribedPlace()) {
+        locateGoodsAtPrescribedPlaceAll();
+    } else if (room == -1) {
+        engine::logWarning("loadGameDataV2: the room has no wallpaper; using its prescribed place");
+        room = 0;
+    }
     return true;
 }
 
 bool loadGameDataV3() {
     HB_TRACE_FUNCTION();
-    return loadBlob(Common::getKeySaveDataV3(), savecodec::decodeV3);
+    const Decode decode = [](const engine::Bytes& bytes, GameData& data, bool*) {
+        return savecodec::decodeV3(bytes, data);
+    };
+    return loadBlob(Common::getKeySaveDataV3(), decode);
 }
 
 void resetGameDataV1() {
@@ -105,7 +111,7 @@ void resetGameDataV1() {
     }
     const double now = engine::clockNow();
     data.rules.tapRecoveryStartTime = now;
-    data.rules.dreamAppearTime = 60.0f + 60.0f * engine::random().nextFloat(0.0f, 1.0f);
+    data.rules.dreamAppearTime = drawFirstDreamAppearTime();
     data.rules.rulesResetTime = now;
     data.record.startTime = static_cast<std::int32_t>(engine::systemSeconds());
     data.suspendTime = now;
@@ -138,19 +144,24 @@ void resetGameData() {
 void initGameData() {
     HB_TRACE_FUNCTION();
     initCalcTable();
+    // What an earlier start could not keep is read again below, if it is still there.
+    forgetDamagedSaveData();
     engine::KeyValueStore& store = engine::keyValueStore();
-    // One transaction for the whole start: a reset lands with its counter, and a fresh install
-    // pays for one commit instead of three.
+    // One transaction for the whole start: a reset lands with its counter and with the copy of
+    // what it replaces, and a fresh install pays for one commit instead of three.
     engine::KeyValueBatch startBatch(store);
 
     if (!loadGameDataV1()) {
-        startOver(Common::getKeySaveData(), resetGameDataV1, saveGameDataV1);
+        startOver(resetGameDataV1, saveGameDataV1);
         const std::int64_t resets = store.getInteger(Common::getKeyResetSaveCount(), 0) + 1;
         if (resets > 1) Common::analyticsSendEvent("Error", "Save", "ResetSaveCount", 1);
         store.setInteger(Common::getKeyResetSaveCount(), resets);
     }
-    if (!loadGameDataV2()) startOver(Common::getKeySaveDataV2(), resetGameDataV2, saveGameDataV2);
-    if (!loadGameDataV3()) startOver(Common::getKeySaveDataV3(), resetGameDataV3, saveGameDataV3);
-    if (!startBatch.commit()) engine::logError("initGameData: the store did not keep the start's writes");
+    if (!loadGameDataV2()) startOver(resetGameDataV2, saveGameDataV2);
+    if (!loadGameDataV3()) startOver(resetGameDataV3, saveGameDataV3);
+    stageDamagedSaveData();  // a generation that loaded with bad amounts
+    const bool committed = startBatch.commit();
+    settleDamagedSaveData(committed);
+    if (!committed) engine::logError("initGameData: the store did not keep the start's writes");
     updateLevelData();
 }

@@ -3,9 +3,10 @@
 //
 // "PASD" holds nearly the whole record, "PASDV2" the dream-by-tapping state and the placement,
 // "PASDV3" the add-on flags. Each generation loads, or is reset and saved, on its own, so a
-// damaged "PASDV2" costs only the placement. A blob that is present but cannot be loaded is kept
-// under its key with ".bad" appended (".bad2" and so on when that key already holds other bytes)
-// before its generation is reset, so a damaged save is never destroyed.
+// damaged "PASDV2" costs only the placement. A value that is present but cannot be loaded as it
+// is (a damaged blob, a row of another type, a blob with a bad amount) is kept under its key with
+// ".bad" appended (DamagedSaveData.h) in the same commit that first replaces it; while the store
+// refuses that commit, the damaged value is not overwritten at all.
 // All functions work on getGameData() and engine::keyValueStore().
 
 // Start-up: builds the value tables, loads each generation or resets and saves it, counts first-
@@ -13,7 +14,8 @@
 // recomputes every level value. Its writes go to the store as one batch.
 void initGameData();
 
-// Writes all three generations in one store batch; false when the store did not keep them.
+// Writes all three generations in one store batch; false when the store did not keep them or a
+// generation still holding damaged data was left alone. Call it outside any batch.
 bool saveGameData();
 bool saveGameDataV1();
 bool saveGameDataV2();

@@ -58,50 +58,86 @@ bool hasVersion(const flatbuffers::String* version, const char* expected, const 
     return false;
 }
 
-// A missing amount reads as 0; a present one must be a decimal integer.
-std::optional<BigInt> readAmount(const flatbuffers::String* text) {
-    if (!text) return BigInt();
-    return BigInt::parse(text->string_view());
+// Every reachable amount is far shorter (balances stop at 18 digits); a longer text is never
+// parsed, so a hostile save cannot keep the game busy for seconds.
+constexpr std::size_t kAmountTextMax = BigInt::kInlineDecimalCapacity - 1;
+
+// The decimal text's value; nothing for a text that is too long or not an optional '-' and digits.
+std::optional<BigInt> parseAmount(std::string_view text) {
+    if (text.size() > kAmountTextMax) return std::nullopt;
+    return BigInt::parse(text);
 }
 
-// Every amount of a first-generation buffer, parsed before anything is copied.
-struct ParsedAmounts {
-    std::vector<BigInt> hairballs;
-    std::array<BigInt, 6> record;
-    BigInt hairball;
+// Reads the amounts of one first-generation buffer. A missing amount is 0; a bad one loads as 0
+// with a warning naming its field and marks the buffer as worth keeping.
+class AmountReader {
+public:
+    BigInt read(const flatbuffers::String* text, const char* field) {
+        if (!text) return BigInt();
+        if (std::optional<BigInt> amount = parseAmount(text->string_view())) return std::move(*amount);
+        warn(text, field);
+        return BigInt();
+    }
+
+    // The stored hairballs' amounts, of which one summary line reports the bad ones.
+    BigInt readHairball(const flatbuffers::String* text, std::size_t index) {
+        if (!text) return BigInt();
+        if (std::optional<BigInt> amount = parseAmount(text->string_view())) return std::move(*amount);
+        if (badHairballs_++ == 0) firstBadHairball_ = index;
+        damaged_ = true;
+        return BigInt();
+    }
+
+    // Logs the summary of bad hairball amounts; returns whether any amount was bad.
+    bool finish() const {
+        if (badHairballs_ > 0) {
+            engine::logWarning("loadGameDataV1: %zu stored hairball amounts are not decimal integers (the first is "
+                               "hairball %zu's); they load as 0", badHairballs_, firstBadHairball_);
+        }
+        return damaged_;
+    }
+
+private:
+    void warn(const flatbuffers::String* text, const char* field) {
+        damaged_ = true;
+        if (text->size() > kAmountTextMax) {
+            engine::logWarning("loadGameDataV1: the amount %s has %u characters, more than any amount; it loads as 0", field,
+                               text->size());
+        } else {
+            engine::logWarning("loadGameDataV1: the amount %s '%s' is not a decimal integer; it loads as 0", field,
+                               text->c_str());
+        }
+    }
+
+    bool damaged_ = false;
+    std::size_t badHairballs_ = 0;
+    std::size_t firstBadHairball_ = 0;
 };
 
-std::optional<ParsedAmounts> parseAmounts(const savedata::SaveData& root) {
-    ParsedAmounts parsed;
-    auto bad = [](const char* what, const flatbuffers::String* text) {
-        engine::logError("loadGameDataV1: %s '%.40s' is not a decimal integer", what,
-                         text ? text->c_str() : "");
-        return std::nullopt;
+// The verifier checks that a struct lies inside the buffer but, within a vector, not that it is
+// aligned for its type; reading one through a misaligned pointer is undefined.
+template <typename T>
+bool isAlignedFor(const void* at) {
+    return reinterpret_cast<std::uintptr_t>(at) % alignof(T) == 0;
+}
+
+bool structsAreAligned(const savedata::SaveData& root) {
+    const struct {
+        const char* what;
+        bool aligned;
+    } checks[] = {
+        {"the cats", !root.catData() || isAlignedFor<savedata::CatData>(root.catData()->Data())},
+        {"the goods", !root.goodsData() || isAlignedFor<savedata::GoodsData>(root.goodsData()->Data())},
+        {"the settings", !root.settingData() || isAlignedFor<savedata::SettingData>(root.settingData())},
+        {"the rules", !root.gameRulesData() || isAlignedFor<savedata::GameRulesData>(root.gameRulesData())},
     };
-    if (const auto* hairballs = root.hairballData()) {
-        const auto count = std::min<flatbuffers::uoffset_t>(hairballs->size(), GameData::kHairballCapacity);
-        parsed.hairballs.reserve(count);
-        for (flatbuffers::uoffset_t i = 0; i < count; ++i) {
-            const flatbuffers::String* text = hairballs->Get(i)->amount();
-            std::optional<BigInt> amount = readAmount(text);
-            if (!amount) return bad("a hairball amount", text);
-            parsed.hairballs.push_back(std::move(*amount));
+    for (const auto& check : checks) {
+        if (!check.aligned) {
+            engine::logError("loadGameDataV1: %s are stored at a misaligned offset", check.what);
+            return false;
         }
     }
-    if (const auto* record = root.recordData()) {
-        const flatbuffers::String* texts[] = {record->tapCountTotal(), record->kindOneHairballTotal(),
-                                              record->hairballTotal(),  record->hairballMax(),
-                                              record->tapProduction(),  record->autoProduction()};
-        for (std::size_t i = 0; i < parsed.record.size(); ++i) {
-            std::optional<BigInt> amount = readAmount(texts[i]);
-            if (!amount) return bad("a record total", texts[i]);
-            parsed.record[i] = std::move(*amount);
-        }
-    }
-    std::optional<BigInt> hairball = readAmount(root.hairball());
-    if (!hairball) return bad("the hairball total", root.hairball());
-    parsed.hairball = std::move(*hairball);
-    return parsed;
+    return true;
 }
 
 std::int32_t toInt32(std::int64_t value, const char* what) {
@@ -208,11 +244,11 @@ engine::Bytes encodeV3(const GameData& data) {
     return engine::Bytes(builder.GetBufferPointer(), builder.GetBufferPointer() + builder.GetSize());
 }
 
-bool decodeV1(const engine::Bytes& bytes, GameData& data) {
+bool decodeV1(const engine::Bytes& bytes, GameData& data, bool* keepOriginal) {
     const auto* root = verifiedRoot<savedata::SaveData>(bytes, "loadGameDataV1");
     if (!root || !hasVersion(root->version(), kVersionV1, "loadGameDataV1")) return false;
-    std::optional<ParsedAmounts> amounts = parseAmounts(*root);
-    if (!amounts) return false;
+    if (!structsAreAligned(*root)) return false;
+    AmountReader amounts;
 
     if (const auto* cats = root->catData()) {
         const auto count = std::min<flatbuffers::uoffset_t>(cats->size(), GameData::kCatCapacity);
@@ -240,11 +276,12 @@ bool decodeV1(const engine::Bytes& bytes, GameData& data) {
         for (flatbuffers::uoffset_t i = 0; i < count; ++i) data.stories[i].isOpened = stories->Get(i) != 0;
     }
     if (const auto* hairballs = root->hairballData()) {
-        for (std::size_t i = 0; i < amounts->hairballs.size(); ++i) {
-            const savedata::HairballData* from = hairballs->Get(static_cast<flatbuffers::uoffset_t>(i));
+        const auto count = std::min<flatbuffers::uoffset_t>(hairballs->size(), GameData::kHairballCapacity);
+        for (flatbuffers::uoffset_t i = 0; i < count; ++i) {
+            const savedata::HairballData* from = hairballs->Get(i);
             GameData::HairballData& h = data.hairballs[i];
             h.kind = from->kind();
-            h.amount = std::move(amounts->hairballs[i]);
+            h.amount = amounts.readHairball(from->amount(), i);
             h.param = from->param();
         }
     }
@@ -265,13 +302,15 @@ bool decodeV1(const engine::Bytes& bytes, GameData& data) {
     r.rulesResetTime = rules.rulesResetTime();
 
     GameData::RecordData& record = data.record;
-    record.tapCountTotal = std::move(amounts->record[0]);
-    record.kindOneHairballTotal = std::move(amounts->record[1]);
-    record.hairballTotal = std::move(amounts->record[2]);
-    record.hairballMax = std::move(amounts->record[3]);
-    record.tapProduction = std::move(amounts->record[4]);
-    record.autoProduction = std::move(amounts->record[5]);
-    record.startTime = root->recordData() ? toInt32(root->recordData()->startTime(), "startTime") : 0;
+    const savedata::RecordData* stored = root->recordData();
+    record.tapCountTotal = amounts.read(stored ? stored->tapCountTotal() : nullptr, "tapCountTotal");
+    record.kindOneHairballTotal =
+        amounts.read(stored ? stored->kindOneHairballTotal() : nullptr, "kindOneHairballTotal");
+    record.hairballTotal = amounts.read(stored ? stored->hairballTotal() : nullptr, "hairballTotal");
+    record.hairballMax = amounts.read(stored ? stored->hairballMax() : nullptr, "hairballMax");
+    record.tapProduction = amounts.read(stored ? stored->tapProduction() : nullptr, "tapProduction");
+    record.autoProduction = amounts.read(stored ? stored->autoProduction() : nullptr, "autoProduction");
+    record.startTime = stored ? toInt32(stored->startTime(), "startTime") : 0;
 
     const savedata::SettingData noSetting;
     const savedata::SettingData& setting = root->settingData() ? *root->settingData() : noSetting;
@@ -280,7 +319,7 @@ bool decodeV1(const engine::Bytes& bytes, GameData& data) {
     data.setting.isNotification = setting.isNotification() != 0;
 
     data.currentCatIndex = root->currentCatIndex();
-    data.hairball = std::move(amounts->hairball);
+    data.hairball = amounts.read(root->hairball(), "hairball");
     if (const auto* flags = root->savedFlags()) {
         const auto count = std::min<flatbuffers::uoffset_t>(flags->size(), GameData::kSavedFlagCount);
         for (flatbuffers::uoffset_t i = 0; i < count; ++i) data.savedFlags[i] = flags->Get(i) != 0;
@@ -289,6 +328,8 @@ bool decodeV1(const engine::Bytes& bytes, GameData& data) {
     data.suspendTime = root->suspendTime();
     data.adBoostInducementBaseTime = root->adBoostInducementBaseTime();
     if (data.adBoostInducementBaseTime <= 0.0) data.adBoostInducementBaseTime = engine::clockNow();
+    const bool badAmounts = amounts.finish();
+    if (keepOriginal) *keepOriginal = badAmounts;
     sanitizeGameData(data);
     return true;
 }

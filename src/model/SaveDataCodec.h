@@ -2,10 +2,12 @@
 // The three save generations as FlatBuffers buffers, and back.
 //
 // Encoding never fails. Decoding verifies the buffer (bounds, depth 64, at most 1000000 tables;
-// the file identifier is not checked), compares the generation's version text and checks every
-// amount before it touches the record: on any failure it returns false, logs why, and leaves the
-// record exactly as it was. Loaded values that would index out of range are repaired with a
-// warning (sanitizeGameData). Only the store keys and the start-up order live in SaveData.h.
+// the file identifier is not checked), compares the generation's version text and checks that
+// every struct is aligned for its type before it touches the record: on any failure it returns
+// false, logs why, and leaves the record exactly as it was. A single bad amount (not decimal
+// text, or longer than any amount can be) does not cost the rest: it loads as 0 with a warning.
+// Loaded values outside their meaning are repaired with a warning (sanitizeGameData). Only the
+// store keys and the start-up order live in SaveData.h.
 
 #include "engine/storage/KeyValueStore.h"
 #include "model/GameData.h"
@@ -25,8 +27,10 @@ engine::Bytes encodeV2(const GameData& data);
 // Third generation: the add-on flags.
 engine::Bytes encodeV3(const GameData& data);
 
-// A missing or non-positive adBoostInducementBaseTime loads as the current clock time.
-bool decodeV1(const engine::Bytes& bytes, GameData& data);
+// A missing or non-positive adBoostInducementBaseTime loads as the current clock time. When it
+// returns true, keepOriginal (if given) tells whether an amount was bad, so that the caller keeps
+// the original bytes before they are overwritten.
+bool decodeV1(const engine::Bytes& bytes, GameData& data, bool* keepOriginal = nullptr);
 bool decodeV2(const engine::Bytes& bytes, GameData& data);
 bool decodeV3(const engine::Bytes& bytes, GameData& data);
 

@@ -43,6 +43,7 @@ TEST(ProgramOptionsTest, ReadsEveryOption) {
     EXPECT_EQ(o.logFile, "run.log");
     EXPECT_EQ(o.scriptFile, "play.txt");
     EXPECT_TRUE(parseProgramOptions({"--demo"}, kEnv).options.demo);
+    EXPECT_TRUE(parseProgramOptions({"--keep"}, kEnv).options.keepStore);
     EXPECT_TRUE(parseProgramOptions({"--help"}, kEnv).options.help);
 }
 

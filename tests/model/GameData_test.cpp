@@ -168,7 +168,7 @@ TEST_F(GameDataTest, SanitizeBringsLoadedValuesIntoRange) {
     EXPECT_EQ(loaded.hairballNum, 256);
     EXPECT_EQ(loaded.placement[2], -1);
     EXPECT_EQ(loaded.placement[3], -1);
-    EXPECT_EQ(loaded.placement[4], 14);
+    EXPECT_EQ(loaded.placement[4], -1) << "slot 4 offers options 0 to 2 only";
     EXPECT_EQ(loaded.cats[2].level, 300);
     EXPECT_EQ(loaded.goods[1].level, 0);
 

@@ -40,7 +40,7 @@ GameData distinctiveRecord() {
         auto& h = data.hairballs[static_cast<std::size_t>(i)];
         h.kind = i % 5;
         h.amount = BigInt("123456789012345678901234567890") + BigInt(i);
-        h.param = -i;
+        h.param = 10 * (1 + i % 15) + 1 + i % 3;  // a frame id: cat number and variant
     }
     data.rules.isBoost = true;
     data.rules.boostElapsedTime = 12.5;
@@ -59,7 +59,7 @@ GameData distinctiveRecord() {
     data.record.hairballTotal = BigInt("5000000000000000000000");
     data.record.hairballMax = BigInt(13);
     data.record.tapProduction = BigInt(14);
-    data.record.autoProduction = BigInt(-15);
+    data.record.autoProduction = BigInt(15);
     data.record.startTime = 1'650'000'000;
     data.setting = {false, true, false};
     data.currentCatIndex = 7;
@@ -149,11 +149,11 @@ TEST_F(SaveCodecTest, FirstGenerationHasTheStoredByteLayout) {
     const flatbuffers::Table& hairball9 = *hairballs->Get(9);
     EXPECT_EQ(hairball9.GetField<std::int32_t>(slot(0), -1), 4);
     EXPECT_EQ(textAt(hairball9, 1), "123456789012345678901234567899");
-    EXPECT_EQ(hairball9.GetField<std::int32_t>(slot(2), 0), -9);
+    EXPECT_EQ(hairball9.GetField<std::int32_t>(slot(2), 0), 101);
 
     const auto* record = root.GetPointer<const flatbuffers::Table*>(slot(5));
     ASSERT_TRUE(record);
-    const char* recordTexts[] = {"999999999999999999", "11", "5000000000000000000000", "13", "14", "-15"};
+    const char* recordTexts[] = {"999999999999999999", "11", "5000000000000000000000", "13", "14", "15"};
     for (int id = 0; id < 6; ++id) EXPECT_EQ(textAt(*record, id), recordTexts[id]) << "record id " << id;
     EXPECT_EQ(record->GetField<std::int64_t>(slot(6), 0), 1'650'000'000);
 
@@ -313,29 +313,43 @@ TEST_F(SaveCodecTest, UnloadableBuffersLeaveTheRecordUntouched) {
     }
 }
 
-TEST_F(SaveCodecTest, AmountsThatAreNotDecimalIntegersMakeTheBlobDamaged) {
-    const char* notDecimal[] = {"12a", "", "1e5", " 5", "+5", "--1", "0x10", "1.0"};
+TEST_F(SaveCodecTest, AnAmountThatIsNotADecimalIntegerLoadsAsZeroAndTheRestLoads) {
+    const std::string tooLong(BigInt::kInlineDecimalCapacity, '9');
+    const char* notDecimal[] = {"12a", "", "1e5", " 5", "+5", "--1", "0x10", "1.0", tooLong.c_str()};
     for (const char* text : notDecimal) {
         SCOPED_TRACE(text);
         for (int where = 0; where < 3; ++where) {
             HandBuiltV1 built;
-            if (where == 0) built.hairballAmounts = {"1", text};
+            built.hairballAmounts = {"1", "2"};
+            built.hairball = "40";
+            built.recordTotal = "50";
+            built.hairballNum = 2;
+            if (where == 0) built.hairballAmounts[1] = text;
             if (where == 1) built.hairball = text;
             if (where == 2) built.recordTotal = text;
+            engine::headless::LogCapture log;
             GameData data;
-            data.hairball = BigInt(77);
-            EXPECT_FALSE(savecodec::decodeV1(built.build(), data)) << "place " << where;
-            EXPECT_EQ(data.hairball, BigInt(77));
+            bool keepOriginal = false;
+            ASSERT_TRUE(savecodec::decodeV1(built.build(), data, &keepOriginal)) << "place " << where;
+            EXPECT_TRUE(keepOriginal) << "place " << where;
+            EXPECT_EQ(data.hairballs[0].amount, BigInt(1));
+            EXPECT_EQ(data.hairballs[1].amount, BigInt(where == 0 ? 0 : 2));
+            EXPECT_EQ(data.hairball, BigInt(where == 1 ? 0 : 40));
+            EXPECT_EQ(data.record.hairballTotal, BigInt(where == 2 ? 0 : 50));
+            const char* field[] = {"hairball 1", "amount hairball ", "amount hairballTotal"};
+            EXPECT_TRUE(log.contains(field[where], engine::LogLevel::Warning)) << "the warning names the field";
         }
     }
     HandBuiltV1 fine;
-    fine.hairballAmounts = {"-3", "0", "007"};
+    fine.hairballAmounts = {"3", "0", "007"};
     fine.hairball = "123456789012345678901234567890";
     fine.recordTotal = "5";
     fine.hairballNum = 3;
     GameData data;
-    ASSERT_TRUE(savecodec::decodeV1(fine.build(), data));
-    EXPECT_EQ(data.hairballs[0].amount, BigInt(-3));
+    bool keepOriginal = true;
+    ASSERT_TRUE(savecodec::decodeV1(fine.build(), data, &keepOriginal));
+    EXPECT_FALSE(keepOriginal);
+    EXPECT_EQ(data.hairballs[0].amount, BigInt(3));
     EXPECT_EQ(data.hairballs[2].amount, BigInt(7));
     EXPECT_EQ(data.hairball, BigInt("123456789012345678901234567890"));
     EXPECT_EQ(data.record.hairballTotal, BigInt(5));
@@ -386,7 +400,9 @@ TEST_F(SaveCodecTest, OutOfRangeIndicesAreBroughtIntoRangeWithAWarning) {
         EXPECT_EQ(data.currentCatIndex, c.expectedCat);
         EXPECT_EQ(data.hairballNum, c.expectedHairballs);
         const bool repaired = c.currentCatIndex != c.expectedCat || c.hairballNum != c.expectedHairballs;
-        EXPECT_EQ(log.contains("", engine::LogLevel::Warning), repaired);
+        const bool warned = log.contains("selected cat", engine::LogLevel::Warning) ||
+                            log.contains("stored hairball count", engine::LogLevel::Warning);
+        EXPECT_EQ(warned, repaired);
     }
 
     GameData placed;
@@ -394,7 +410,8 @@ TEST_F(SaveCodecTest, OutOfRangeIndicesAreBroughtIntoRangeWithAWarning) {
     GameData data;
     engine::headless::LogCapture log;
     ASSERT_TRUE(savecodec::decodeV2(savecodec::encodeV2(placed), data));
-    EXPECT_EQ(data.placement, (std::array<std::int32_t, 12>{0, 14, -1, -1, -1, -1, 3, 0, 0, 0, 0, -1}));
+    // Slot 1 (the window) offers options 0 to 10, slot 6 options 0 to 2.
+    EXPECT_EQ(data.placement, (std::array<std::int32_t, 12>{0, -1, -1, -1, -1, -1, -1, 0, 0, 0, 0, -1}));
     EXPECT_TRUE(log.contains("", engine::LogLevel::Warning));
 }
 

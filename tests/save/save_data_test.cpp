@@ -75,7 +75,9 @@ TEST_F(SaveDataTest, ALaterStartLoadsWhatWasSaved) {
     data.goods[2].level = 3;
     data.hairball = BigInt("98765432109876543210");
     data.hairballNum = 2;
+    data.hairballs[0].param = 51;
     data.hairballs[1].amount = BigInt(55);
+    data.hairballs[1].param = 332;
     data.placement[5] = 2;
     data.rules.dreamTapHairballCount = 17;
     data.addOn[1] = true;

@@ -272,7 +272,7 @@ TEST_F(HairballProgramTest, HidingAndShowingTheWindowGoToTheBackgroundAndBack) {
 }
 
 TEST_F(HairballProgramTest, TerminationSignalsSaveAndExitCleanly) {
-    for (int signal : {SIGTERM, SIGINT}) {
+    for (int signal : {SIGTERM, SIGINT, SIGHUP, SIGQUIT}) {
         SCOPED_TRACE(signal);
         fs::remove(work_.file("store.sqlite"));
         auto args = baseArgs();

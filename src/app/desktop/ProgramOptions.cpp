@@ -61,7 +61,8 @@ const char* programUsage() {
            "  --seed N       seed of the random numbers\n"
            "  --log FILE     also write the log to FILE\n"
            "  --script FILE  play a scripted session in virtual time, then exit\n"
-           "  --demo         play the built-in demonstration and write its screenshots\n";
+           "  --demo         play the built-in demonstration and write its screenshots\n"
+           "  --keep         keep the fresh store of --script or --demo (removed at exit otherwise)\n";
 }
 
 ProgramOptionsResult parseProgramOptions(const std::vector<std::string>& args, const ProgramEnvironment& env) {
@@ -84,6 +85,8 @@ ProgramOptionsResult parseProgramOptions(const std::vector<std::string>& args, c
             o.headless = true;
         } else if (word == "--demo") {
             o.demo = true;
+        } else if (word == "--keep") {
+            o.keepStore = true;
         } else if (word == "--help" || word == "-h") {
             o.help = true;
         } else if (word == "--store") {

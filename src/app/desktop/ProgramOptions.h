@@ -2,7 +2,7 @@
 // The command line of the `hairball` program.
 //
 //   hairball [--store PATH] [--data DIR] [--headless] [--size WxH] [--seed N] [--log FILE]
-//            [--script FILE | --demo]
+//            [--script FILE | --demo] [--keep]
 //
 // Parsing is a pure function of the words and the environment, so tests can drive it.
 
@@ -23,6 +23,7 @@ struct ProgramOptions {
     std::string logFile;
     std::string scriptFile;
     bool demo = false;
+    bool keepStore = false;  // --keep: a scripted session's own store outlives the run
     bool help = false;
 };
 

@@ -8,8 +8,11 @@ namespace app {
 
 namespace {
 
-// The longest stretch of virtual time one command may ask for: a hundred years.
-constexpr double kLongestSeconds = 100.0 * 365 * 24 * 3600;
+// The longest stretch of virtual time `away` may skip: a hundred years.
+constexpr double kLongestAway = 100.0 * 365 * 24 * 3600;
+// Commands that run frame by frame (wait, hold, swipe) play at most an hour: 216000 frames, some
+// minutes of a machine's time. Longer ones would run for days; `away` skips time instead.
+constexpr double kLongestFrames = 3600;
 
 std::vector<std::string> wordsOf(std::string_view line) {
     std::vector<std::string> words;
@@ -80,17 +83,24 @@ std::string readCommand(const std::vector<std::string>& words, ScriptCommand& co
         }
         return true;
     };
-    const auto seconds = [&](double v) {
-        if (v < 0 || v > kLongestSeconds) return false;
-        command.seconds = v;
-        return true;
+    std::string secondsError;
+    const auto seconds = [&](const std::string& word, double v) {
+        const bool skipped = grammar->kind == ScriptCommandKind::Away;
+        if (v >= 0 && v <= (skipped ? kLongestAway : kLongestFrames)) {
+            command.seconds = v;
+            return true;
+        }
+        secondsError = skipped ? "seconds must be from 0 to 100 years, got " + word
+                               : "seconds must be from 0 to 3600 (an hour of frames; away skips longer "
+                                 "stretches), got " + word;
+        return false;
     };
     const std::string notNumber = "expected \"" + usage + "\" with numbers";
     switch (grammar->kind) {
     case ScriptCommandKind::Wait:
     case ScriptCommandKind::Away:
         if (!numbers(1, 1)) return notNumber;
-        if (!seconds(values[0])) return "seconds must be from 0 to 100 years, got " + words[1];
+        if (!seconds(words[1], values[0])) return secondsError;
         break;
     case ScriptCommandKind::Tap:
         if (!numbers(1, 2)) return notNumber;
@@ -101,7 +111,7 @@ std::string readCommand(const std::vector<std::string>& words, ScriptCommand& co
         if (!numbers(1, 3)) return notNumber;
         command.x1 = float(values[0]);
         command.y1 = float(values[1]);
-        if (!seconds(values[2])) return "seconds must be from 0 to 100 years, got " + words[3];
+        if (!seconds(words[3], values[2])) return secondsError;
         break;
     case ScriptCommandKind::Swipe:
         if (!numbers(1, 5)) return notNumber;
@@ -109,7 +119,7 @@ std::string readCommand(const std::vector<std::string>& words, ScriptCommand& co
         command.y1 = float(values[1]);
         command.x2 = float(values[2]);
         command.y2 = float(values[3]);
-        if (!seconds(values[4])) return "seconds must be from 0 to 100 years, got " + words[5];
+        if (!seconds(words[5], values[4])) return secondsError;
         break;
     case ScriptCommandKind::KeyBack:
         if (words[1] != "back") return "unknown key \"" + words[1] + "\" (only \"back\")";

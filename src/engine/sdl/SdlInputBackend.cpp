@@ -4,6 +4,7 @@
 
 #include "engine/sdl/SdlPlatformBackend.h"
 #include "engine/sdl/SdlRenderBackend.h"
+#include "engine/sdl/SdlRuntime.h"
 
 namespace engine {
 
@@ -27,7 +28,7 @@ void SdlInputBackend::pollInput(std::vector<InputEvent>& out) {
         }
         out.push_back(input);
     }
-    if (platform_.quitRequested() && !quitReported_) {
+    if ((platform_.quitRequested() || quitSignalReceived()) && !quitReported_) {
         quitReported_ = true;
         out.push_back({InputKind::Quit});
     }

@@ -5,6 +5,7 @@
 // SDL_image for PNG and SDL_ttf; its destructor shuts them down again. Create exactly one, before
 // any Sdl*Backend, and destroy it after them. Headless runs ask for SDL's offscreen video driver
 // (then the dummy one) and the dummy audio driver, so nothing needs a display or a sound card.
+// While it lives, SIGHUP and SIGQUIT ask for a quit, as SIGINT and SIGTERM do through SDL.
 
 #include <memory>
 
@@ -24,5 +25,8 @@ private:
 
 // True when the environment offers a display (X11 or Wayland).
 bool displayAvailable();
+
+// True once SIGHUP or SIGQUIT has arrived; the input backend reports it as a quit.
+bool quitSignalReceived();
 
 }  // namespace engine

@@ -35,6 +35,15 @@ bool hasDatabaseHeader(const std::string& path) {
     return got == 0 || (got == sizeof head && std::memcmp(head, kHeader, sizeof head) == 0);
 }
 
+// A FIFO, a device or a folder is no store, and opening the first may block for ever: only a
+// regular file, or nothing yet, is handed to SQLite.
+bool isRegularFileOrAbsent(const std::string& path) {
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    if (status.type() == std::filesystem::file_type::not_found) return true;
+    return error || status.type() == std::filesystem::file_type::regular;  // errors: SQLite reports them
+}
+
 // Result codes that say the file's content is not a database we can use.
 bool meansNotAStore(int resultCode) {
     const int primary = resultCode & 0xff;
@@ -91,6 +100,9 @@ std::unique_ptr<SqliteKeyValueStore> SqliteKeyValueStore::open(const std::string
         sqlite3_close(db);
         return std::unique_ptr<SqliteKeyValueStore>();
     };
+    if (!isRegularFileOrAbsent(path)) {
+        return fail(OpenFailure::CannotOpen, formatString("cannot open '%s': not a regular file", path.c_str()));
+    }
     if (!hasDatabaseHeader(path)) {
         return fail(OpenFailure::NotAStore, formatString("'%s' is not a database", path.c_str()));
     }

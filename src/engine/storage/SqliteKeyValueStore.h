@@ -23,8 +23,9 @@ public:
     // Why an open failed; NotAStore means the file exists but is not a database of ours.
     enum class OpenFailure { None, CannotOpen, NotAStore };
 
-    // Opens (creating when missing) the store at path. On failure returns null and fills the
-    // optional out-parameters with the reason and a message.
+    // Opens (creating when missing) the store at path; a path naming anything but a regular file
+    // (a folder, a FIFO, a device) is refused as CannotOpen without being opened. On failure
+    // returns null and fills the optional out-parameters with the reason and a message.
     static std::unique_ptr<SqliteKeyValueStore> open(const std::string& path,
                                                      OpenFailure* failure = nullptr,
                                                      std::string* message = nullptr);

@@ -1,0 +1,146 @@
+// sanitizeGameData: a loaded record brought back into the ranges its readers may assume.
+//
+// Nothing here trusts the save: every value that indexes, counts or times something is checked,
+// and a bad one gets the value a fresh start would give it.
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/base/Log.h"
+#include "engine/base/TimeAndChance.h"
+#include "model/DreamRules.h"
+#include "model/GameData.h"
+
+namespace {
+
+enum HairballKind { kAutomatic = 0, kDream = 3, kLastKind = 4 };
+
+// Frame ids are ten times a cat number (or 33, the rare image) plus a variant of 1 to 3.
+constexpr int kRareImage = 33;
+constexpr int kVariantMax = 3;
+
+bool isHairballFrameId(int id) {
+    const int image = id / 10;
+    const int variant = id % 10;
+    const bool catImage = image >= 1 && image <= GameData::kActiveEntryCount;
+    return id > 0 && (catImage || image == kRareImage) && variant >= 1 && variant <= kVariantMax;
+}
+
+// Logs the first repair of each field; later repairs of that field are only counted, so a save
+// with 256 bad hairballs yields one line, not 256.
+class RepairLog {
+public:
+    void note(const std::string& field, const std::string& message) {
+        repaired_ = true;
+        for (const std::string& seen : fields_) {
+            if (seen == field) return;
+        }
+        fields_.push_back(field);
+        engine::logWarning("Loaded game record: %s", message.c_str());
+    }
+    bool repaired() const { return repaired_; }
+
+private:
+    std::vector<std::string> fields_;
+    bool repaired_ = false;
+};
+
+void repairTime(double& time, double resetValue, const char* field, RepairLog& log) {
+    if (std::isfinite(time)) return;
+    log.note(field, engine::formatString("%s is %f, not a time; using %.3f", field, time, resetValue));
+    time = resetValue;
+}
+
+void repairAmount(BigInt& amount, const char* field, RepairLog& log) {
+    if (!amount.isNegative()) return;
+    log.note(field, engine::formatString("%s is negative; using 0", field));
+    amount = BigInt();
+}
+
+void repairRange(std::int32_t& value, int low, int high, const char* field, RepairLog& log) {
+    if (value >= low && value <= high) return;
+    const int fixed = value < low ? low : high;
+    log.note(field, engine::formatString("%s %d is outside %d to %d; using %d", field, value, low, high, fixed));
+    value = fixed;
+}
+
+void repairTimes(GameData& data, RepairLog& log) {
+    const double now = engine::clockNow();
+    for (auto& cat : data.cats) repairTime(cat.selectTime, 0.0, "a cat's selectTime", log);
+    for (auto& goods : data.goods) {
+        repairTime(goods.makeStartTime, 0.0, "a goods' makeStartTime", log);
+        repairTime(goods.makeTime, 0.0, "a goods' makeTime", log);
+    }
+    GameData::GameRulesData& rules = data.rules;
+    repairTime(rules.boostElapsedTime, 0.0, "boostElapsedTime", log);
+    repairTime(rules.lastTapTime, 0.0, "lastTapTime", log);
+    repairTime(rules.tapRecoveryStartTime, now, "tapRecoveryStartTime", log);
+    repairTime(rules.dreamElapsedTime, 0.0, "dreamElapsedTime", log);
+    if (!std::isfinite(rules.dreamAppearTime)) {  // drawn only when needed: a draw moves the random sequence
+        repairTime(rules.dreamAppearTime, drawFirstDreamAppearTime(), "dreamAppearTime", log);
+    }
+    repairTime(rules.rulesResetTime, now, "rulesResetTime", log);
+    repairTime(data.suspendTime, now, "suspendTime", log);
+    repairTime(data.adBoostInducementBaseTime, now, "adBoostInducementBaseTime", log);
+}
+
+void repairStoredHairballs(GameData& data, RepairLog& log) {
+    const int plainFrameId = 10 * catArrayIndexToCatNo(data.currentCatIndex) + 1;
+    for (int i = 0; i < data.hairballNum; ++i) {
+        GameData::HairballData& hairball = data.hairballs[static_cast<std::size_t>(i)];
+        repairAmount(hairball.amount, "a stored hairball's amount", log);
+        repairRange(hairball.kind, kAutomatic, kLastKind, "a stored hairball's kind", log);
+        if (!isHairballFrameId(hairball.param)) {
+            const int fixed = hairball.kind == kDream ? 10 * kRareImage + 1 : plainFrameId;
+            log.note("frame id", engine::formatString("stored hairball %d has frame id %d, which names no image; "
+                                                      "using %d", i, hairball.param, fixed));
+            hairball.param = fixed;
+        }
+    }
+}
+
+bool repairPlacement(GameData& data) {
+    bool repaired = false;
+    for (int slot = 0; slot < GameData::kPlacementSlotCount; ++slot) {
+        std::int32_t& entry = data.placement[static_cast<std::size_t>(slot)];
+        if (entry == -1 || isExistPlacementObject(slot, entry)) continue;
+        // The room's prescribed place is always its first wallpaper; a window at -1 gets its
+        // prescribed place when the placement loads.
+        const int fixed = slot == getPlacementObjectRoomIndex() ? 0 : -1;
+        engine::logWarning("Placement slot %d holds option %d, which it does not offer; using %d", slot, entry, fixed);
+        entry = fixed;
+        repaired = true;
+    }
+    return repaired;
+}
+
+}  // namespace
+
+bool sanitizeGameData(GameData& data) {
+    RepairLog log;
+    if (data.currentCatIndex < 0 || data.currentCatIndex >= GameData::kActiveEntryCount) {
+        log.note("selected cat", engine::formatString("selected cat %d is outside 0 to %d; selecting cat 0",
+                                                      data.currentCatIndex, GameData::kActiveEntryCount - 1));
+        data.currentCatIndex = 0;
+    }
+    repairRange(data.hairballNum, 0, GameData::kHairballCapacity, "stored hairball count", log);
+    for (auto& cat : data.cats) repairRange(cat.level, 0, GameData::kCatLevelMax, "cat level", log);
+    for (auto& goods : data.goods) repairRange(goods.level, 0, GameData::kGoodsLevelMax, "goods level", log);
+    repairRange(data.tutorialStep, 0, GameData::kTutorialStepMax, "tutorialStep", log);
+    repairRange(data.rules.tapHairballStock, 0, GameData::kTapHairballMax, "tapHairballStock", log);
+    repairRange(data.rules.dreamTapHairballCount, 0, GameData::kDreamTapAppearHairballNum, "dreamTapHairballCount",
+                log);
+    repairAmount(data.hairball, "hairball", log);
+    GameData::RecordData& record = data.record;
+    repairAmount(record.tapCountTotal, "tapCountTotal", log);
+    repairAmount(record.kindOneHairballTotal, "kindOneHairballTotal", log);
+    repairAmount(record.hairballTotal, "hairballTotal", log);
+    repairAmount(record.hairballMax, "hairballMax", log);
+    repairAmount(record.tapProduction, "tapProduction", log);
+    repairAmount(record.autoProduction, "autoProduction", log);
+    repairTimes(data, log);
+    repairStoredHairballs(data, log);
+    const bool placementRepaired = repairPlacement(data);
+    return log.repaired() || placementRepaired;
+}
