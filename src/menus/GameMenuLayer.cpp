@@ -1,0 +1,140 @@
+#include "menus/GameMenuLayer.h"
+
+#include "app/Common.h"
+#include "engine/action/Actions.h"
+#include "engine/base/Log.h"
+#include "engine/director/Director.h"
+#include "engine/layout/LayoutLoader.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Text.h"
+#include "menus/CreditLayer.h"
+#include "menus/HowtoLayer.h"
+#include "menus/RearrangingLayer.h"
+#include "menus/RecordLayer.h"
+#include "menus/SettingNotifyAndSoundLayer.h"
+#include "model/GameData.h"
+#include "platform/Host.h"
+#include "util/AudioManager.h"
+#include "util/ButtonAnimation.h"
+#include "util/LayoutNodes.h"
+
+namespace {
+
+// The chooser's button goes off the top of the screen; the rearranging button up into the
+// place the layout keeps free for it.
+constexpr float kLanguageButtonRise = 1000;
+constexpr float kRearrangeButtonRise = 440;
+
+using Type = engine::ui::Widget::TouchEventType;
+
+void raiseParent(engine::Node* button, float rise) {
+    if (button == nullptr || button->getParent() == nullptr) return;
+    engine::Node* parent = button->getParent();
+    parent->setPositionY(parent->getPositionY() + rise);
+}
+
+// Adds a screen made by `create` to `host` with an empty close callback; nothing when the
+// screen could not be made.
+template <typename Screen>
+void openScreen(engine::Node* host) {
+    Screen* screen = Screen::create();
+    if (screen == nullptr || host == nullptr) return;
+    screen->setCloseCallback([] {});
+    host->addChild(screen);
+}
+
+}  // namespace
+
+GameMenuLayer* GameMenuLayer::create(RestartSceneFactory restartScene) {
+    auto* layer = new GameMenuLayer();
+    return engine::autoreleaseIf(layer, layer->initMenu(std::move(restartScene)));
+}
+
+bool GameMenuLayer::initMenu(RestartSceneFactory restartScene) {
+    if (!engine::Layer::init()) return false;
+    restartScene_ = std::move(restartScene);
+    const std::string layoutPath = Common::getLayoutDirLanguage("menu_layer.csb");
+    baseNode_ = engine::layout::loadNode(layoutPath);
+    if (baseNode_ == nullptr) return false;
+    addChild(baseNode_);
+    util::setRecursiveButtonAnimation(baseNode_);
+    util::LayoutNodes nodes(layoutPath);
+    const auto button = [&](const char* name) { return nodes.find<engine::ui::Widget>(baseNode_, name); };
+
+    attach(button("button_notify_sound"), &GameMenuLayer::openSettings);
+    engine::ui::Widget* language = button("button_language");
+    raiseParent(language, kLanguageButtonRise);
+    attach(language, &GameMenuLayer::openLanguageChooser);
+    attach(button("button_iap"), nullptr);
+    attach(button("button_record"), &GameMenuLayer::openRecords);
+    diaryButton_ = button("button_diary");
+    attach(diaryButton_, nullptr);
+    attach(button("button_howto"), &GameMenuLayer::openHowto);
+    engine::ui::Widget* rearrange = button("button_rearrange");
+    raiseParent(rearrange, kRearrangeButtonRise);
+    attach(rearrange, &GameMenuLayer::openRearranging);
+    attach(button("button_license"), &GameMenuLayer::openCredits);
+
+    util::setShown(nodes.find(baseNode_, "banner_frame"), false);
+    util::setShown(nodes.find(baseNode_, "button_banner"), false);
+    util::setText(nodes.find<engine::ui::Text>(baseNode_, "text_version"),
+                  "Ver. " + platform::host().getVersionName());
+    setup();
+    return true;
+}
+
+void GameMenuLayer::attach(engine::ui::Widget* button, Action action) {
+    if (button == nullptr) return;
+    button->addTouchEventListener([this, action](engine::Ref* sender, Type type) {
+        // The checker hears every touch, so its bookkeeping holds while the buttons are off.
+        if (!checker_.check(sender, type) || type != Type::Ended || !buttonsEnabled_) return;
+        if (action != nullptr) (this->*action)();
+        util::playMenuButtonSE();
+    });
+    checker_.regist(button);
+}
+
+void GameMenuLayer::setup() {
+    if (diaryButton_ != nullptr) {
+        const bool opened = getStoryData(0).isOpened;
+        diaryButton_->setEnabled(opened);
+        diaryButton_->setBright(opened);
+    }
+    buttonsEnabled_ = false;
+}
+
+void GameMenuLayer::onEnter() {
+    engine::Layer::onEnter();
+    Common::analyticsSendScreen("Memo");
+}
+
+engine::Node* GameMenuLayer::getScreenHost() const {
+    if (getParent() != nullptr && getParent()->getParent() != nullptr) return getParent()->getParent();
+    engine::logWarning("GameMenuLayer: no grandparent to open screens on; using the nearest node above");
+    if (getParent() != nullptr) return getParent();
+    return engine::Director::getInstance()->getRunningScene();
+}
+
+void GameMenuLayer::openDialog(util::PopupLayer* dialog) {
+    engine::Node* host = getScreenHost();
+    if (dialog == nullptr || host == nullptr) return;
+    const float duration = Common::getMenuChangeActionDuration();
+    engine::RefPtr<engine::Node> background(engine::layout::loadNode(Common::getLayoutDirCommon("dialog_bg_layer.csb")));
+    if (background != nullptr) {
+        host->addChild(background.get());
+        background->setOpacity(0);
+        background->runAction(engine::FadeIn::create(duration));
+    }
+    dialog->setCloseCallback([background, duration] {
+        if (background == nullptr) return;
+        background->runAction(engine::Sequence::create(engine::FadeOut::create(duration), engine::RemoveSelf::create()));
+    });
+    host->addChild(dialog);
+}
+
+void GameMenuLayer::openSettings() { openDialog(SettingNotifyAndSoundLayer::create()); }
+void GameMenuLayer::openLanguageChooser() { openDialog(SettingLanguageLayer::create(restartScene_)); }
+void GameMenuLayer::openRecords() { openScreen<RecordLayer>(getScreenHost()); }
+void GameMenuLayer::openHowto() { openScreen<HowtoLayer>(getScreenHost()); }
+void GameMenuLayer::openRearranging() { openScreen<RearrangingLayer>(getScreenHost()); }
+void GameMenuLayer::openCredits() { openScreen<CreditLayer>(getScreenHost()); }
