@@ -111,9 +111,12 @@ void effectChain(benchmark::State& state) {
 template <typename Ops>
 void compare(benchmark::State& state) {
     using T = typename Ops::Type;
-    const T a = Ops::make(kValues[6]);
-    const T b = Ops::make(kValues[5]);
+    T a = Ops::make(kValues[6]);
+    T b = Ops::make(kValues[5]);
     for (auto _ : state) {
+        // The operands may have changed for all the compiler knows, so nothing is hoisted.
+        benchmark::DoNotOptimize(a);
+        benchmark::DoNotOptimize(b);
         benchmark::DoNotOptimize(a >= b);
         benchmark::DoNotOptimize(b < a);
     }

@@ -62,17 +62,13 @@ void BM_InitGameDataOnFullStore(benchmark::State& state) {
 }
 BENCHMARK(BM_InitGameDataOnFullStore)->Unit(benchmark::kMicrosecond);
 
-// What initCalcTable() costs on its one call per process: 4 tables of 15 rows by 10 steps.
+// What the first use of the value tables costs on its one call per process: the real build of
+// 4 tables of 15 rows by 10 steps.
 void BM_BuildValueTables(benchmark::State& state) {
-    const BigInt seed(51302767824);
     for (auto _ : state) {
-        for (int table = 0; table < 4; ++table) {
-            for (int row = 0; row < 15; ++row) {
-                for (int step = 1; step <= 10; ++step) {
-                    benchmark::DoNotOptimize(table % 2 == 0 ? calcPriceStep(step, seed) : calcHairballStep(step, seed));
-                }
-            }
-        }
+        const int steps = buildLevelTables();
+        benchmark::DoNotOptimize(steps);
+        if (steps != 4 * 15 * 10) state.SkipWithError("the tables were not built");
     }
 }
 BENCHMARK(BM_BuildValueTables)->Unit(benchmark::kMicrosecond);

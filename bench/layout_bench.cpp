@@ -112,7 +112,14 @@ void BM_LoadMenuLayout(benchmark::State& state) {
     for (auto _ : state) {
         engine::layout::LoadedLayout menu = engine::layout::loadLayout("cs/menu.csb");
         benchmark::DoNotOptimize(menu.node);
+        state.PauseTiming();  // the tear-down is not the load
+        const bool loaded = menu && menu.node->getChildrenCount() > 0;
         engine::drainAutoreleasePool();
+        state.ResumeTiming();
+        if (!loaded) {
+            state.SkipWithError("the menu layout did not load");
+            break;
+        }
     }
 }
 BENCHMARK(BM_LoadMenuLayout)->Unit(benchmark::kMicrosecond);

@@ -15,6 +15,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/scene/NodeSearch.h"
 #include "engine/headless/Driver.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/ListView.h"
@@ -80,7 +81,7 @@ BENCHMARK(BM_OpenScreen)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 // Drags back and forth over a list, one frame per iteration, and reports the slowest frame.
 void scrollFrames(benchmark::State& state, engine::headless::Driver& driver, engine::ui::ListView& list,
                   engine::Vec2 step) {
-    const engine::Vec2 start = driver.worldCenterOf(list);
+    const engine::Vec2 start = engine::worldCentreOf(list);
     engine::Vec2 at = start;
     driver.touchDown(at);
     double slowest = 0;

@@ -49,8 +49,8 @@ void BM_SaveBlobsInBareSqliteTransaction(benchmark::State& state) {
     fillRecord();
     const char* keys[] = {"PASD", "PASDV2", "PASDV3"};
     for (auto _ : state) {
-        const engine::Bytes blobs[] = {savecodec::encodeV1(getGameData()), savecodec::encodeV2(getGameData()),
-                                       savecodec::encodeV3(getGameData())};
+        const engine::Bytes blobs[] = {savecodec::encodeV1(readGameData()), savecodec::encodeV2(getGameData()),
+                                       savecodec::encodeV3(readGameData())};
         exec(db, "BEGIN IMMEDIATE");
         for (int i = 0; i < 3; ++i) {
             sqlite3_bind_text(insert, 1, keys[i], -1, SQLITE_STATIC);
@@ -69,9 +69,9 @@ BENCHMARK(BM_SaveBlobsInBareSqliteTransaction)->Unit(benchmark::kMicrosecond);
 void BM_EncodeThreeGenerations(benchmark::State& state) {
     fillRecord();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(savecodec::encodeV1(getGameData()));
-        benchmark::DoNotOptimize(savecodec::encodeV2(getGameData()));
-        benchmark::DoNotOptimize(savecodec::encodeV3(getGameData()));
+        benchmark::DoNotOptimize(savecodec::encodeV1(readGameData()));
+        benchmark::DoNotOptimize(savecodec::encodeV2(readGameData()));
+        benchmark::DoNotOptimize(savecodec::encodeV3(readGameData()));
     }
 }
 BENCHMARK(BM_EncodeThreeGenerations)->Unit(benchmark::kMicrosecond);

@@ -48,7 +48,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     Common::analyticsSendEvent("Resolution", "FrameSize", sizeLabel(frame), 1);
     initGameData();
 
-    const GameData::SettingData& setting = getGameData().setting;
+    const GameData::SettingData& setting = readGameData().setting;
     util::AudioManager* audio = util::AudioManager::getInstance();
     audio->setBGMVolume(setting.isBGM ? Common::getBGMVolume() : 0.0f);
     audio->setSEVolume(setting.isSE ? Common::getSEVolume() : 0.0f);

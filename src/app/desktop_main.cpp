@@ -184,7 +184,7 @@ int main(int argc, char** argv) {
             script = app::parseScript(app::demoScript(demoFolder, firstScene.pageCount()));
         }
         if (scripted) {
-            app::ScriptRunner runner(director, *virtualClock, [] { return gameDataToJsonText(getGameData()); });
+            app::ScriptRunner runner(director, *virtualClock, [] { return gameDataToJsonText(readGameData()); });
             runner.setLiveInput(&input);
             const app::ScriptOutcome outcome = runner.run(script.commands);
             app::finishSession(director, delegate);

@@ -3,7 +3,7 @@
 #include "model/GameData.h"
 
 float getHairballAdditionRate() {
-    const GameData& data = getGameData();
+    const GameData& data = readGameData();
     if (!data.isAddOn(GameData::AddOn::HairballAddition) || data.isAddOn(GameData::AddOn::HairballAdditionOff)) {
         return 1.0f;
     }
@@ -14,6 +14,6 @@ float getHairballAdditionRate() {
 }
 
 bool isEnableAddOnTapInfinity() {
-    const GameData& data = getGameData();
+    const GameData& data = readGameData();
     return data.isAddOn(GameData::AddOn::TapInfinity) && !data.isAddOn(GameData::AddOn::TapInfinityOff);
 }

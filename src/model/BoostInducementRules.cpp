@@ -17,7 +17,7 @@ void requestADBoostInducement() { getGameData().boostInducementRequest = kAdRequ
 void requestSNSBoostInducement() {}
 
 void checkRequestADBoostInducementForElapsedTime() {
-    const GameData& data = getGameData();
+    const GameData& data = readGameData();
     if (data.adBoostInducementBaseTime <= 0.0) return;
     const double wait = data.stories[kElapsedOfferStory].isOpened ? kElapsedOfferSecondsWithStory
                                                                    : kElapsedOfferSecondsWithoutStory;
@@ -44,7 +44,7 @@ void checkBoostInducementEnd(bool force) {
 }
 
 bool isBoostInducementHurryUp() {
-    const GameData& data = getGameData();
+    const GameData& data = readGameData();
     return data.boostInducementType != 0 &&
            engine::clockNow() > data.boostInducementStartTime + GameData::kBoostInducementHurryUpTime;
 }

@@ -21,7 +21,7 @@ GameData::GoodsData& goods(int i) { return getGameData().goods[static_cast<std::
 
 bool isCanLevelUpCat(int i) {
     if (!isActiveIndex(i, __func__)) return false;
-    return getGameData().hairball >= cat(i).effectedPrice && cat(i).level < GameData::kCatLevelMax;
+    return readGameData().hairball >= cat(i).effectedPrice && cat(i).level < GameData::kCatLevelMax;
 }
 
 void levelUpCat(int i) {
@@ -58,7 +58,7 @@ bool isCatLeaveLimit(int i) {
 
 bool isCanLevelUpGoods(int i) {
     if (!isActiveIndex(i, __func__)) return false;
-    return getGameData().hairball >= goods(i).effectedPrice && goods(i).level < GameData::kGoodsLevelMax;
+    return readGameData().hairball >= goods(i).effectedPrice && goods(i).level < GameData::kGoodsLevelMax;
 }
 
 void makeGoods(int i) {

@@ -9,7 +9,7 @@ using Effect = GameData::GoodsData::Effect;
 
 float getGoodsEffectRate(Effect effect) {
     float sum = 0.0f;
-    for (const auto& goods : getGameData().goods) {
+    for (const auto& goods : readGameData().goods) {
         if (goods.isUnlocked && goods.effect == effect) sum += goods.effectValue;
     }
     return util::round(sum, 3);
@@ -59,7 +59,7 @@ namespace {
 
 BigInt sumOverUnlockedCats(BigInt GameData::CatData::*share) {
     BigInt sum;
-    const GameData& data = getGameData();
+    const GameData& data = readGameData();
     for (int i = 0; i < GameData::kActiveEntryCount; ++i) {
         const auto& cat = data.cats[static_cast<std::size_t>(i)];
         if (cat.isUnlocked) sum += cat.*share;

@@ -68,6 +68,8 @@ GameData& getGameData() {
     return data;
 }
 
+const GameData& readGameData() { return getGameData(); }
+
 GameData::CatData& getCatData(int i) {
     if (!isIndexIn(i, GameData::kCatCapacity, "Cat")) return scratch<GameData::CatData>();
     return getGameData().cats[static_cast<std::size_t>(i)];

@@ -2,8 +2,9 @@
 // GameData: the one global game record and its fixed tables.
 //
 // All game state lives in one record, built once before the app starts and reached through
-// getGameData(); a load or a reset of the save data replaces its content. The scenes read it
-// freely and change it through the rule functions (CatGoodsRules.h, BoostInducementRules.h,
+// getGameData(); a load or a reset of the save data replaces its content. Code that only reads
+// takes it through readGameData(), so a search for getGameData() finds every place that may
+// change game state. The scenes read it freely and change it through the rule functions (CatGoodsRules.h, BoostInducementRules.h,
 // DreamRules.h, AddOnRules.h) and the level setters (LevelData.h). The record has room for 32
 // cats, goods and stories, but every rule and screen uses the first 15 of each
 // (kActiveEntryCount).
@@ -202,8 +203,10 @@ struct GameData {
     void setAddOn(AddOn flag, bool on) { addOn[static_cast<std::size_t>(flag)] = on; }
 };
 
-// The global record.
+// The global record, for the code that changes it.
 GameData& getGameData();
+// The same record, for the code that only reads it.
+const GameData& readGameData();
 
 GameData::CatData& getCatData(int i);
 GameData::GoodsData& getGoodsData(int i);

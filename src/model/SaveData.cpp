@@ -46,17 +46,17 @@ void startOver(void (*reset)(), bool (*save)()) {
 
 bool saveGameDataV1() {
     HB_TRACE_FUNCTION();
-    return writeBlob(Common::getKeySaveData(), savecodec::encodeV1(getGameData()));
+    return writeBlob(Common::getKeySaveData(), savecodec::encodeV1(readGameData()));
 }
 
 bool saveGameDataV2() {
     HB_TRACE_FUNCTION();
-    return writeBlob(Common::getKeySaveDataV2(), savecodec::encodeV2(getGameData()));
+    return writeBlob(Common::getKeySaveDataV2(), savecodec::encodeV2(readGameData()));
 }
 
 bool saveGameDataV3() {
     HB_TRACE_FUNCTION();
-    return writeBlob(Common::getKeySaveDataV3(), savecodec::encodeV3(getGameData()));
+    return writeBlob(Common::getKeySaveDataV3(), savecodec::encodeV3(readGameData()));
 }
 
 bool saveGameData() {

@@ -115,6 +115,11 @@ BigInt calcHairballStep(int a, const BigInt& x) {
     return ((((11 * x + 10) * m) - 10 * x) - ((x * m + 10) * m) / 2) / 10;
 }
 
+int buildLevelTables() {
+    const Tables built;
+    return 4 * kRows * kSteps;
+}
+
 void initCalcTable() {
     engine::logDebug("----- %s()", "initCalcTable");
     tables();

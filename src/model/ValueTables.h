@@ -11,6 +11,10 @@
 // Builds the derived step tables now rather than at first use; logs the step.
 void initCalcTable();
 
+// Builds the four level tables afresh from their seeds, exactly as the first use does, and
+// returns how many steps were derived (4 x 15 x 10); the game's own tables are left as they are.
+int buildLevelTables();
+
 // Level values of row i (cat or goods index 0 to 14) at level L; 0 for L outside 0 to the
 // limit (300 for cats, 100 for goods) or a row outside 0 to 14. Level 0 gives the same as 10.
 BigInt getCatPriceValue(int i, int level);

@@ -1,7 +1,5 @@
 #include "util/ParamTable.h"
 
-#include <tinyxml2.h>
-
 #include "app/Common.h"
 #include "engine/base/Log.h"
 
@@ -34,10 +32,9 @@ bool ParamTable::load(const std::string& path) {
     dict_ = ParamRecord();
     rows_.clear();
     if (!parser_.loadXml(path)) return false;
-    const tinyxml2::XMLElement* root = parser_.getRootElement();
+    const XmlElement root = parser_.getRootElement();
     dict_ = ParamRecord(SimpleXmlParser::getChildElement(root, kDictName));
-    for (const tinyxml2::XMLElement* row = SimpleXmlParser::getChildElement(root, kFirstRowName); row != nullptr;
-         row = row->NextSiblingElement()) {
+    for (XmlElement row = SimpleXmlParser::getChildElement(root, kFirstRowName); row; row = row.nextSibling()) {
         rows_.push_back(ParamRecord(row));
     }
     if (rows_.empty()) engine::logError("Parameter file %s has no \"%s\" rows", path.c_str(), kFirstRowName);

@@ -13,10 +13,6 @@
 
 #include "util/SimpleXmlParser.h"
 
-namespace tinyxml2 {
-class XMLElement;
-}
-
 namespace util {
 
 class ParamRecord {
@@ -27,13 +23,13 @@ public:
     int getInt(const char* key, int defaultValue = 0) const;
     // The key's text exactly as stored; the default when the record or key is missing.
     std::string getString(const char* key, const std::string& defaultValue = {}) const;
-    bool isEmpty() const { return element_ == nullptr; }
+    bool isEmpty() const { return !element_; }
 
 private:
     friend class ParamTable;
-    explicit ParamRecord(const tinyxml2::XMLElement* element) : element_(element) {}
+    explicit ParamRecord(XmlElement element) : element_(element) {}
 
-    const tinyxml2::XMLElement* element_ = nullptr;
+    XmlElement element_;
 };
 
 class ParamTable {

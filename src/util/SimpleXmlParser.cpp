@@ -12,10 +12,10 @@ namespace util {
 
 namespace {
 
-// The first child node of child `name`, or null when either is missing.
-const tinyxml2::XMLNode* valueNode(const tinyxml2::XMLElement* element, const char* name) {
-    const tinyxml2::XMLElement* child = SimpleXmlParser::getChildElement(element, name);
-    return child != nullptr ? child->FirstChild() : nullptr;
+// The text of an element's first child node, or null when it has none.
+const char* firstChildValue(const tinyxml2::XMLElement* element) {
+    const tinyxml2::XMLNode* node = element != nullptr ? element->FirstChild() : nullptr;
+    return node != nullptr ? node->Value() : nullptr;
 }
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
@@ -76,24 +76,38 @@ bool SimpleXmlParser::loadXmlText(const std::string& text, const std::string& so
     return true;
 }
 
-const tinyxml2::XMLElement* SimpleXmlParser::getRootElement() const { return document_->RootElement(); }
-
-const tinyxml2::XMLElement* SimpleXmlParser::getChildElement(const tinyxml2::XMLElement* parent, const char* name) {
-    if (parent == nullptr || name == nullptr) return nullptr;
-    return parent->FirstChildElement(name);
+XmlElement XmlElement::child(const char* name) const {
+    return XmlElement(element_ != nullptr ? element_->FirstChildElement(name) : nullptr);
 }
 
-int SimpleXmlParser::getInt(const tinyxml2::XMLElement* element, const char* name, int defaultValue) {
-    const tinyxml2::XMLNode* node = valueNode(element, name);
-    if (node == nullptr || node->Value() == nullptr) return defaultValue;
-    return parseLeadingInt(node->Value());
+XmlElement XmlElement::nextSibling(const char* name) const {
+    return XmlElement(element_ != nullptr ? element_->NextSiblingElement(name) : nullptr);
 }
 
-std::string SimpleXmlParser::getString(const tinyxml2::XMLElement* element, const char* name,
-                                       const std::string& defaultValue) {
-    const tinyxml2::XMLNode* node = valueNode(element, name);
-    if (node == nullptr || node->Value() == nullptr) return defaultValue;
-    return node->Value();
+std::string XmlElement::name() const { return element_ != nullptr ? element_->Name() : ""; }
+
+std::string XmlElement::text() const {
+    const char* value = element_ != nullptr ? element_->GetText() : nullptr;
+    return value != nullptr ? value : "";
+}
+
+int XmlElement::line() const { return element_ != nullptr ? element_->GetLineNum() : 0; }
+
+XmlElement SimpleXmlParser::getRootElement() const { return XmlElement(document_->RootElement()); }
+
+XmlElement SimpleXmlParser::getChildElement(XmlElement parent, const char* name) {
+    if (name == nullptr) return XmlElement();
+    return parent.child(name);
+}
+
+int SimpleXmlParser::getInt(XmlElement element, const char* name, int defaultValue) {
+    const char* value = firstChildValue(getChildElement(element, name).element_);
+    return value != nullptr ? parseLeadingInt(value) : defaultValue;
+}
+
+std::string SimpleXmlParser::getString(XmlElement element, const char* name, const std::string& defaultValue) {
+    const char* value = firstChildValue(getChildElement(element, name).element_);
+    return value != nullptr ? std::string(value) : defaultValue;
 }
 
 }  // namespace util

@@ -15,11 +15,14 @@
 #include "engine/files/FileUtils.h"
 #include "engine/headless/Driver.h"
 #include "engine/scene/Scene.h"
+#include "engine/files/TemporaryFolder.h"
 #include "engine/storage/KeyValueStore.h"
+#include "engine/storage/SqliteKeyValueStore.h"
 #include "model/GameData.h"
 #include "platform/Host.h"
 #include "testsupport/RecordingHost.h"
 #include "testsupport/TestWorld.h"
+#include "testsupport/StoreFaults.h"
 
 namespace {
 
@@ -59,8 +62,8 @@ TEST_F(AppDelegateTest, LaunchSetsUpTheEngineAndCountsTheFirstStart) {
     EXPECT_EQ(store.getInteger("appStartCount", -1), 1);
     EXPECT_EQ(store.getInteger("appPreviousTime", -1), engine::systemSeconds());
     EXPECT_EQ(store.getInteger("debugLanguageType", 0), -1) << "defaults are given";
-    EXPECT_FLOAT_EQ(driver.backend().musicVolume(), Common::getBGMVolume());
-    EXPECT_FLOAT_EQ(driver.backend().effectsVolume(), Common::getSEVolume());
+    EXPECT_FLOAT_EQ(driver.backend().musicVolume(), 0.2f);
+    EXPECT_FLOAT_EQ(driver.backend().effectsVolume(), 1.0f);
 }
 
 // Each frame size in a world of its own.
@@ -92,7 +95,6 @@ TEST_F(AppDelegateTest, SoundSettingsThatAreOffLaunchSilent) {
         getGameData().setting.isSE = false;
         driver.enterBackground();
     }
-    getGameData() = GameData{};
     engine::headless::Driver& restarted = world_.restartDriver();
     app::AppDelegate delegate = makeApp();
     ASSERT_TRUE(restarted.launch(delegate));
@@ -138,6 +140,48 @@ TEST_F(AppDelegateTest, BackgroundSavesAndStopsAndForegroundResumes) {
 
     driver.enterForeground();  // already in front: not counted again
     EXPECT_EQ(engine::keyValueStore().getInteger("appStartCount", 0), 2);
+}
+
+TEST_F(AppDelegateTest, EachBackgroundReportsTheTapsSinceThePreviousOne) {
+    app::AppDelegate delegate = makeApp();
+    ASSERT_TRUE(driver.launch(delegate));
+    const auto tapCounts = [this] {
+        std::vector<std::string> labels;
+        for (const auto& event : world_.host().events()) {
+            if (event.category == "GameCount" && event.action == "TapCount") labels.push_back(event.label);
+        }
+        return labels;
+    };
+    getGameData().tapCount = 42;
+    driver.enterBackground();
+    EXPECT_EQ(tapCounts(), std::vector<std::string>{"42"});
+    EXPECT_EQ(world_.host().events().back(), (testsupport::AnalyticsEvent{"GameCount", "TapCount", "42", 1}));
+    driver.enterForeground();
+    getGameData().tapCount += 3;
+    driver.enterBackground();
+    EXPECT_EQ(tapCounts(), (std::vector<std::string>{"42", "3"}));
+}
+
+TEST_F(AppDelegateTest, TheBackgroundSequenceRunsOnWhenTheSaveFails) {
+    engine::TemporaryFolder folder{"hb-app-store"};
+    const std::string path = folder.file("store.sqlite");
+    engine::setKeyValueStore(engine::SqliteKeyValueStore::open(path));
+    app::AppDelegate delegate = makeApp();
+    ASSERT_TRUE(driver.launch(delegate));
+    listen(driver.director());
+    ASSERT_TRUE(testsupport::refuseWritesOf(path, "PASDV3"));
+    getGameData().tapCount = 7;
+    world_.log().clear();
+
+    driver.enterBackground();
+    EXPECT_TRUE(world_.log().hasError("the game could not be saved")) << world_.log().all();
+    EXPECT_EQ(heard_, std::vector<std::string>{"EnterBackgroundCustomEvent"});
+    EXPECT_EQ(world_.host().events().back(), (testsupport::AnalyticsEvent{"GameCount", "TapCount", "7", 1}));
+    EXPECT_EQ(getGameData().tapCount, 0);
+    EXPECT_TRUE(driver.director().isPaused()) << "the engine still stops";
+    EXPECT_FALSE(driver.director().isAnimating());
+    EXPECT_TRUE(driver.backend().isAudioPaused());
+    EXPECT_TRUE(delegate.inBackground());
 }
 
 TEST_F(AppDelegateTest, TheLaunchInstallsTheHostItWasGivenAndReportsToIt) {

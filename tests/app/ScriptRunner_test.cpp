@@ -16,17 +16,20 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/KeyValueStore.h"
+#include "testsupport/TestWorld.h"
 
 namespace {
 
 class ScriptRunnerTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        engine::setKeyValueStore(nullptr);
+    static engine::headless::DriverOptions halfSizeFrame() {
         engine::headless::DriverOptions options;
         options.frameWidth = 360;  // half the design size: design points are not pixels here
         options.frameHeight = 640;
-        driver_ = std::make_unique<engine::headless::Driver>(options);
+        return options;
+    }
+
+    void SetUp() override {
         ASSERT_TRUE(driver_->launch(delegate_));
         engine::EventDispatcher& events = driver_->director().getEventDispatcher();
         auto* touches = engine::EventListenerTouchOneByOne::create();
@@ -42,11 +45,6 @@ protected:
         keys->onKeyReleased = [this](engine::KeyCode, engine::Event*) { seen_.push_back("back released"); };
         events.addEventListenerWithFixedPriority(keys, -1);
     }
-    void TearDown() override {
-        driver_.reset();
-        engine::setKeyValueStore(nullptr);
-    }
-
     void record(const char* what, engine::Touch* t) {
         seen_.push_back(std::string(what) + " " + std::to_string(std::lround(t->getLocation().x)) + "," +
                         std::to_string(std::lround(t->getLocation().y)) + " @" +
@@ -74,7 +72,8 @@ protected:
         scene->addChild(hidden);
         return scene;
     }};
-    std::unique_ptr<engine::headless::Driver> driver_;
+    testsupport::TestWorld world_{testsupport::TestWorld::headless(halfSizeFrame())};
+    engine::headless::Driver* driver_ = &world_.driver();
     std::vector<std::string> seen_;
 };
 
@@ -157,10 +156,11 @@ TEST_F(ScriptRunnerTest, TheWindowsOwnInputResizesAndEndsTheRunButDoesNotTouch) 
 
 TEST_F(ScriptRunnerTest, KeysExpectationsAndStops) {
     auto outcome = run("key back\nexpect-node box visible\nexpect-node box hidden\nexpect-node nothing hidden\n"
-                       "expect-node nothing visible\n");
-    EXPECT_EQ(seen_, (std::vector<std::string>{"back pressed", "back released"}));
+                       "expect-node nothing visible\nkey back\n");
     EXPECT_EQ(outcome.status, 1);
-    EXPECT_EQ(outcome.failedLine, 3) << "expectations fail but the run goes on";
+    EXPECT_EQ(outcome.failedLine, 3) << "the first failed expectation is reported";
+    EXPECT_EQ(seen_, (std::vector<std::string>{"back pressed", "back released", "back pressed", "back released"}))
+        << "expectations fail but the run goes on to the last line";
 
     seen_.clear();
     outcome = run("tap-node nothing\ntap 1 1\n");

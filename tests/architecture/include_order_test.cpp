@@ -58,6 +58,31 @@ TEST(IncludeOrder, EveryIncludeOfTheSourcesKeepsTheOrder) {
     EXPECT_TRUE(violations.empty()) << describe(violations);
 }
 
+// Only the engine talks to SDL and SQLite, and only the parameter reader to TinyXML-2, so no
+// table reader or header of the game depends on them.
+TEST(IncludeOrder, LibrariesStayBehindTheirOneDoor) {
+    const LayerTable& table = documentedLayers();
+    ASSERT_TRUE(table.error.empty()) << table.error;
+    const std::vector<SourceFile> files = architecture::readSourceTree(HB_SOURCE_DIR "/src");
+    const std::vector<Violation> violations =
+        architecture::checkLibraryIncludes(table, files, "util/SimpleXmlParser.cpp");
+    EXPECT_TRUE(violations.empty()) << describe(violations);
+
+    const std::vector<SourceFile> planted = {
+        {"util/SimpleXmlParser.cpp", "#include <tinyxml2.h>\n"},
+        {"util/SimpleXmlParser.h", "#include <tinyxml2.h>\n"},
+        {"model/CatTable.cpp", "\n#include <tinyxml2.h>\n"},
+        {"scene/Room.cpp", "#include <SDL2/SDL.h>\n"},
+        {"engine/storage/SqliteKeyValueStore.cpp", "#include <sqlite3.h>\n"},
+    };
+    const std::vector<Violation> found = architecture::checkLibraryIncludes(table, planted, "util/SimpleXmlParser.cpp");
+    ASSERT_EQ(found.size(), 3u) << describe(found);
+    EXPECT_EQ(found[0].file, "util/SimpleXmlParser.h");
+    EXPECT_EQ(found[1].file, "model/CatTable.cpp");
+    EXPECT_EQ(found[1].line, 2);
+    EXPECT_EQ(found[2].message, "game code may not include <SDL2/SDL.h>");
+}
+
 TEST(IncludeOrder, IncludesAgainstTheOrderAreReportedWithFileAndLine) {
     const LayerTable& table = documentedLayers();
     ASSERT_TRUE(table.error.empty()) << table.error;

@@ -2,7 +2,6 @@
 // strings files, the licence text, layout texts and button titles, and the texts of the code.
 
 #include <gtest/gtest.h>
-#include <tinyxml2.h>
 
 #include <functional>
 #include <map>
@@ -36,9 +35,9 @@ protected:
         for (const std::string& table : contentFilesUnder("setting", ".xml")) {
             util::SimpleXmlParser parser;
             if (!parser.loadXml(table, files())) continue;
-            std::function<void(const tinyxml2::XMLElement*)> visit = [&](const tinyxml2::XMLElement* e) {
-                if (e->GetText()) out.emplace_back(table, e->GetText());
-                for (const auto* c = e->FirstChildElement(); c; c = c->NextSiblingElement()) visit(c);
+            std::function<void(util::XmlElement)> visit = [&](util::XmlElement e) {
+                if (!e.text().empty()) out.emplace_back(table, e.text());
+                for (util::XmlElement c = e.child(); c; c = c.nextSibling()) visit(c);
             };
             visit(parser.getRootElement());
         }

@@ -19,7 +19,6 @@
 #include "support/ContentEngine.h"
 #include "support/ContentManifest.h"
 #include "util/SimpleXmlParser.h"
-#include <tinyxml2.h>
 
 namespace content_test {
 namespace {
@@ -193,6 +192,7 @@ TEST_F(ContentLayouts, ButtonsAreOnScreenFingerSizedAndApart) {
     for (const std::string& path : contentFilesUnder("cs", ".csb")) {
         engine::layout::LoadedLayout loaded = show(path);
         if (!loaded) continue;
+        ASSERT_TRUE(loaded.timeline) << path << ": a cat without its timeline";
         const engine::Size box = loaded.node->getContentSize();
         const auto targets = touchTargets(loaded.node);
         for (std::size_t i = 0; i < targets.size(); ++i) {
@@ -217,6 +217,7 @@ TEST_F(ContentLayouts, WholeScreenLayoutsKeepWhatTheyShowOnScreen) {
     for (const std::string& path : contentFilesUnder("cs", ".csb")) {
         engine::layout::LoadedLayout loaded = show(path);
         if (!loaded) continue;
+        ASSERT_TRUE(loaded.timeline) << path << ": a cat without its timeline";
         const engine::Size box = loaded.node->getContentSize();
         if (box.width != 720 || box.height != 1280) continue;
         std::function<void(const engine::Node*)> visit = [&](const engine::Node* node) {
@@ -245,6 +246,7 @@ TEST_F(ContentLayouts, CatsStayInsideTheirBoxInEveryFrame) {
     for (const std::string& path : expandPattern("cs/common/cat{01..15}.csb")) {
         engine::layout::LoadedLayout loaded = show(path);
         if (!loaded) continue;
+        ASSERT_TRUE(loaded.timeline) << path << ": a cat without its timeline";
         const engine::Size box = loaded.node->getContentSize();
         float minX = 1e9f, minY = 1e9f, maxX = -1e9f, maxY = -1e9f;
         for (int frame = 0; frame <= loaded.timeline->getDuration(); ++frame) {
@@ -264,6 +266,7 @@ TEST_F(ContentLayouts, CatsStayInsideTheirBoxInEveryFrame) {
             };
             visit(loaded.node);
         }
+        ASSERT_LT(minX, maxX) << path << ": no part of the cat was measured";
         EXPECT_TRUE(minX >= 0 && maxX <= box.width && maxY <= box.height)
             << path << ": the cat reaches from (" << minX << ", " << minY << ") to (" << maxX << ", " << maxY
             << "), its box is " << box.width << " x " << box.height;
@@ -287,15 +290,23 @@ std::vector<std::string> samplesOf(const nlohmann::json& entry, const engine::Fi
     if (!entry.contains("table")) return out;
     util::SimpleXmlParser parser;
     EXPECT_TRUE(parser.loadXml(entry["table"].get<std::string>(), files));
-    const tinyxml2::XMLElement* root = parser.getRootElement();
+    const util::XmlElement root = parser.getRootElement();
+    // A missing key would give an empty text, which fits anywhere: it is a fault of its own.
+    const auto take = [&out, &entry](util::XmlElement element, const nlohmann::json& key) {
+        std::string text = util::SimpleXmlParser::getString(element, key.get<std::string>().c_str(), "");
+        EXPECT_FALSE(text.empty()) << entry["table"] << ": no text under " << key;
+        if (!text.empty()) out.push_back(std::move(text));
+    };
     for (const auto& key : entry.value("dictKeys", nlohmann::json::array())) {
-        out.push_back(util::SimpleXmlParser::getString(util::SimpleXmlParser::getChildElement(root, "dict"),
-                                                       key.get<std::string>().c_str(), ""));
+        take(util::SimpleXmlParser::getChildElement(root, "dict"), key);
     }
-    for (const auto* row = util::SimpleXmlParser::getChildElement(root, "filter"); row; row = row->NextSiblingElement()) {
-        for (const auto& key : entry.value("rowKeys", nlohmann::json::array())) {
-            out.push_back(util::SimpleXmlParser::getString(row, key.get<std::string>().c_str(), ""));
-        }
+    int rows = 0;
+    for (util::XmlElement row = util::SimpleXmlParser::getChildElement(root, "filter"); row; row = row.nextSibling()) {
+        ++rows;
+        for (const auto& key : entry.value("rowKeys", nlohmann::json::array())) take(row, key);
+    }
+    if (entry.contains("rowKeys")) {
+        EXPECT_GT(rows, 0) << entry["table"] << ": no rows";
     }
     return out;
 }
@@ -311,6 +322,9 @@ TEST_F(ContentLayouts, TextsTheCodeShowsFitTheirPlace) {
             auto* text = dynamic_cast<engine::ui::Text*>(const_cast<engine::Node*>(findPath(loaded.node, name)));
             ASSERT_TRUE(text) << path << ": no text " << name;
             const engine::Node* inside = entry.contains("inside") ? findPath(loaded.node, entry["inside"]) : nullptr;
+            if (entry.contains("inside")) {
+                ASSERT_TRUE(inside) << path << ": no node " << entry["inside"];
+            }
             std::vector<const engine::Node*> others;
             for (const auto& pattern : entry.value("apartFrom", nlohmann::json::array())) {
                 for (const std::string& other : expandPattern(pattern.get<std::string>())) {

@@ -3,7 +3,6 @@
 // animation, and only animations their cat's layout has.
 
 #include <gtest/gtest.h>
-#include <tinyxml2.h>
 
 #include <set>
 
@@ -15,7 +14,7 @@
 namespace content_test {
 namespace {
 
-using Element = tinyxml2::XMLElement;
+using Element = util::XmlElement;
 using util::SimpleXmlParser;
 
 // A printf format that takes exactly one floating-point value (and may hold "%%").
@@ -50,10 +49,10 @@ TEST_F(ContentTables, RowsAndKeysAreCompleteAndInOrder) {
     for (const auto& [path, entry] : manifest()["tables"].items()) {
         SimpleXmlParser parser;
         ASSERT_TRUE(parser.loadXml(path, files())) << path;
-        const Element* root = parser.getRootElement();
+        const Element root = parser.getRootElement();
         ASSERT_TRUE(root) << path;
         if (entry.contains("dict")) {
-            const Element* dict = SimpleXmlParser::getChildElement(root, "dict");
+            const Element dict = SimpleXmlParser::getChildElement(root, "dict");
             ASSERT_TRUE(dict) << path << " has no dict";
             for (const auto& key : entry["dict"]) {
                 EXPECT_FALSE(SimpleXmlParser::getString(dict, key.get<std::string>().c_str(), "").empty())
@@ -65,9 +64,9 @@ TEST_F(ContentTables, RowsAndKeysAreCompleteAndInOrder) {
             }
         }
         // rows run from the first "filter" to the last child element, whatever their names
-        std::vector<const Element*> rows;
-        for (const Element* e = SimpleXmlParser::getChildElement(root, "filter"); e; e = e->NextSiblingElement()) {
-            EXPECT_STREQ(e->Name(), "filter") << path << ": a non-row element among the rows (line " << e->GetLineNum() << ")";
+        std::vector<Element> rows;
+        for (Element e = SimpleXmlParser::getChildElement(root, "filter"); e; e = e.nextSibling()) {
+            EXPECT_EQ(e.name(), "filter") << path << ": a non-row element among the rows (line " << e.line() << ")";
             rows.push_back(e);
         }
         const auto& rowEntry = entry["rows"];
@@ -75,7 +74,7 @@ TEST_F(ContentTables, RowsAndKeysAreCompleteAndInOrder) {
             std::vector<int> expected;
             for (const std::string& i : expandPattern("{" + rowEntry["indices"].get<std::string>() + "}")) expected.push_back(std::stoi(i));
             std::vector<int> got;
-            for (const Element* row : rows) got.push_back(SimpleXmlParser::getInt(row, "index", -1));
+            for (const Element row : rows) got.push_back(SimpleXmlParser::getInt(row, "index", -1));
             if (rowEntry["inOrder"].get<bool>()) {
                 EXPECT_EQ(got, expected) << path << ": rows must come in index order";
             } else {
@@ -85,19 +84,19 @@ TEST_F(ContentTables, RowsAndKeysAreCompleteAndInOrder) {
         } else {
             EXPECT_GE(rows.size(), rowEntry["minCount"].get<std::size_t>()) << path;
         }
-        for (const Element* row : rows) {
+        for (const Element row : rows) {
             for (const auto& key : entry["keys"]) {
                 EXPECT_FALSE(SimpleXmlParser::getString(row, key.get<std::string>().c_str(), "").empty())
-                    << path << " line " << row->GetLineNum() << ": no " << key;
+                    << path << " line " << row.line() << ": no " << key;
             }
             for (const auto& key : entry.value("fileKeys", nlohmann::json::array())) {
                 const std::string file = SimpleXmlParser::getString(row, key.get<std::string>().c_str(), "");
-                EXPECT_TRUE(files().isFileExist(file)) << path << " line " << row->GetLineNum() << ": " << key << " "
+                EXPECT_TRUE(files().isFileExist(file)) << path << " line " << row.line() << ": " << key << " "
                                                        << file << " is missing";
             }
             for (const auto& key : entry.value("floatFormatKeys", nlohmann::json::array())) {
                 const std::string format = SimpleXmlParser::getString(row, key.get<std::string>().c_str(), "");
-                EXPECT_TRUE(takesOneFloat(format)) << path << " line " << row->GetLineNum() << ": " << key << " \""
+                EXPECT_TRUE(takesOneFloat(format)) << path << " line " << row.line() << ": " << key << " \""
                                                    << format << "\" must take one floating-point value";
             }
         }
@@ -107,9 +106,9 @@ TEST_F(ContentTables, RowsAndKeysAreCompleteAndInOrder) {
 
 // Rates are cut from 100 downward, so a list whose rates do not add up to exactly 100 either
 // leaves some draws without an entry or has entries no draw can reach.
-int rateSum(const Element* first, const char* rateKey, int defaultRate) {
+int rateSum(const Element first, const char* rateKey, int defaultRate) {
     int sum = 0;
-    for (const Element* e = first; e; e = e->NextSiblingElement()) sum += SimpleXmlParser::getInt(e, rateKey, defaultRate);
+    for (Element e = first; e; e = e.nextSibling()) sum += SimpleXmlParser::getInt(e, rateKey, defaultRate);
     return sum;
 }
 
@@ -123,27 +122,27 @@ public:
     }
 
     // Returns the number of entries of the list.
-    int checkList(const Element* list, bool drawn) const {
-        const Element* first = SimpleXmlParser::getChildElement(list, "animInfo");
+    int checkList(const Element list, bool drawn) const {
+        const Element first = SimpleXmlParser::getChildElement(list, "animInfo");
         if (!first) {
             ADD_FAILURE() << table_ << ": an AnimInfoList without animInfo";
             return 0;
         }
         if (drawn) {
-            EXPECT_EQ(rateSum(first, "animInfoRate", 1), 100) << table_ << " line " << list->GetLineNum();
+            EXPECT_EQ(rateSum(first, "animInfoRate", 1), 100) << table_ << " line " << list.line();
         }
         int count = 0;
-        for (const Element* info = first; info; info = info->NextSiblingElement(), ++count) {
-            const Element* anim = SimpleXmlParser::getChildElement(info, "anim");
+        for (Element info = first; info; info = info.nextSibling(), ++count) {
+            const Element anim = SimpleXmlParser::getChildElement(info, "anim");
             if (!anim) {
-                ADD_FAILURE() << table_ << " line " << info->GetLineNum() << ": animInfo without anim";
+                ADD_FAILURE() << table_ << " line " << info.line() << ": animInfo without anim";
                 continue;
             }
-            EXPECT_EQ(rateSum(anim, "rate", 0), 100) << table_ << " line " << info->GetLineNum() << ": anim rates";
-            for (const Element* a = anim; a; a = a->NextSiblingElement()) checkAnimation(SimpleXmlParser::getString(a, "name", ""), a->GetLineNum());
+            EXPECT_EQ(rateSum(anim, "rate", 0), 100) << table_ << " line " << info.line() << ": anim rates";
+            for (Element a = anim; a; a = a.nextSibling()) checkAnimation(SimpleXmlParser::getString(a, "name", ""), a.line());
             for (const char* key : {"inAnimName", "outAnimName"}) {
                 const std::string name = SimpleXmlParser::getString(info, key, "");
-                if (!name.empty()) checkAnimation(name, info->GetLineNum());
+                if (!name.empty()) checkAnimation(name, info.line());
             }
         }
         return count;
@@ -162,17 +161,17 @@ TEST_F(ContentTables, CatAnimationTablesAlwaysFindAnAnimationOfTheirCat) {
             SimpleXmlParser parser;
             ASSERT_TRUE(parser.loadXml(table, files())) << table;
             // the root element's first child is the document element holding the lists
-            const Element* document = parser.getRootElement() ? parser.getRootElement()->FirstChildElement() : nullptr;
+            const Element document = parser.getRootElement().child();
             ASSERT_TRUE(document) << table;
             const AnimationTableChecker check(table, *cat.timeline);
-            const Element* start = SimpleXmlParser::getChildElement(
+            const Element start = SimpleXmlParser::getChildElement(
                 SimpleXmlParser::getChildElement(document, "start"), "AnimInfoList");
             ASSERT_TRUE(start) << table << " has no start list";
             // the first animation is the start entry of the cat's mood: 0, 1 or 2
             EXPECT_GE(check.checkList(start, false), 3) << table;
             bool catchAll = false;
             int tables = 0;
-            for (const Element* t = SimpleXmlParser::getChildElement(document, "table"); t; t = t->NextSiblingElement(), ++tables) {
+            for (Element t = SimpleXmlParser::getChildElement(document, "table"); t; t = t.nextSibling(), ++tables) {
                 check.checkList(SimpleXmlParser::getChildElement(t, "AnimInfoList"), true);
                 bool unbounded = true;
                 for (const char* key : {"hairballsMin", "hairballsMax", "lastTapTimeMin", "lastTapTimeMax"}) {

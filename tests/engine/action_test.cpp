@@ -9,6 +9,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/Node.h"
 #include "support/TestDriver.h"
+#include "testsupport/TestWorld.h"
 
 using namespace engine;
 
@@ -16,7 +17,8 @@ namespace {
 
 class ActionTest : public ::testing::Test {
 protected:
-    headless::Driver driver{enginetest::testOptions()};
+    testsupport::TestWorld world{testsupport::TestWorld::headless(enginetest::testOptions())};
+    headless::Driver& driver = world.driver();
     Layer* layer = enginetest::runLayerScene(driver);
 
     Node* runningNode(Vec2 position = {}) {
@@ -206,7 +208,8 @@ TEST_F(ActionTest, StoppingInsideACallbackOfAnotherActionIsSafe) {
 }
 
 TEST_F(ActionTest, CompositesRefuseEmptyOrNullParts) {
-    headless::LogCapture log;
+    headless::LogCapture& log = world.log();
+    log.clear();  // what this test logs from here on
     EXPECT_EQ(nullptr, Sequence::create(std::vector<FiniteTimeAction*>{}));
     EXPECT_EQ(nullptr, Spawn::create(MoveBy::create(1, {}), static_cast<FiniteTimeAction*>(nullptr)));
     EXPECT_EQ(nullptr, RepeatForever::create(nullptr));

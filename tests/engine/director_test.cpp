@@ -12,6 +12,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "support/TestDriver.h"
+#include "testsupport/TestWorld.h"
 
 using namespace engine;
 
@@ -104,7 +105,8 @@ TEST(DesignResolutionTest, ShowAllFitsTheWholeDesignAreaWithBars) {
 }
 
 TEST(DirectorTest, FramePixelInputBecomesDesignPointsFromTheBottomLeft) {
-    headless::Driver driver(enginetest::testOptions(1080, 1600));  // scale 1.25, bars of 90 px at the sides
+    testsupport::TestWorld world(testsupport::TestWorld::headless(enginetest::testOptions(1080, 1600)));  // scale 1.25, bars of 90 px at the sides
+    headless::Driver& driver = world.driver();
     Layer* layer = enginetest::runLayerScene(driver);
     EXPECT_EQ(Size(720, 1280), driver.director().getVisibleSize());
     EXPECT_EQ(Size(1080, 1600), driver.director().getFrameSize());
@@ -123,7 +125,8 @@ TEST(DirectorTest, FramePixelInputBecomesDesignPointsFromTheBottomLeft) {
 
 TEST(DirectorTest, InputIsCleanedBeforeListenersSeeIt) {
     std::vector<std::string> log;
-    headless::Driver driver(enginetest::testOptions());
+    testsupport::TestWorld world(testsupport::TestWorld::headless(enginetest::testOptions()));
+    headless::Driver& driver = world.driver();
     Layer* layer = enginetest::runLayerScene(driver);
     auto* listener = EventListenerTouchAllAtOnce::create();
     auto record = [&](const char* what) {
@@ -143,7 +146,8 @@ TEST(DirectorTest, InputIsCleanedBeforeListenersSeeIt) {
 }
 
 TEST(DirectorTest, GoingToTheBackgroundCancelsTouchesThatAreDown) {
-    headless::Driver driver(enginetest::testOptions());
+    testsupport::TestWorld world(testsupport::TestWorld::headless(enginetest::testOptions()));
+    headless::Driver& driver = world.driver();
     Layer* layer = enginetest::runLayerScene(driver);
     std::vector<std::string> log;
     auto* listener = EventListenerTouchOneByOne::create();
@@ -163,7 +167,8 @@ TEST(DirectorTest, GoingToTheBackgroundCancelsTouchesThatAreDown) {
 
 TEST(DirectorTest, ReplacingTheSceneFromItsOwnUpdateExitsAndReleasesTheOldOne) {
     std::vector<std::string> log;  // outlives the driver: scenes log their destruction
-    headless::Driver driver(enginetest::testOptions());
+    testsupport::TestWorld world(testsupport::TestWorld::headless(enginetest::testOptions()));
+    headless::Driver& driver = world.driver();
     auto* first = SceneProbe::create(log, "first");
     auto* layer = HandOverLayer::create(log);
     layer->scheduleUpdate();
@@ -178,7 +183,8 @@ TEST(DirectorTest, ReplacingTheSceneFromItsOwnUpdateExitsAndReleasesTheOldOne) {
 
 TEST(DirectorTest, ReplacingTwiceBeforeAFrameShowsTheLatest) {
     std::vector<std::string> log;  // outlives the driver: scenes log their destruction
-    headless::Driver driver(enginetest::testOptions());
+    testsupport::TestWorld world(testsupport::TestWorld::headless(enginetest::testOptions()));
+    headless::Driver& driver = world.driver();
     driver.runScene(SceneProbe::create(log, "a"));
     driver.director().replaceScene(SceneProbe::create(log, "b"));
     driver.director().replaceScene(SceneProbe::create(log, "c"));
@@ -189,7 +195,8 @@ TEST(DirectorTest, ReplacingTwiceBeforeAFrameShowsTheLatest) {
 
 TEST(DirectorTest, StoppedLoopDrawsNothingAndEndReleasesTheScene) {
     std::vector<std::string> log;  // outlives the driver: scenes log their destruction
-    headless::Driver driver(enginetest::testOptions());
+    testsupport::TestWorld world(testsupport::TestWorld::headless(enginetest::testOptions()));
+    headless::Driver& driver = world.driver();
     driver.runScene(SceneProbe::create(log, "s"));
     int frames = driver.backend().framesPresented();
     driver.director().stopAnimation();
@@ -207,7 +214,8 @@ TEST(DirectorTest, StoppedLoopDrawsNothingAndEndReleasesTheScene) {
 }
 
 TEST(DirectorTest, LifecycleAndSizeChangesReachTheApplication) {
-    headless::Driver driver(enginetest::testOptions());
+    testsupport::TestWorld world(testsupport::TestWorld::headless(enginetest::testOptions()));
+    headless::Driver& driver = world.driver();
     RecordingApp app;
     ASSERT_TRUE(driver.launch(app));
     ASSERT_NE(nullptr, driver.director().getRunningScene());
@@ -219,7 +227,8 @@ TEST(DirectorTest, LifecycleAndSizeChangesReachTheApplication) {
 }
 
 TEST(DirectorTest, ViewCaptureAndURLGoThroughTheBackend) {
-    headless::Driver driver(enginetest::testOptions(90, 160));
+    testsupport::TestWorld world(testsupport::TestWorld::headless(enginetest::testOptions(90, 160)));
+    headless::Driver& driver = world.driver();
     EXPECT_FALSE(driver.director().hasView());
     driver.director().createView("app-korvex0002");
     EXPECT_TRUE(driver.director().hasView());
@@ -239,7 +248,8 @@ TEST(DirectorTest, ViewCaptureAndURLGoThroughTheBackend) {
 }
 
 TEST(DirectorTest, ClockMovesWithTheFrames) {
-    headless::Driver driver(enginetest::testOptions());
+    testsupport::TestWorld world(testsupport::TestWorld::headless(enginetest::testOptions()));
+    headless::Driver& driver = world.driver();
     double start = clockNow();
     driver.director().setAnimationInterval(1.0 / 30);
     driver.step(3);
@@ -250,7 +260,8 @@ TEST(DirectorTest, ClockMovesWithTheFrames) {
 }
 
 TEST(DriverTest, TapNodeFindsShownNodesOnlyAndDragSpreadsItsMoves) {
-    headless::Driver driver(enginetest::testOptions());
+    testsupport::TestWorld world(testsupport::TestWorld::headless(enginetest::testOptions()));
+    headless::Driver& driver = world.driver();
     Layer* layer = enginetest::runLayerScene(driver);
     Node* box = Node::create();
     box->setName("box");
@@ -278,7 +289,9 @@ TEST(DriverTest, TapNodeFindsShownNodesOnlyAndDragSpreadsItsMoves) {
     listener->onTouchEnded = [&](Touch* t, Event*) { seen.push_back(at("ended", t)); };
     driver.director().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, layer);
 
-    headless::LogCapture log;
+    headless::LogCapture& log = world.log();
+
+    log.clear();  // what this test logs from here on
     EXPECT_TRUE(driver.tapNode("box"));
     EXPECT_FALSE(driver.tapNode("hidden"));
     EXPECT_FALSE(driver.tapNode("nowhere"));

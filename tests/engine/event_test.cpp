@@ -7,6 +7,7 @@
 #include "engine/event/Touch.h"
 #include "engine/scene/Layer.h"
 #include "support/TestDriver.h"
+#include "testsupport/TestWorld.h"
 
 using namespace engine;
 
@@ -14,7 +15,8 @@ namespace {
 
 class EventTest : public ::testing::Test {
 protected:
-    headless::Driver driver{enginetest::testOptions()};
+    testsupport::TestWorld world{testsupport::TestWorld::headless(enginetest::testOptions())};
+    headless::Driver& driver = world.driver();
     Layer* layer = enginetest::runLayerScene(driver);
     EventDispatcher& dispatcher = driver.director().getEventDispatcher();
     std::vector<std::string> log;
@@ -220,7 +222,8 @@ TEST_F(EventTest, KeyboardListenersGetTheBackKey) {
 }
 
 TEST_F(EventTest, RegistrationMistakesAreLoggedAndIgnored) {
-    headless::LogCapture capture;
+    headless::LogCapture& capture = world.log();
+    capture.clear();  // what this test logs from here on
     auto* listener = recorder("x", true, false);
     dispatcher.addEventListenerWithFixedPriority(listener, 0);
     EXPECT_FALSE(listener->isRegistered());

@@ -9,6 +9,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrame.h"
 #include "support/TestDriver.h"
+#include "testsupport/TestWorld.h"
 
 using namespace engine;
 
@@ -16,7 +17,8 @@ namespace {
 
 class FilesTest : public ::testing::Test {
 protected:
-    headless::Driver driver{enginetest::testOptions()};
+    testsupport::TestWorld world{testsupport::TestWorld::headless(enginetest::testOptions())};
+    headless::Driver& driver = world.driver();
     FileUtils& files = driver.director().getFileUtils();
 };
 
@@ -51,7 +53,9 @@ TEST_F(FilesTest, PathsLeavingTheContentAreRejected) {
     };
     for (const Case& c : cases) EXPECT_EQ(c.safe, FileUtils::isSafeRelativePath(c.path)) << c.path;
 
-    headless::LogCapture log;
+    headless::LogCapture& log = world.log();
+
+    log.clear();  // what this test logs from here on
     EXPECT_EQ("", files.getStringFromFile("../data/text/hello.txt"));
     EXPECT_EQ("", files.fullPathForFilename("/etc/hostname"));
     EXPECT_TRUE(log.hasError("rejected"));
@@ -69,7 +73,8 @@ TEST_F(FilesTest, StringsFileReadsAsAKeyToTextDictionary) {
 }
 
 TEST_F(FilesTest, MalformedOrMissingPlistGivesAnEmptyResultAndALoggedError) {
-    headless::LogCapture log;
+    headless::LogCapture& log = world.log();
+    log.clear();  // what this test logs from here on
     EXPECT_TRUE(files.getValueMapFromFile("text/broken.plist").empty());
     EXPECT_TRUE(log.hasError("broken.plist"));
     EXPECT_TRUE(files.getValueMapFromFile("text/none.plist").empty());
@@ -101,7 +106,8 @@ TEST_F(FilesTest, PlistValuesOfEveryKind) {
 
 TEST_F(FilesTest, SpriteSheetFramesLoadFromBothPackerFormats) {
     SpriteFrameCache& cache = driver.director().getSpriteFrameCache();
-    headless::LogCapture log;
+    headless::LogCapture& log = world.log();
+    log.clear();  // what this test logs from here on
     ASSERT_TRUE(cache.addSpriteFramesWithFile("sheet/sprites.plist"));
     EXPECT_TRUE(log.hasError("broken.png")) << "a bad frame is skipped with an error";
     ASSERT_TRUE(cache.addSpriteFramesWithFile("sheet/packed3.plist"));
@@ -128,7 +134,8 @@ TEST_F(FilesTest, SpriteSheetFramesLoadFromBothPackerFormats) {
 }
 
 TEST_F(FilesTest, UnusableSheetsAndImagesFailCleanly) {
-    headless::LogCapture log;
+    headless::LogCapture& log = world.log();
+    log.clear();  // what this test logs from here on
     SpriteFrameCache& cache = driver.director().getSpriteFrameCache();
     EXPECT_FALSE(cache.addSpriteFramesWithFile("text/strings.plist"));
     EXPECT_TRUE(log.hasError("no frames"));
@@ -150,6 +157,7 @@ TEST(DriverFilesTest, RelativeSearchPathsHangOffTheDriversResourceRoot) {
     headless::DriverOptions options = enginetest::testOptions();
     options.resourceRoot = std::filesystem::path(HB_TEST_DATA_DIR).parent_path().string();
     options.searchPaths = {"data"};  // the suite's folder is tests/engine/data
-    headless::Driver driver(options);
+    testsupport::TestWorld world(testsupport::TestWorld::headless(options));
+    headless::Driver& driver = world.driver();
     EXPECT_TRUE(driver.director().getFileUtils().isFileExist("text/hello.txt"));
 }

@@ -8,7 +8,9 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "engine/scheduler/Scheduler.h"
 #include "support/TestDriver.h"
+#include "testsupport/TestWorld.h"
 
 using engine::Node;
 using engine::Vec2;
@@ -59,7 +61,8 @@ void expectNear(Vec2 expected, Vec2 got, const char* what) {
 
 class NodeTest : public ::testing::Test {
 protected:
-    engine::headless::Driver driver{enginetest::testOptions()};
+    testsupport::TestWorld world{testsupport::TestWorld::headless(enginetest::testOptions())};
+    engine::headless::Driver& driver = world.driver();
 };
 
 }  // namespace
@@ -101,7 +104,8 @@ TEST_F(NodeTest, LookUpByNameTagAndRecursiveSearch) {
 }
 
 TEST_F(NodeTest, AddingANodeThatHasAParentIsRefused) {
-    engine::headless::LogCapture log;
+    engine::headless::LogCapture& log = world.log();
+    log.clear();  // what this test logs from here on
     Node* a = Node::create();
     Node* b = Node::create();
     Node* child = Node::create();
@@ -262,14 +266,27 @@ TEST_F(NodeTest, RemovalWithoutCleanUpOnlyPauses) {
 
 TEST_F(NodeTest, DestroyingANodeRemovesItsListenersAndTimers) {
     auto& dispatcher = driver.director().getEventDispatcher();
+    auto& scheduler = driver.director().getScheduler();
+    engine::Layer* layer = enginetest::runLayerScene(driver);
     Node* node = Node::create();
-    node->retain();
+    layer->addChild(node);
+    int ticks = 0;
     dispatcher.addEventListenerWithSceneGraphPriority(engine::EventListenerKeyboard::create(), node);
-    node->schedule([](float) {}, 1, "timer");
+    node->schedule([&ticks](float) { ++ticks; }, 1, "timer");
     EXPECT_EQ(1u, dispatcher.getListenerCount());
+    driver.advance(1.5);
+    ASSERT_EQ(1, ticks) << "the timer runs while the node does";
+
+    // Detached without clean-up, its timer and listener stay registered until it is destroyed.
+    node->retain();
+    node->removeFromParentAndCleanup(false);
+    const void* address = node;
+    ASSERT_TRUE(scheduler.isScheduled("timer", address));
     node->release();
-    driver.step();
+    EXPECT_FALSE(scheduler.isScheduled("timer", address));
     EXPECT_EQ(0u, dispatcher.getListenerCount());
+    driver.advance(5);
+    EXPECT_EQ(1, ticks) << "no call past the interval once the node is gone";
 }
 
 TEST_F(NodeTest, DescriptionNamesTheKindNameAndTag) {

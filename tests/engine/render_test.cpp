@@ -9,6 +9,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrame.h"
 #include "support/TestDriver.h"
+#include "testsupport/TestWorld.h"
 
 using namespace engine;
 using DrawCall = headless::HeadlessBackend::DrawCall;
@@ -18,7 +19,8 @@ namespace {
 class RenderTest : public ::testing::Test {
 protected:
     // A frame of 1080 x 1600 shows the 720 x 1280 design at 1.25 with 90-pixel bars.
-    headless::Driver driver{enginetest::testOptions(1080, 1600)};
+    testsupport::TestWorld world{testsupport::TestWorld::headless(enginetest::testOptions(1080, 1600))};
+    headless::Driver& driver = world.driver();
     Layer* layer = enginetest::runLayerScene(driver);
 
     const std::vector<DrawCall>& draw() {

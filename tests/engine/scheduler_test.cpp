@@ -7,6 +7,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/scheduler/Scheduler.h"
 #include "support/TestDriver.h"
+#include "testsupport/TestWorld.h"
 
 using namespace engine;
 
@@ -14,7 +15,8 @@ namespace {
 
 class SchedulerTest : public ::testing::Test {
 protected:
-    headless::Driver driver{enginetest::testOptions()};
+    testsupport::TestWorld world{testsupport::TestWorld::headless(enginetest::testOptions())};
+    headless::Driver& driver = world.driver();
     Layer* layer = enginetest::runLayerScene(driver);
     double start = clockNow();
 

@@ -8,6 +8,7 @@
 #include "engine/headless/Driver.h"
 #include "engine/scene/Scene.h"
 #include "scene/GestureLayer.h"
+#include "testsupport/TestWorld.h"
 
 using engine::Vec2;
 
@@ -69,7 +70,8 @@ using Calls = std::vector<std::string>;
 
 class GestureLayerTest : public ::testing::Test {
 protected:
-    engine::headless::Driver driver;
+    testsupport::TestWorld world{testsupport::TestWorld::headless()};
+    engine::headless::Driver& driver = world.driver();
     RecordingGestureLayer* layer = nullptr;
     float threshold = 0;
 
@@ -208,7 +210,7 @@ TEST_F(GestureLayerTest, FlickTimeCountsFromTheTouchStart) {
 }
 
 TEST(GestureDirectionTest, HorizontalBitsNeedTheThresholdVerticalBitsDoNot) {
-    engine::headless::Driver driver;
+    testsupport::TestWorld world{testsupport::TestWorld::headless()};  // the layer needs a director
     struct Case {
         Vec2 end;
         int direction;
@@ -346,7 +348,8 @@ public:
 }  // namespace
 
 TEST(GestureLayerHooks, AHookMayClearTheRecordsOrRemoveTheLayer) {
-    engine::headless::Driver driver;
+    testsupport::TestWorld world{testsupport::TestWorld::headless()};
+    engine::headless::Driver& driver = world.driver();
     auto* scene = engine::Scene::create();
     auto* layer = SelfClearingGestureLayer::create();
     scene->addChild(layer);

@@ -10,15 +10,16 @@
 #include "engine/ui/ListView.h"
 #include "engine/ui/PageView.h"
 #include "engine/ui/Text.h"
-#include "support/DriverFixture.h"
+#include "testsupport/DriverFixture.h"
 
 namespace engine::layout {
 namespace {
 
-using LayoutLoader = test::DriverFixture;
+using LayoutLoader = testsupport::DriverFixture;
 
 TEST_F(LayoutLoader, BuildsEveryKindWithItsProperties) {
-    engine::headless::LogCapture log;
+    engine::headless::LogCapture& log = world.log();
+    log.clear();  // what this test logs from here on
     LoadedLayout loaded = loadLayout("cs/test/full.csb");
     ASSERT_TRUE(loaded);
     ASSERT_NE(loaded.timeline, nullptr);
@@ -124,10 +125,11 @@ TEST_F(LayoutLoader, BadFilesGiveNullAndALoggedError) {
     const Case cases[] = {
         {"cs/test/absent.csb", "no such file"},
         {"cs/test/broken.csb", "not well-formed"},
-        {"../outside.csb", "outside.csb"},
+        {"../outside.csb", "rejected content path \"../outside.csb\""},  // refused, not looked for
     };
     for (const Case& c : cases) {
-        engine::headless::LogCapture log;
+        engine::headless::LogCapture& log = world.log();
+        log.clear();  // what this test logs from here on
         LoadedLayout loaded = loadLayout(c.path);
         EXPECT_FALSE(loaded) << c.path;
         EXPECT_EQ(loaded.timeline, nullptr) << c.path;
@@ -137,7 +139,8 @@ TEST_F(LayoutLoader, BadFilesGiveNullAndALoggedError) {
 }
 
 TEST_F(LayoutLoader, AFileThatNestsItselfIsCutWhereItLoops) {
-    engine::headless::LogCapture log;
+    engine::headless::LogCapture& log = world.log();
+    log.clear();  // what this test logs from here on
     LoadedLayout loaded = loadLayout("cs/test/self_nest.csb");
     ASSERT_TRUE(loaded) << "the outer file still loads";
     EXPECT_NE(loaded.node->getChildByName("before"), nullptr);
@@ -149,7 +152,8 @@ TEST_F(LayoutLoader, AFileThatNestsItselfIsCutWhereItLoops) {
 }
 
 TEST_F(LayoutLoader, ATrackWithoutItsNodeIsLoggedAndTheRestPlays) {
-    engine::headless::LogCapture log;
+    engine::headless::LogCapture& log = world.log();
+    log.clear();  // what this test logs from here on
     LoadedLayout loaded = loadLayout("cs/test/missing_track.csb");
     ASSERT_TRUE(loaded);
     EXPECT_TRUE(log.hasError("gone/nowhere")) << log.all();

@@ -4,6 +4,7 @@
 
 #include "engine/headless/LogCapture.h"
 #include "engine/layout/KeyFrames.h"
+#include "testsupport/TestWorld.h"
 
 namespace engine::layout {
 namespace {
@@ -49,7 +50,9 @@ constexpr const char* kFullLayout = R"(<?xml version="1.0" encoding="UTF-8"?>
 </Layout>)";
 
 TEST(LayoutParser, ReadsEveryKindWithItsProperties) {
-    engine::headless::LogCapture log;
+    testsupport::TestWorld world;
+    engine::headless::LogCapture& log = world.log();
+    log.clear();  // what this test logs from here on
     auto layout = parseLayout(kFullLayout, "full.csb");
     ASSERT_TRUE(layout);
     EXPECT_EQ(log.count(LogLevel::Warning), 0) << log.all();
@@ -179,7 +182,9 @@ TEST(LayoutParser, BadDataIsReportedAndFallsBackToDefaults) {
             </Layout>)", "shorter than its last frame"},
     };
     for (const Case& c : cases) {
-        engine::headless::LogCapture log;
+        testsupport::TestWorld world;
+        engine::headless::LogCapture& log = world.log();
+        log.clear();  // what this test logs from here on
         auto layout = parseLayout(c.xml, "bad.csb");
         ASSERT_TRUE(layout) << c.xml;
         EXPECT_TRUE(log.hasWarning(c.warning)) << "expected a warning with: " << c.warning
@@ -187,7 +192,10 @@ TEST(LayoutParser, BadDataIsReportedAndFallsBackToDefaults) {
         EXPECT_TRUE(log.hasWarning("bad.csb")) << "messages name the file";
     }
 
-    engine::headless::LogCapture log;
+    testsupport::TestWorld world;
+    engine::headless::LogCapture& log = world.log();
+
+    log.clear();  // what this test logs from here on
     auto layout = parseLayout(R"(<Layout><Node name="n" x="left" y="4"/><Widget/><Node/></Layout>)",
                               "bad.csb");
     ASSERT_TRUE(layout);
@@ -204,7 +212,9 @@ TEST(LayoutParser, TextThatIsNotALayoutFails) {
         "just words",
     };
     for (const char* xml : cases) {
-        engine::headless::LogCapture log;
+        testsupport::TestWorld world;
+        engine::headless::LogCapture& log = world.log();
+        log.clear();  // what this test logs from here on
         EXPECT_FALSE(parseLayout(xml, "broken.csb")) << xml;
         EXPECT_TRUE(log.hasError("broken.csb")) << xml;
     }
@@ -215,7 +225,9 @@ TEST(LayoutParser, AbsurdlyDeepTreesAreRefusedNotRecursedInto) {
     for (int i = 0; i < 5000; ++i) xml += "<Node>";
     for (int i = 0; i < 5000; ++i) xml += "</Node>";
     xml += "</Layout>";
-    engine::headless::LogCapture log;
+    testsupport::TestWorld world;
+    engine::headless::LogCapture& log = world.log();
+    log.clear();  // what this test logs from here on
     EXPECT_FALSE(parseLayout(xml, "deep.csb"));
     EXPECT_TRUE(log.hasError("deep.csb"));
 }
@@ -230,7 +242,9 @@ TEST(LayoutParser, NumbersMustBeFiniteAndWhole) {
         R"(<Layout><Node tag="99999999999"/></Layout>)",
     };
     for (const char* xml : cases) {
-        engine::headless::LogCapture log;
+        testsupport::TestWorld world;
+        engine::headless::LogCapture& log = world.log();
+        log.clear();  // what this test logs from here on
         auto layout = parseLayout(xml, "n.csb");
         ASSERT_TRUE(layout) << xml;
         const CommonProps& node = layout->root.children.at(0).common;

@@ -8,20 +8,23 @@
 #include "engine/headless/LogCapture.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/scene/Sprite.h"
-#include "support/DriverFixture.h"
+#include "testsupport/DriverFixture.h"
 
 namespace engine::layout {
 namespace {
 
-class TimelineTest : public test::DriverFixture {
+class TimelineTest : public testsupport::DriverFixture {
 protected:
-    TimelineTest() {
+    void SetUp() override {
         loaded = loadLayout("cs/test/anim.csb");
-        EXPECT_TRUE(loaded);
+        ASSERT_TRUE(loaded);
+        ASSERT_NE(loaded.timeline, nullptr);
         scene->addChild(loaded.node);
         timeline = loaded.timeline;
         mover = loaded.node->getChildByName("//mover");
         blinker = loaded.node->getChildByName<Sprite>("blinker");
+        ASSERT_NE(mover, nullptr);
+        ASSERT_NE(blinker, nullptr);
         timeline->setFrameEventHandler([this](const std::string& name, Node* node) {
             events.push_back(name + "@" + std::to_string(timeline->getCurrentFrame()) + ":" +
                              node->getName());
@@ -168,7 +171,8 @@ TEST_F(TimelineTest, PlayingBeforeTheLayoutIsShownStartsWhenItIs) {
 TEST_F(TimelineTest, UnknownAnimationsChangeNothing) {
     timeline->play("in", false);
     driver.step(5);
-    engine::headless::LogCapture log;
+    engine::headless::LogCapture& log = world.log();
+    log.clear();  // what this test logs from here on
     EXPECT_FALSE(timeline->play("missing", true));
     EXPECT_TRUE(log.hasError("missing"));
     EXPECT_TRUE(timeline->isPlaying());

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/NodeSearch.h"
 #include "engine/scene/Layer.h"
 #include "engine/ui/Widget.h"
 #include "menus/CreditLayer.h"
@@ -105,9 +106,9 @@ TEST_F(GameMenuTest, TheDiaryButtonIsDimmedUntilTheFirstStoryOpens) {
 
 TEST_F(GameMenuTest, TheLanguageButtonIsOffScreenAndTheRearrangingButtonInItsPlace) {
     open();
-    const engine::Vec2 language = driver().worldCenterOf(*widget("button_language"));
+    const engine::Vec2 language = engine::worldCentreOf(*widget("button_language"));
     EXPECT_GT(language.y, 1280) << "out of reach";
-    EXPECT_FLOAT_EQ(driver().worldCenterOf(*widget("button_rearrange")).y, 830);
+    EXPECT_FLOAT_EQ(engine::worldCentreOf(*widget("button_rearrange")).y, 830);
     EXPECT_FALSE(shows("banner_frame"));
     EXPECT_FALSE(shows("button_banner"));
     EXPECT_EQ(world.host().screens(), std::vector<std::string>{"Memo"});
@@ -121,8 +122,8 @@ TEST_F(GameMenuTest, TheVersionComesFromTheHost) {
 
 TEST_F(GameMenuTest, TwoButtonsPressedTogetherOpenOnlyTheFirst) {
     open();
-    const engine::Vec2 record = driver().worldCenterOf(*widget("button_record"));
-    const engine::Vec2 howto = driver().worldCenterOf(*widget("button_howto"));
+    const engine::Vec2 record = engine::worldCentreOf(*widget("button_record"));
+    const engine::Vec2 howto = engine::worldCentreOf(*widget("button_howto"));
     driver().touchDown(record, 0);
     driver().touchDown(howto, 1);
     driver().touchUp(howto, 1);

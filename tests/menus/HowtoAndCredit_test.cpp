@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/NodeSearch.h"
 #include "engine/files/FileUtils.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ListView.h"
@@ -88,7 +89,7 @@ TEST_F(HowtoLayerTest, TheBuiltTablePagesThroughToTheEnd) {
 TEST_F(HowtoLayerTest, ADragBackToThePageShownPlaysNoSound) {
     writeContent(kHowtoTable, table(page("a") + page("b")));
     open();
-    const engine::Vec2 centre = driver().worldCenterOf(*pageView());
+    const engine::Vec2 centre = engine::worldCentreOf(*pageView());
     driver().drag(centre, centre + engine::Vec2(-30, 0), 0.2);  // shorter than the threshold
     driver().advance(0.5);
     EXPECT_EQ(text("text_page_current"), "1");

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/NodeSearch.h"
 #include "engine/files/FileUtils.h"
 #include "engine/scene/Sprite.h"
 #include "engine/storage/KeyValueStore.h"
@@ -83,10 +84,10 @@ protected:
             if (item->getTag() == tag) target = item;
         }
         ASSERT_NE(target, nullptr) << "no item for option " << tag;
-        const float viewCentre = driver().worldCenterOf(*list()).x;
+        const float viewCentre = engine::worldCentreOf(*list()).x;
         list()->setInnerContainerPosition(list()->getInnerContainerPosition() +
-                                          engine::Vec2(viewCentre - driver().worldCenterOf(*target).x, 0));
-        driver().tap(driver().worldCenterOf(*target));
+                                          engine::Vec2(viewCentre - engine::worldCentreOf(*target).x, 0));
+        driver().tap(engine::worldCentreOf(*target));
     }
     engine::Node* goodsNode(int slot, int option) { return layer->getPreview().getNode(slot, option); }
     // The options of the slot whose goods nodes are visible.

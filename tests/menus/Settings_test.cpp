@@ -8,6 +8,7 @@
 
 #include "app/AppDelegate.h"
 #include "app/Common.h"
+#include "engine/scene/NodeSearch.h"
 #include "engine/director/Director.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/scene/Scene.h"
@@ -95,10 +96,10 @@ TEST_F(SettingsTest, OnlyOneSwitchOfTwoPressedTogetherActs) {
     open();
     auto* music = dynamic_cast<engine::ui::Widget*>(node("button_bgm_on"));
     auto* notify = dynamic_cast<engine::ui::Widget*>(node("button_notify_on"));
-    driver().touchDown(driver().worldCenterOf(*music), 0);
-    driver().touchDown(driver().worldCenterOf(*notify), 1);
-    driver().touchUp(driver().worldCenterOf(*notify), 1);
-    driver().touchUp(driver().worldCenterOf(*music), 0);
+    driver().touchDown(engine::worldCentreOf(*music), 0);
+    driver().touchDown(engine::worldCentreOf(*notify), 1);
+    driver().touchUp(engine::worldCentreOf(*notify), 1);
+    driver().touchUp(engine::worldCentreOf(*music), 0);
     driver().step();
     EXPECT_FALSE(setting().isBGM);
     EXPECT_TRUE(setting().isNotification) << "held back while music was held";

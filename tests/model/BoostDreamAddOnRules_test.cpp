@@ -58,7 +58,7 @@ TEST_F(BoostInducementTest, ElapsedTimeRaisesTheOfferAfterSixOrThirtySixHours) {
         double wait;
     };
     for (const Case& c : {Case{true, 21600.0}, Case{false, 129600.0}}) {
-        getGameData() = GameData{};
+        freshRecord();
         data().stories[4].isOpened = c.storyFourOpened;
         data().adBoostInducementBaseTime = kStartTime;
         clock().set(kStartTime + c.wait - 1);
@@ -129,7 +129,7 @@ TEST_F(DreamRulesTest, TiersFollowTheOpenedStories) {
         {15, {10, 11, 12, 15, 16, 17, 18}, {1, 2, 4, 5, 7, 8, 10, 11}},
     };
     for (const Case& c : cases) {
-        getGameData() = GameData{};
+        freshRecord();
         openStories(c.stories);
         std::set<int> hairballs;
         std::set<int> images;
@@ -162,7 +162,7 @@ TEST_F(DreamRulesTest, RicherTiersComeAtTheirOddsFromTheStoryBoundaries) {
     };
     constexpr int kDraws = 10000;
     for (const Case& c : cases) {
-        getGameData() = GameData{};
+        freshRecord();
         openStories(c.stories);
         std::array<int, 3> tiers{};
         for (int draw = 0; draw < kDraws; ++draw) {
@@ -190,7 +190,7 @@ TEST_F(AddOnRulesTest, HairballAdditionGrowsWithTheUnlockedCats) {
     };
     const Case cases[] = {{0, 0.0f}, {1, 2.0f}, {5, 10.0f}, {6, 24.0f}, {10, 40.0f}, {11, 55.0f}, {15, 75.0f}};
     for (const Case& c : cases) {
-        getGameData() = GameData{};
+        freshRecord();
         unlockCats(c.cats);
         EXPECT_EQ(getHairballAdditionRate(), 1.0f) << "add-on off, cats " << c.cats;
         data().setAddOn(GameData::AddOn::HairballAddition, true);

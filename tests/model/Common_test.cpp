@@ -24,6 +24,45 @@ protected:
     testsupport::RecordingHost& host_ = world_.host();
 };
 
+// Every value of the configuration against the number or text it must be; other suites use
+// these literals too, never the getters, so a changed getter cannot agree with itself.
+TEST_F(CommonTest, TheConfigurationHoldsItsValues) {
+    const std::pair<std::string, std::string> texts[] = {
+        {Common::getEnterBackgroundEventName(), "EnterBackgroundCustomEvent"},
+        {Common::getEnterForegroundEventName(), "EnterForegroundCustomEvent"},
+        {Common::getOnActivityLifecycleEventName(), "OnActivityLifecycleCustomEvent"},
+        {Common::getDefaultFontPath(), "font/mplus/mplus-1m-regular.ttf"},
+        {Common::getLanguageStr(), "zh-Hans"},
+        {Common::getAdIdBanner(), "10723"},
+        {Common::getAdIdTabletBanner(), "10723"},
+        {Common::getAdIdInterstitial(), "10723"},
+        {Common::getKeySaveData(), "PASD"},
+        {Common::getKeySaveDataV2(), "PASDV2"},
+        {Common::getKeySaveDataV3(), "PASDV3"},
+        {Common::getKeyResetSaveCount(), "resetSaveCount"},
+        {Common::getKeyAppPreviousTime(), "appPreviousTime"},
+        {Common::getKeyAppStartCount(), "appStartCount"},
+        {Common::getKeyAppRestartDays(), "appRestartDays"},
+        {Common::getKeyInterstitialLoadCount(), "interstitialLoadCount"},
+        {Common::getKeyIsDisableReviewDialog(), "isDisableReviewDialog"},
+        {Common::getKeyReviewDialogWaitCount(), "reviewDialogWaitCount"},
+        {Common::getKeyDebugLanguageType(), "debugLanguageType"},
+    };
+    for (const auto& [got, expected] : texts) EXPECT_EQ(got, expected);
+    const std::pair<int, int> numbers[] = {
+        {Common::getDefaultFontSizeLarge(), 48},   {Common::getDefaultFontSizeMiddle(), 36},
+        {Common::getDefaultFontSizeSmall(), 24},   {Common::getInterstitialLoadCountMax(), 5},
+        {Common::getReviewDialogWaitCountMax(), 5}, {static_cast<int>(Common::getLanguageType()), 2},
+    };
+    for (const auto& [got, expected] : numbers) EXPECT_EQ(got, expected);
+    const std::pair<float, float> floats[] = {
+        {Common::getButtonZoomScale(), -0.2f},       {Common::getBGMVolume(), 0.2f},
+        {Common::getSEVolume(), 1.0f},               {Common::getMenuChangeActionScale(), 0.9f},
+        {Common::getMenuChangeActionDuration(), 0.1f},
+    };
+    for (const auto& [got, expected] : floats) EXPECT_FLOAT_EQ(got, expected);
+}
+
 TEST_F(CommonTest, PathsAreBuiltFromTheLanguageFolder) {
     EXPECT_EQ(Common::getLayoutDirLanguage("MainScene.csb"), "cs/zh-Hans/MainScene.csb");
     EXPECT_EQ(Common::getLayoutDirCommon("Popup.csb"), "cs/common/Popup.csb");

@@ -1,4 +1,7 @@
 #include "model/GameData.h"
+#include "model/GameDataJson.h"
+
+#include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
 
@@ -46,8 +49,15 @@ TEST_F(GameDataTest, BadIndicesNeverReachTheRecord) {
     getHairballData(256).kind = 3;
     getPlacementObjectIndex(12) = 4;
     EXPECT_EQ(getCatData(32).level, 0) << "the scratch element is fresh on each call";
-    for (std::size_t i = 0; i < before.cats.size(); ++i) EXPECT_EQ(data().cats[i].level, 0);
+    EXPECT_EQ(getGoodsData(40).level, 0);
+    EXPECT_FALSE(getStoryData(32).isOpened);
+    EXPECT_EQ(getHairballData(256).kind, 0);
+    for (const auto& cat : data().cats) EXPECT_FALSE(cat.level != 0 || cat.isUnlocked);
+    for (const auto& goods : data().goods) EXPECT_EQ(goods.level, 0);
+    for (const auto& story : data().stories) EXPECT_FALSE(story.isOpened);
+    for (const auto& hairball : data().hairballs) EXPECT_EQ(hairball.kind, 0);
     EXPECT_EQ(data().placement, before.placement);
+    EXPECT_EQ(gameDataToJson(data()), gameDataToJson(before)) << "nothing else changed either";
     EXPECT_EQ(catArrayIndexToCatNo(15), 0);
     EXPECT_EQ(getInstallationPlaceIndex(12), 0);
 
@@ -119,7 +129,7 @@ TEST_F(GameDataTest, GoodsGoToTheirPrescribedPlaceAndTheWindowWhenItOffersThem) 
         {14, 4, 2, 10},  // type 15
     };
     for (const Case& c : cases) {
-        getGameData() = GameData{};
+        freshRecord();
         locateGoodsAtPrescribedPlace(c.goods);
         for (int slot = 0; slot < 12; ++slot) {
             int expected = -1;

@@ -119,7 +119,7 @@ TEST_F(LevelDataTest, MaxGameDataFillsTheRecord) {
     };
     for (const Case& c : {Case{1, 10, "499999999999999999", "499999999999999999"},
                           Case{0, 15, "999999999999999999", "999999999999999999"}}) {
-        getGameData() = GameData{};
+        freshRecord();
         setMaxGameData(c.mode);
         for (int i = 0; i < GameData::kActiveEntryCount; ++i) {
             const auto index = static_cast<std::size_t>(i);

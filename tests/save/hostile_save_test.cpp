@@ -122,7 +122,7 @@ class HostileSaveTest : public testsupport::SaveTest {
 protected:
     // The game's own start: key-value defaults, then the save data.
     void start() {
-        getGameData() = GameData();
+        world.freshRecord();
         app::giveKeyValueDefaults();
         initGameData();
     }
@@ -335,7 +335,8 @@ TEST_F(HostileSaveTest, ADamagedSaveIsNeverReplacedBeforeItsCopyIsCommitted) {
 
     refusing.refusing = true;
     {
-        engine::headless::LogCapture log;
+        engine::headless::LogCapture& log = world.log();
+        log.clear();  // what is logged from here on
         start();
         EXPECT_FALSE(log.contains("kept its")) << "nothing is said to be kept before it is:\n" << log.all();
     }
@@ -351,7 +352,8 @@ TEST_F(HostileSaveTest, ADamagedSaveIsNeverReplacedBeforeItsCopyIsCommitted) {
     // Once the store takes commits again, the copy lands with the save that replaces it.
     refusing.refusing = false;
     {
-        engine::headless::LogCapture log;
+        engine::headless::LogCapture& log = world.log();
+        log.clear();  // what is logged from here on
         ASSERT_TRUE(saveGameData());
         EXPECT_TRUE(log.contains("kept its 120 bytes as 'PASD.bad'")) << log.all();
     }

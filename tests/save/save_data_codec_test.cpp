@@ -303,13 +303,30 @@ TEST_F(SaveCodecTest, UnloadableBuffersLeaveTheRecordUntouched) {
         EXPECT_FALSE(savecodec::decodeV1(c.bytes, data));
         EXPECT_EQ(gameDataToJson(data), before);
     }
-    for (const Bytes& bytes : {Bytes{}, Bytes(64, 0), savecodec::encodeV3(distinctiveRecord())}) {
-        GameData data;
-        EXPECT_FALSE(savecodec::decodeV2(bytes, data));
-    }
-    for (const Bytes& bytes : {Bytes{}, Bytes(64, 0x7f), savecodec::encodeV2(distinctiveRecord())}) {
-        GameData data;
-        EXPECT_FALSE(savecodec::decodeV3(bytes, data));
+    // The later generations likewise: a distinctive record survives every refused buffer.
+    const Bytes v2 = savecodec::encodeV2(distinctiveRecord());
+    const Bytes v3 = savecodec::encodeV3(distinctiveRecord());
+    const auto firstHalf = [](const Bytes& bytes) { return Bytes(bytes.begin(), bytes.begin() + bytes.size() / 2); };
+    const struct {
+        const char* name;
+        bool (*decode)(const Bytes&, GameData&);
+        Bytes bytes;
+    } later[] = {
+        {"second: empty", savecodec::decodeV2, {}},
+        {"second: zeros", savecodec::decodeV2, Bytes(64, 0)},
+        {"second: truncated", savecodec::decodeV2, firstHalf(v2)},
+        {"second: a third generation", savecodec::decodeV2, v3},
+        {"third: empty", savecodec::decodeV3, {}},
+        {"third: garbage", savecodec::decodeV3, Bytes(64, 0x7f)},
+        {"third: truncated", savecodec::decodeV3, firstHalf(v3)},
+        {"third: a second generation", savecodec::decodeV3, v2},
+    };
+    for (const auto& c : later) {
+        SCOPED_TRACE(c.name);
+        GameData data = distinctiveRecord();
+        const nlohmann::json before = gameDataToJson(data);
+        EXPECT_FALSE(c.decode(c.bytes, data));
+        EXPECT_EQ(gameDataToJson(data), before);
     }
 }
 
@@ -327,7 +344,8 @@ TEST_F(SaveCodecTest, AnAmountThatIsNotADecimalIntegerLoadsAsZeroAndTheRestLoads
             if (where == 0) built.hairballAmounts[1] = text;
             if (where == 1) built.hairball = text;
             if (where == 2) built.recordTotal = text;
-            engine::headless::LogCapture log;
+            engine::headless::LogCapture& log = world.log();
+            log.clear();  // what is logged from here on
             GameData data;
             bool keepOriginal = false;
             ASSERT_TRUE(savecodec::decodeV1(built.build(), data, &keepOriginal)) << "place " << where;
@@ -394,7 +412,8 @@ TEST_F(SaveCodecTest, OutOfRangeIndicesAreBroughtIntoRangeWithAWarning) {
         HandBuiltV1 built;
         built.currentCatIndex = c.currentCatIndex;
         built.hairballNum = c.hairballNum;
-        engine::headless::LogCapture log;
+        engine::headless::LogCapture& log = world.log();
+        log.clear();  // what this test logs from here on
         GameData data;
         ASSERT_TRUE(savecodec::decodeV1(built.build(), data));
         EXPECT_EQ(data.currentCatIndex, c.expectedCat);
@@ -408,7 +427,8 @@ TEST_F(SaveCodecTest, OutOfRangeIndicesAreBroughtIntoRangeWithAWarning) {
     GameData placed;
     placed.placement = {0, 14, -1, 15, -2, 99, 3, 0, 0, 0, 0, -100};
     GameData data;
-    engine::headless::LogCapture log;
+    engine::headless::LogCapture& log = world.log();
+    log.clear();  // what this test logs from here on
     ASSERT_TRUE(savecodec::decodeV2(savecodec::encodeV2(placed), data));
     // Slot 1 (the window) offers options 0 to 10, slot 6 options 0 to 2.
     EXPECT_EQ(data.placement, (std::array<std::int32_t, 12>{0, -1, -1, -1, -1, -1, -1, 0, 0, 0, 0, -1}));

@@ -3,7 +3,6 @@
 
 #include <flatbuffers/flatbuffers.h>
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include "engine/storage/SqliteKeyValueStore.h"
 #include "model/GameDataJson.h"
@@ -13,6 +12,7 @@
 #include "model/savedata_generated.h"
 #include "save/support/SaveTestSupport.h"
 #include "storage/support/StoreTestSupport.h"
+#include "testsupport/StoreFaults.h"
 
 #include <nlohmann/json.hpp>
 
@@ -27,13 +27,14 @@ class SaveDataTest : public testsupport::SaveTest {
 protected:
     // The game starting again: a fresh record, then the start-up load.
     void restart() {
-        getGameData() = GameData();
+        world.freshRecord();
         initGameData();
     }
 };
 
 TEST_F(SaveDataTest, FirstStartResetsAndSavesEveryGeneration) {
-    engine::headless::LogCapture log;
+    engine::headless::LogCapture& log = world.log();
+    log.clear();  // what this test logs from here on
     initGameData();
     const GameData& data = getGameData();
 
@@ -115,17 +116,11 @@ TEST_F(SaveDataTest, ASaveTheStoreRefusesKeepsThePreviousSaveWhole) {
     const Bytes v2 = store().getBinary("PASDV2", {});
 
     // The last of the three writes fails: the first two must not land either.
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db,
-                           "CREATE TRIGGER refuse BEFORE INSERT ON kv WHEN NEW.key = 'PASDV3' "
-                           "BEGIN SELECT RAISE(ABORT, 'disk says no'); END;",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
-    sqlite3_close(db);
+    ASSERT_TRUE(testsupport::refuseWritesOf(path, "PASDV3"));
     getGameData().hairball = BigInt(2);
     getGameData().placement[3] = 1;
-    engine::headless::LogCapture log;
+    engine::headless::LogCapture& log = world.log();
+    log.clear();  // what this test logs from here on
     EXPECT_FALSE(saveGameData()) << "a failed save is not reported as done";
     EXPECT_TRUE(store().getBinary("PASD", {}) == v1);
     EXPECT_TRUE(store().getBinary("PASDV2", {}) == v2);
@@ -207,6 +202,25 @@ TEST_F(SaveDataTest, EachLaterGenerationResetsAlone) {
     EXPECT_EQ(getGameData().cats[2].level, 9);
     EXPECT_FALSE(store().contains("PASDV3.bad")) << "a missing blob has nothing to keep";
     EXPECT_TRUE(store().contains("PASDV3"));
+}
+
+TEST_F(SaveDataTest, ADamagedThirdGenerationIsKeptAndResetAlone) {
+    initGameData();
+    getGameData().addOn[0] = true;
+    getGameData().cats[2].level = 9;
+    ASSERT_TRUE(saveGameData());
+    Bytes damaged = store().getBinary("PASDV3", {});
+    ASSERT_GT(damaged.size(), 8u);
+    damaged.resize(damaged.size() / 2);  // a blob cut short, not a missing one
+
+    store().setBinary("PASDV3", damaged);
+    restart();
+    EXPECT_FALSE(getGameData().addOn[0]) << "the third generation was reset";
+    EXPECT_EQ(getGameData().cats[2].level, 9) << "the others still load";
+    EXPECT_EQ(store().getBinary("PASDV3.bad", {}), damaged) << "the damaged bytes are kept";
+    EXPECT_EQ(store().getInteger("resetSaveCount", -1), 1);
+    GameData reloaded;
+    EXPECT_TRUE(savecodec::decodeV3(store().getBinary("PASDV3", {}), reloaded)) << "and saved again";
 }
 
 TEST_F(SaveDataTest, ASecondGenerationWithoutAWindowGetsThePrescribedPlaces) {

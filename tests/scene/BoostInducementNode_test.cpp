@@ -5,6 +5,7 @@
 #include "engine/headless/Driver.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "testsupport/TestWorld.h"
 
 namespace {
 
@@ -17,7 +18,9 @@ protected:
         driver.runScene(scene);
     }
 
-    engine::headless::Driver driver;
+    testsupport::TestWorld world{testsupport::TestWorld::headless()};
+
+    engine::headless::Driver& driver = world.driver();
     engine::Node* banner = nullptr;
 };
 

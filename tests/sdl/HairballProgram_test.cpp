@@ -165,7 +165,7 @@ TEST_F(HairballProgramTest, SessionsSaveTheGameAndCountStarts) {
                                             {"store", "get", "appStartCount", "--store", work_.file("store.sqlite")});
     ASSERT_EQ(result.status, 0) << result.output;
     // Two launches and two returns from being away.
-    EXPECT_NE(result.output.find("4"), std::string::npos) << result.output;
+    EXPECT_EQ(result.output, "4\n");
     const auto blobs = sdltest::runProgram(sdltest::hairballToolProgram(), {"store", "list", "--store", work_.file("store.sqlite")});
     EXPECT_NE(blobs.output.find("PASDV3"), std::string::npos) << "the game was saved:\n" << blobs.output;
 }
@@ -245,7 +245,9 @@ TEST_F(HairballProgramTest, ResizingAndClosingTheWindowAreHandled) {
 TEST_F(HairballProgramTest, HidingAndShowingTheWindowGoToTheBackgroundAndBack) {
     sdltest::VirtualDisplay display;
     ASSERT_FALSE(display.display().empty()) << "Xvfb did not start";
-    sdltest::RunningProgram program(sdltest::hairballProgram(), baseArgs(), windowedEnv(display));
+    auto env = windowedEnv(display);
+    env["HB_LOG_DEBUG"] = "1";  // the lifecycle traces tell when the background sequence ran
+    sdltest::RunningProgram program(sdltest::hairballProgram(), baseArgs(), env);
     ASSERT_TRUE(program.waitForOutput("gallery page")) << program.output();
     const auto startCount = [this] {
         return sdltest::runProgram(sdltest::hairballToolProgram(),
@@ -255,7 +257,7 @@ TEST_F(HairballProgramTest, HidingAndShowingTheWindowGoToTheBackgroundAndBack) {
     ASSERT_EQ(startCount(), "1\n");
 
     ASSERT_TRUE(sdltest::setWindowShown(display.display(), "app-korvex0002", false)) << program.output();
-    usleep(500000);
+    ASSERT_TRUE(program.waitForOutput("----- applicationDidEnterBackground()")) << program.output();
     ASSERT_TRUE(sdltest::setWindowShown(display.display(), "app-korvex0002", true)) << program.output();
     // Coming back from the background counts a start.
     std::string count = startCount();

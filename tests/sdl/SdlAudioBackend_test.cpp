@@ -13,6 +13,7 @@
 #include "engine/sdl/SdlAudioBackend.h"
 #include "engine/sdl/SdlRuntime.h"
 #include "support/SdlTestSupport.h"
+#include "testsupport/TestWorld.h"
 
 namespace {
 
@@ -58,7 +59,8 @@ TEST_F(SdlAudioBackendTest, OnceOnlyMusicEndsAndLoopingMusicPlaysOn) {
 }
 
 TEST_F(SdlAudioBackendTest, OnceOnlyMusicLastsItsLengthOnTheEngineClock) {
-    engine::ManualClock& clock = engine::timeAndChance().useManualClock();
+    testsupport::TestWorld world;
+    engine::ManualClock& clock = world.clock();
     audio_->playMusic(tone_, false);
     SDL_Delay(300);  // real time does not count
     EXPECT_TRUE(audio_->isMusicPlaying());
@@ -74,7 +76,6 @@ TEST_F(SdlAudioBackendTest, OnceOnlyMusicLastsItsLengthOnTheEngineClock) {
     audio_->playMusic(tone_, true);
     clock.advance(60);
     EXPECT_TRUE(audio_->isMusicPlaying()) << "looping music plays on";
-    engine::timeAndChance().useSystemClock();
 }
 
 TEST_F(SdlAudioBackendTest, StaleEffectIdsDoNotStopLaterSounds) {
@@ -121,7 +122,9 @@ TEST_F(SdlAudioBackendTest, UnloadingASoundStopsItsChannels) {
 }
 
 TEST_F(SdlAudioBackendTest, HeadlessPlaysAreLoggedAndMissingSoundsReportedOnce) {
-    engine::headless::LogCapture log;
+    testsupport::TestWorld world;
+    engine::headless::LogCapture& log = world.log();
+    log.clear();  // what this test logs from here on
     audio_->playEffect(tone_, false, 1.0f);
     audio_->playMusic(tone_, true);
     EXPECT_TRUE(log.contains("audio: effect \"" + tone_ + "\""));

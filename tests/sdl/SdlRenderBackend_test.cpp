@@ -9,6 +9,7 @@
 #include "engine/headless/LogCapture.h"
 #include "engine/sdl/SdlRuntime.h"
 #include "support/SdlTestSupport.h"
+#include "testsupport/TestWorld.h"
 
 namespace {
 
@@ -159,7 +160,9 @@ TEST_F(SdlRenderBackendTest, ImagesAreLoadedOnceAndReleasedOnRequest) {
 }
 
 TEST_F(SdlRenderBackendTest, BadImagesAndTexturesAreLoggedNotFatal) {
-    engine::headless::LogCapture log;
+    testsupport::TestWorld world;
+    engine::headless::LogCapture& log = world.log();
+    log.clear();  // what this test logs from here on
     const std::string garbage = dir_.file("garbage.png");
     {
         std::FILE* f = std::fopen(garbage.c_str(), "wb");
@@ -180,7 +183,9 @@ TEST_F(SdlRenderBackendTest, BadImagesAndTexturesAreLoggedNotFatal) {
 }
 
 TEST_F(SdlRenderBackendTest, CaptureToAnUnwritablePlaceFails) {
-    engine::headless::LogCapture log;
+    testsupport::TestWorld world;
+    engine::headless::LogCapture& log = world.log();
+    log.clear();  // what this test logs from here on
     renderer_->beginFrame();
     renderer_->endFrame();
     EXPECT_FALSE(renderer_->captureScreen(dir_.file("no/such/folder/shot.png")));
@@ -221,7 +226,9 @@ TEST_F(SdlRenderBackendTest, TextIsMeasuredAndDrawnWithTheRealFont) {
 }
 
 TEST_F(SdlRenderBackendTest, TextFallsBackToTheSystemFont) {
-    engine::headless::LogCapture log;
+    testsupport::TestWorld world;
+    engine::headless::LogCapture& log = world.log();
+    log.clear();  // what this test logs from here on
     const engine::TextRun missingFont{dir_.file("none.ttf"), 24, "猫"};
     const engine::TextRun systemRun{"", 24, "猫"};
     EXPECT_TRUE(renderer_->renderText(missingFont));

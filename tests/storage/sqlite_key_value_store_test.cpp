@@ -11,6 +11,7 @@
 #include <limits>
 
 #include "storage/support/StoreTestSupport.h"
+#include "testsupport/TestWorld.h"
 
 namespace {
 
@@ -76,7 +77,9 @@ TEST_F(SqliteStoreTest, EveryTypeSurvivesReopeningExactly) {
 
 TEST_F(SqliteStoreTest, MissingKeysGiveTheDefaultSilently) {
     auto store = openOrFail(path);
-    engine::headless::LogCapture log;
+    testsupport::TestWorld world;
+    engine::headless::LogCapture& log = world.log();
+    log.clear();  // what this test logs from here on
     EXPECT_EQ(store->getInteger("none", -7), -7);
     EXPECT_TRUE(store->getBool("none", true));
     EXPECT_EQ(store->getFloat("none", 2.5f), 2.5f);
@@ -94,7 +97,9 @@ TEST_F(SqliteStoreTest, ReadingAnotherTypeGivesTheDefaultWithAWarning) {
     store->setText("t", "12");
     store->setBinary("b", {1});
     store->setBool("flag", true);
-    engine::headless::LogCapture log;
+    testsupport::TestWorld world;
+    engine::headless::LogCapture& log = world.log();
+    log.clear();  // what this test logs from here on
     EXPECT_FALSE(store->getBool("n", false)) << "an integer is not read as a bool";
     EXPECT_EQ(store->getInteger("t", 5), 5) << "text is not converted to a number";
     EXPECT_EQ(store->getText("b", "x"), "x");
@@ -157,7 +162,9 @@ TEST_F(SqliteStoreTest, AFailedWriteRollsTheWholeBatchBack) {
            "CREATE TRIGGER refuse BEFORE INSERT ON kv WHEN NEW.key = 'poison' "
            "BEGIN SELECT RAISE(ABORT, 'refused'); END;");
     auto store = openOrFail(path);
-    engine::headless::LogCapture log;
+    testsupport::TestWorld world;
+    engine::headless::LogCapture& log = world.log();
+    log.clear();  // what this test logs from here on
     {
         engine::KeyValueBatch batch(*store);
         store->setInteger("a", 2);
@@ -184,7 +191,9 @@ TEST_F(SqliteStoreTest, ABatchThatCannotTakeTheWriteLockFailsWithoutWriting) {
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
-    engine::headless::LogCapture log;
+    testsupport::TestWorld world;
+    engine::headless::LogCapture& log = world.log();
+    log.clear();  // what this test logs from here on
     store->beginBatch();
     store->setInteger("a", 2);
     EXPECT_FALSE(store->commitBatch());
@@ -251,7 +260,9 @@ TEST_F(SqliteStoreTest, ADamagedFileIsMovedAsideAndANewStoreStarted) {
     const std::string garbage(5000, '\x5a');
     testsupport::writeFile(path, garbage);
     testsupport::writeFile(path + "-wal", "stale log");
-    engine::headless::LogCapture log;
+    testsupport::TestWorld world;
+    engine::headless::LogCapture& log = world.log();
+    log.clear();  // what this test logs from here on
     auto store = engine::openPersistentStore(path);
     ASSERT_TRUE(store);
     EXPECT_TRUE(store->keys().empty());
@@ -277,7 +288,9 @@ TEST_F(SqliteStoreTest, AGoodStoreIsOpenedAsIs) {
 }
 
 TEST_F(SqliteStoreTest, NoStoreWhereNoFileCanBeCreated) {
-    engine::headless::LogCapture log;
+    testsupport::TestWorld world;
+    engine::headless::LogCapture& log = world.log();
+    log.clear();  // what this test logs from here on
     EXPECT_FALSE(engine::openPersistentStore(dir.file("missing-folder/store.sqlite")));
     EXPECT_FALSE(engine::openPersistentStore(dir.path().string())) << "a folder is not a store";
     EXPECT_TRUE(std::filesystem::is_directory(dir.path())) << "a folder is never moved aside";

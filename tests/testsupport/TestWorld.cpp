@@ -68,6 +68,8 @@ TestWorld::~TestWorld() {
 
 GameData& TestWorld::record() { return getGameData(); }
 
+GameData& TestWorld::freshRecord() { return getGameData() = GameData{}; }
+
 engine::KeyValueStore& TestWorld::store() { return engine::keyValueStore(); }
 
 engine::MemoryKeyValueStore* TestWorld::memoryStore() {
@@ -85,6 +87,7 @@ engine::headless::Driver& TestWorld::driver() {
 engine::headless::Driver& TestWorld::restartDriver() {
     driver();  // fails without one
     driver_.reset();
+    freshRecord();
     driver_ = std::make_unique<engine::headless::Driver>(*driverOptions_);
     clock_ = &driver_->clock();
     return *driver_;

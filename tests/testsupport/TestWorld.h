@@ -49,17 +49,20 @@ public:
     static TestWorldOptions startingAt(double startTime, std::uint32_t seed = 1234);
 
     GameData& record();
+    // A fresh record in place of the current one (the next case of a table, a restart).
+    GameData& freshRecord();
     engine::KeyValueStore& store();
     // The store the world installed; null once the test installed another.
     engine::MemoryKeyValueStore* memoryStore();
     engine::ManualClock& clock() { return *clock_; }
     RecordingHost& host() { return *host_; }
     engine::headless::LogCapture& log() { return log_; }
+    const engine::headless::LogCapture& log() const { return log_; }
     bool hasDriver() const { return driver_ != nullptr; }
     // The world's driver; a world made without one fails the test and aborts it.
     engine::headless::Driver& driver();
-    // A fresh driver with the same options in place of the old one, as when the program starts
-    // again: the store, the record and the host stay.
+    // A fresh driver with the same options in place of the old one and a fresh record, as when
+    // the program starts again: the store and the host stay.
     engine::headless::Driver& restartDriver();
 
 private:

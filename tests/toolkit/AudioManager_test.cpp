@@ -10,7 +10,8 @@
 #include "engine/files/FileUtils.h"
 #include "engine/headless/HeadlessBackend.h"
 #include "engine/headless/LogCapture.h"
-#include "layout/support/DriverFixture.h"
+#include "testsupport/DriverFixture.h"
+#include "testsupport/TestWorld.h"
 
 namespace util {
 namespace {
@@ -64,6 +65,7 @@ protected:
         director.getFileUtils().setSearchPaths({HB_TEST_DATA_DIR});
     }
 
+    testsupport::TestWorld world;  // before the director: the world checks none is in use
     engine::headless::HeadlessBackend backend;
     RecordingAudio audio;
     engine::Director director;
@@ -106,7 +108,8 @@ TEST_F(AudioManagerCalls, TheRestGoesStraightThrough) {
 }
 
 TEST_F(AudioManagerCalls, AMissingSoundIsLoggedAndPlaysNothing) {
-    engine::headless::LogCapture log;
+    engine::headless::LogCapture& log = world.log();
+    log.clear();  // what this test logs from here on
     EXPECT_EQ(manager.playSE("sound/se/absent.wav", false), 0u);
     manager.playBGM("sound/bgm/absent.wav", true);
     EXPECT_FALSE(manager.isPlayingBGM());
@@ -126,7 +129,9 @@ TEST_F(AudioManagerCalls, EffectsStopByIdAndAllTogether) {
 
 TEST(AudioWithoutDirector, EveryCallIsALoggedNoOp) {
     ASSERT_EQ(engine::Director::getInstance(), nullptr);
-    engine::headless::LogCapture log;
+    testsupport::TestWorld world;
+    engine::headless::LogCapture& log = world.log();
+    log.clear();  // what this test logs from here on
     AudioManager& manager = *AudioManager::getInstance();
     manager.playBGM("sound/bgm/normal.wav", true);
     EXPECT_FALSE(manager.isPlayingBGM());
@@ -136,7 +141,7 @@ TEST(AudioWithoutDirector, EveryCallIsALoggedNoOp) {
 }
 
 // The same manager over the headless backend, whose state the tests read.
-using AudioManagerState = test::DriverFixture;
+using AudioManagerState = testsupport::DriverFixture;
 
 TEST_F(AudioManagerState, SilentMusicKeepsPlaying) {
     AudioManager& manager = *AudioManager::getInstance();

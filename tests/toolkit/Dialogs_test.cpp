@@ -12,7 +12,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
-#include "layout/support/DriverFixture.h"
+#include "testsupport/DriverFixture.h"
 #include "util/ButtonAnimation.h"
 #include "util/ModalLayer.h"
 #include "util/MultipleButtonsChecker.h"
@@ -32,7 +32,7 @@ Button* makeButton(Vec2 position) {
     return button;
 }
 
-class ModalLayerTest : public test::DriverFixture {
+class ModalLayerTest : public testsupport::DriverFixture {
 protected:
     // The "room": a button and a layer that hears every touch batch, as the gesture layer does.
     ModalLayerTest() {
@@ -104,7 +104,7 @@ TEST_F(ModalLayerTest, ItBlocksWhenShownAfterACleanUpOffStage) {
     EXPECT_NE(modal->getTouchListener(), nullptr);
 }
 
-class CheckerTest : public test::DriverFixture {
+class CheckerTest : public testsupport::DriverFixture {
 protected:
     // Two buttons of one group: A at y 900, B at y 400; each acts on an accepted end.
     CheckerTest() {
@@ -154,14 +154,14 @@ TEST_F(CheckerTest, ACancelledTouchReleasesTheGroupWithoutActing) {
 TEST_F(CheckerTest, NothingActsBetweenBackgroundAndForeground) {
     auto& dispatcher = driver.director().getEventDispatcher();
     driver.touchDown({360, 900});
-    dispatcher.dispatchCustomEvent(Common::getEnterBackgroundEventName());
+    dispatcher.dispatchCustomEvent("EnterBackgroundCustomEvent");
     EXPECT_TRUE(checker->isSuspended());
     driver.touchUp({360, 900});
     EXPECT_TRUE(acted.empty());
     EXPECT_TRUE(buttons[1]->isTouchEnabled()) << "the bookkeeping went on";
     driver.tap({360, 400});
     EXPECT_TRUE(acted.empty());
-    dispatcher.dispatchCustomEvent(Common::getEnterForegroundEventName());
+    dispatcher.dispatchCustomEvent("EnterForegroundCustomEvent");
     driver.tap({360, 400});
     EXPECT_EQ(acted, std::vector<int>{1});
 }
@@ -199,10 +199,10 @@ TEST_F(CheckerTest, ItsListenersGoWithIt) {
     std::size_t with = dispatcher.getListenerCount();
     checker.reset();
     EXPECT_EQ(dispatcher.getListenerCount(), with - 2);
-    dispatcher.dispatchCustomEvent(Common::getEnterBackgroundEventName());  // nothing dangles
+    dispatcher.dispatchCustomEvent("EnterBackgroundCustomEvent");  // nothing dangles
 }
 
-using ButtonAnimation = test::DriverFixture;
+using ButtonAnimation = testsupport::DriverFixture;
 
 TEST_F(ButtonAnimation, ReachesEveryNestedButtonButNotTheNodeItself) {
     engine::layout::LoadedLayout loaded = engine::layout::loadLayout("cs/test/nested_buttons.csb");
@@ -212,7 +212,7 @@ TEST_F(ButtonAnimation, ReachesEveryNestedButtonButNotTheNodeItself) {
         auto* button = loaded.node->getChildByName<Button>(name);
         ASSERT_NE(button, nullptr) << name;
         EXPECT_TRUE(button->isPressedActionEnabled()) << name;
-        EXPECT_FLOAT_EQ(button->getZoomScale(), Common::getButtonZoomScale()) << name;
+        EXPECT_FLOAT_EQ(button->getZoomScale(), -0.2f) << name;
     }
 
     auto* middle = loaded.node->getChildByName<Button>("//middle");
@@ -224,13 +224,13 @@ TEST_F(ButtonAnimation, ReachesEveryNestedButtonButNotTheNodeItself) {
     setRecursiveButtonAnimation(nullptr);
 }
 
-class ReviewDialogTest : public test::DriverFixture {
+class ReviewDialogTest : public testsupport::DriverFixture {
 protected:
-    ReviewDialogTest() {
+    void SetUp() override {
         dialog = ReviewDialogLayer::create();
-        EXPECT_NE(dialog, nullptr);
+        ASSERT_NE(dialog, nullptr);
         scene->addChild(dialog);
-        EXPECT_TRUE(dialog->setup("cs/test/review_dialog_layer.csb"));
+        ASSERT_TRUE(dialog->setup("cs/test/review_dialog_layer.csb"));
         dialog->setResultFuncYes([this] { results.push_back("yes"); });
         dialog->setResultFuncAgain([this] { results.push_back("again"); });
         dialog->setResultFuncNo([this] { results.push_back("no"); });
@@ -244,8 +244,8 @@ TEST_F(ReviewDialogTest, AppearsWithAFadeAndAScale) {
     Node* panel = dialog->getPanel();
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->getOpacity(), 0);
-    EXPECT_FLOAT_EQ(dialog->getScale(), Common::getMenuChangeActionScale());
-    driver.advance(Common::getMenuChangeActionDuration() + 0.02);
+    EXPECT_FLOAT_EQ(dialog->getScale(), 0.9f);
+    driver.advance(0.1 + 0.02);
     EXPECT_EQ(panel->getOpacity(), 255);
     EXPECT_FLOAT_EQ(dialog->getScale(), 1.0f);
     for (auto [name, tag] : {std::pair{"button_yes", 0}, {"button_again", 1}, {"button_no", 2}}) {
@@ -267,10 +267,10 @@ TEST_F(ReviewDialogTest, EachButtonCallsItsResultAfterTheClosingAnimation) {
         driver.advance(0.2);
         driver.tap(c.point);
         EXPECT_TRUE(results.empty()) << c.result << ": waits for the fade-out";
-        driver.advance(Common::getMenuChangeActionDuration() + 0.02);
+        driver.advance(0.1 + 0.02);
         EXPECT_EQ(results, std::vector<std::string>{c.result});
         EXPECT_EQ(dialog->getPanel()->getOpacity(), 0);
-        EXPECT_FLOAT_EQ(dialog->getScale(), Common::getMenuChangeActionScale());
+        EXPECT_FLOAT_EQ(dialog->getScale(), 0.9f);
         EXPECT_EQ(dialog->getParent(), scene) << "the dialog never removes itself";
     }
 }
@@ -293,12 +293,18 @@ TEST_F(ReviewDialogTest, ItIsModal) {
     scene->addChild(below, -1);
     driver.tap({100, 100});
     EXPECT_EQ(clicks, 0);
+
+    // The same tap reaches the button once the dialog is gone.
+    dialog->removeFromParent();
+    driver.tap({100, 100});
+    EXPECT_EQ(clicks, 1);
 }
 
-using ReviewDialogErrors = test::DriverFixture;
+using ReviewDialogErrors = testsupport::DriverFixture;
 
 TEST_F(ReviewDialogErrors, AMissingLayoutOrResultIsLoggedNotFatal) {
-    engine::headless::LogCapture log;
+    engine::headless::LogCapture& log = world.log();
+    log.clear();  // what this test logs from here on
     ReviewDialogLayer* dialog = ReviewDialogLayer::create();
     scene->addChild(dialog);
     EXPECT_FALSE(dialog->setup("cs/test/absent.csb"));

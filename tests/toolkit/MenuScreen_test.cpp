@@ -9,9 +9,10 @@
 
 #include "app/Common.h"
 #include "engine/layout/LayoutLoader.h"
+#include "engine/scene/NodeSearch.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
-#include "layout/support/DriverFixture.h"
+#include "testsupport/DriverFixture.h"
 #include "util/ButtonAnimation.h"
 #include "util/MultipleButtonsChecker.h"
 
@@ -22,16 +23,19 @@ using engine::Node;
 using engine::ui::Button;
 using Type = engine::ui::Widget::TouchEventType;
 
-class MenuScreen : public test::DriverFixture {
+class MenuScreen : public testsupport::DriverFixture {
 protected:
-    MenuScreen() {
+    void SetUp() override {
         checker = std::make_unique<MultipleButtonsChecker>();
         root = engine::layout::loadNode("cs/test/menu_layer.csb");
-        EXPECT_NE(root, nullptr);
+        ASSERT_NE(root, nullptr);
         scene->addChild(root);
         list = root->getChildByName<engine::ui::ListView>("listview");
+        ASSERT_NE(list, nullptr);
         for (int i = 0; i < 6; ++i) {
             Node* row = engine::layout::loadNode("cs/test/menu_row.csb");
+            ASSERT_NE(row, nullptr);
+            ASSERT_NE(row->getChildByName("base_node"), nullptr);
             engine::RefPtr<Node> base(row->getChildByName("base_node"));
             base->removeFromParent();  // with clean-up, as the game detaches rows
             list->pushBackCustomItem(base.get());
@@ -39,6 +43,7 @@ protected:
             buy->setTag(i);
             addHandler(buy, "buy" + std::to_string(i));
         }
+        ASSERT_NE(root->getChildByName<Button>("button_close"), nullptr);
         addHandler(root->getChildByName<Button>("button_close"), "close");
         setRecursiveButtonAnimation(root);
     }
@@ -63,13 +68,13 @@ protected:
 TEST_F(MenuScreen, RowButtonsWorkAfterBeingMovedIntoTheList) {
     ASSERT_EQ(list->getItemCount(), 6u);
     EXPECT_TRUE(buyButton(5)->isPressedActionEnabled()) << "the animation reaches list rows";
-    EXPECT_FLOAT_EQ(buyButton(5)->getZoomScale(), Common::getButtonZoomScale());
-    ASSERT_TRUE(driver.tapNode("//button_buy"));
+    EXPECT_FLOAT_EQ(buyButton(5)->getZoomScale(), -0.2f);
+    driver.tap(engine::worldCentreOf(*buyButton(0)));
     EXPECT_EQ(acted, std::vector<std::string>{"buy0"});
 }
 
 TEST_F(MenuScreen, ADragOverARowScrollsAndFreesTheOtherButtons) {
-    engine::Vec2 start = driver.worldCenterOf(*buyButton(1));
+    engine::Vec2 start = engine::worldCentreOf(*buyButton(1));
     driver.touchDown(start);
     EXPECT_FALSE(root->getChildByName<Button>("button_close")->isTouchEnabled());
     for (int step = 1; step <= 5; ++step) driver.touchMove(start + engine::Vec2(0, 30.0f * step));

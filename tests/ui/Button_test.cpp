@@ -5,14 +5,14 @@
 #include <algorithm>
 #include <vector>
 
-#include "layout/support/DriverFixture.h"
+#include "testsupport/DriverFixture.h"
 
 namespace engine::ui {
 namespace {
 
 using Type = Widget::TouchEventType;
 
-class ButtonTest : public test::DriverFixture {
+class ButtonTest : public testsupport::DriverFixture {
 protected:
     // A 200 x 80 button centred at (360, 640): it spans x 260..460, y 600..680.
     Button* addButton(Node* parent) {

@@ -7,12 +7,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
-#include "layout/support/DriverFixture.h"
+#include "testsupport/DriverFixture.h"
 
 namespace engine::ui {
 namespace {
 
-using NodeImage = test::DriverFixture;
+using NodeImage = testsupport::DriverFixture;
 
 TEST_F(NodeImage, ChangesThePictureOfEveryKindThatShowsOne) {
     Sprite* sprite = Sprite::create("image/test/icon.png");
@@ -26,7 +26,9 @@ TEST_F(NodeImage, ChangesThePictureOfEveryKindThatShowsOne) {
     EXPECT_EQ(view->getImagePath(), "image/test/icon_b.png");
     EXPECT_EQ(button->getNormalImage(), "image/test/icon_b.png");
 
-    engine::headless::LogCapture log;
+    engine::headless::LogCapture& log = world.log();
+
+    log.clear();  // what this test logs from here on
     EXPECT_FALSE(setNodeImage(Text::create("x"), "image/test/icon.png"));
     EXPECT_FALSE(setNodeImage(nullptr, "image/test/icon.png"));
     EXPECT_FALSE(setNodeImage(view, "image/test/absent.png"));

@@ -6,14 +6,15 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/PageView.h"
-#include "layout/support/DriverFixture.h"
+#include "testsupport/DriverFixture.h"
+#include "testsupport/TestWorld.h"
 
 namespace engine::ui {
 namespace {
 
 using Type = Widget::TouchEventType;
 
-class ListViewTest : public test::DriverFixture {
+class ListViewTest : public testsupport::DriverFixture {
 protected:
     // A vertical list 400 x 250 at (100, 500): it spans y 500..750. Five items 100 tall,
     // 10 apart: 540 of content.
@@ -125,7 +126,7 @@ TEST_F(ListViewTest, RemovingAndInsertingItemsRelaysTheList) {
 }
 
 TEST(HorizontalListView, JumpsToItsEnds) {
-    engine::headless::Driver driver(test::DriverFixture::options());
+    testsupport::TestWorld world(testsupport::TestWorld::headless(testsupport::DriverFixture::options()));
     ListView* list = ListView::create();
     list->setDirection(ScrollView::Direction::Horizontal);
     list->setContentSize({300, 100});
@@ -142,7 +143,7 @@ TEST(HorizontalListView, JumpsToItsEnds) {
     EXPECT_EQ(list->getInnerContainerPosition(), Vec2(0, 0));
 }
 
-class PageViewTest : public test::DriverFixture {
+class PageViewTest : public testsupport::DriverFixture {
 protected:
     // Three pages of 400 x 300, the view at (160, 400): x 160..560.
     PageViewTest() {

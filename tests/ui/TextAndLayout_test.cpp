@@ -11,13 +11,13 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
-#include "layout/support/DriverFixture.h"
+#include "testsupport/DriverFixture.h"
 
 namespace engine::ui {
 namespace {
 
-using TextTest = test::DriverFixture;
-using LayoutTest = test::DriverFixture;
+using TextTest = testsupport::DriverFixture;
+using LayoutTest = testsupport::DriverFixture;
 
 // The headless metric: 0.6 x size per ASCII character, 1.0 x size per other character.
 TEST_F(TextTest, WrapsLatinAtSpacesAndCjkAnywhere) {
@@ -159,7 +159,8 @@ TEST_F(LayoutTest, AnImageViewTakesItsImageSizeAndLogsAMissingOne) {
     view->setScale9Enabled(true);
     view->setContentSize({120, 30});
     EXPECT_EQ(view->getContentSize(), Size(120, 30));
-    engine::headless::LogCapture log;
+    engine::headless::LogCapture& log = world.log();
+    log.clear();  // what this test logs from here on
     view->loadTexture("image/test/absent.png");
     EXPECT_FALSE(view->hasImage());
     EXPECT_TRUE(log.hasError("image/test/absent.png"));

@@ -4,25 +4,28 @@
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <tinyxml2.h>
 
 #include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
+#include "testsupport/TestWorld.h"
 
 namespace {
 
 using util::SimpleXmlParser;
 
-// Collects the errors logged while it lives.
+// The errors logged in a test world of its own while it lives.
 class ErrorLog {
 public:
-    ErrorLog() {
-        engine::setLogSink([this](engine::LogLevel level, std::string_view message) {
-            if (level == engine::LogLevel::Error) errors.emplace_back(message);
-        });
+    std::vector<std::string> errors() const {
+        std::vector<std::string> found;
+        for (const auto& entry : world_.log().entries()) {
+            if (entry.level == engine::LogLevel::Error) found.push_back(entry.message);
+        }
+        return found;
     }
-    ~ErrorLog() { engine::setLogSink(nullptr); }
-    std::vector<std::string> errors;
+
+private:
+    testsupport::TestWorld world_;
 };
 
 constexpr const char* kTable =
@@ -42,8 +45,8 @@ constexpr const char* kTable =
 TEST(SimpleXmlParserValues, TakeTheFirstNamedChildsText) {
     SimpleXmlParser parser;
     ASSERT_TRUE(parser.loadXmlText(kTable, "table"));
-    const tinyxml2::XMLElement* cat = SimpleXmlParser::getChildElement(parser.getRootElement(), "cat");
-    ASSERT_NE(cat, nullptr);
+    const util::XmlElement cat = SimpleXmlParser::getChildElement(parser.getRootElement(), "cat");
+    ASSERT_TRUE(cat);
 
     struct IntCase {
         const char* name;
@@ -61,9 +64,33 @@ TEST(SimpleXmlParserValues, TakeTheFirstNamedChildsText) {
 }
 
 TEST(SimpleXmlParserValues, NullElementsGiveDefaults) {
-    EXPECT_EQ(SimpleXmlParser::getChildElement(nullptr, "cat"), nullptr);
-    EXPECT_EQ(SimpleXmlParser::getInt(nullptr, "index", 5), 5);
-    EXPECT_EQ(SimpleXmlParser::getString(nullptr, "index", "x"), "x");
+    const util::XmlElement none;
+    EXPECT_FALSE(SimpleXmlParser::getChildElement(none, "cat"));
+    EXPECT_EQ(SimpleXmlParser::getInt(none, "index", 5), 5);
+    EXPECT_EQ(SimpleXmlParser::getString(none, "index", "x"), "x");
+    EXPECT_FALSE(none.child());
+    EXPECT_FALSE(none.nextSibling());
+    EXPECT_EQ(none.text(), "");
+    EXPECT_EQ(none.name(), "");
+    EXPECT_EQ(none.line(), 0);
+}
+
+TEST(SimpleXmlParserValues, RecordsAreWalkedChildBySibling) {
+    SimpleXmlParser parser;
+    ASSERT_TRUE(parser.loadXmlText("<data>\n<filter><index>1</index></filter>\n<note>n</note>\n"
+                                   "<filter><index>2</index></filter>\n</data>",
+                                   "walk"));
+    std::vector<std::string> seen;
+    for (util::XmlElement e = parser.getRootElement().child(); e; e = e.nextSibling()) {
+        seen.push_back(e.name() + "@" + std::to_string(e.line()));
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"filter@2", "note@3", "filter@4"}));
+    std::vector<int> indices;
+    for (util::XmlElement e = parser.getRootElement().child("filter"); e; e = e.nextSibling("filter")) {
+        indices.push_back(SimpleXmlParser::getInt(e, "index", -1));
+    }
+    EXPECT_EQ(indices, (std::vector<int>{1, 2}));
+    EXPECT_EQ(parser.getRootElement().child("note").text(), "n");
 }
 
 TEST(SimpleXmlParserErrors, MalformedOrEmptyTextLeavesAnEmptyDocumentAndLogs) {
@@ -77,9 +104,9 @@ TEST(SimpleXmlParserErrors, MalformedOrEmptyTextLeavesAnEmptyDocumentAndLogs) {
         ASSERT_TRUE(parser.loadXmlText(kTable, "good"));
         ErrorLog log;
         EXPECT_FALSE(parser.loadXmlText(c.text, c.name)) << c.name;
-        EXPECT_EQ(parser.getRootElement(), nullptr) << c.name << ": the old document is gone, no partial one";
-        ASSERT_EQ(log.errors.size(), 1u) << c.name;
-        EXPECT_NE(log.errors[0].find(c.name), std::string::npos) << log.errors[0];
+        EXPECT_FALSE(parser.getRootElement()) << c.name << ": the old document is gone, no partial one";
+        ASSERT_EQ(log.errors().size(), 1u) << c.name;
+        EXPECT_NE(log.errors()[0].find(c.name), std::string::npos) << log.errors()[0];
         EXPECT_EQ(SimpleXmlParser::getInt(SimpleXmlParser::getChildElement(parser.getRootElement(), "cat"), "index", 3),
                   3);
     }
@@ -89,8 +116,8 @@ TEST(SimpleXmlParserErrors, WithoutADirectorNothingIsRead) {
     SimpleXmlParser parser;
     ErrorLog log;
     EXPECT_FALSE(parser.loadXml("setting/zh-Hans/cat_param.xml"));
-    EXPECT_EQ(parser.getRootElement(), nullptr);
-    EXPECT_EQ(log.errors.size(), 1u);
+    EXPECT_FALSE(parser.getRootElement());
+    EXPECT_EQ(log.errors().size(), 1u);
 }
 
 TEST(SimpleXmlParserFiles, ReadsATableThroughTheFileUtilities) {
@@ -98,15 +125,15 @@ TEST(SimpleXmlParserFiles, ReadsATableThroughTheFileUtilities) {
     files.setSearchPaths({HB_TEST_DATA_DIR});
     SimpleXmlParser parser;
     ASSERT_TRUE(parser.loadXml("setting/sample_param.xml", files));
-    const tinyxml2::XMLElement* cat = SimpleXmlParser::getChildElement(parser.getRootElement(), "cat");
+    const util::XmlElement cat = SimpleXmlParser::getChildElement(parser.getRootElement(), "cat");
     EXPECT_EQ(SimpleXmlParser::getInt(cat, "index", -1), 3);
     EXPECT_EQ(SimpleXmlParser::getString(cat, "iconFileName", ""), "cat_icon_03.png");
 
     for (const char* path : {"setting/missing_param.xml", "setting/broken_param.xml"}) {
         ErrorLog log;
         EXPECT_FALSE(parser.loadXml(path, files)) << path;
-        EXPECT_EQ(parser.getRootElement(), nullptr) << path;
-        EXPECT_FALSE(log.errors.empty()) << path;
+        EXPECT_FALSE(parser.getRootElement()) << path;
+        EXPECT_FALSE(log.errors().empty()) << path;
     }
 }
 

@@ -1,21 +1,17 @@
 #include "app/desktop/ScriptRunner.h"
 
-#include <cmath>
 #include <filesystem>
 #include <fstream>
 
-#include "app/desktop/NodeSearch.h"
 #include "engine/backend/Backend.h"
 #include "engine/base/Log.h"
-#include "engine/base/TimeAndChance.h"
 #include "engine/director/Director.h"
+#include "engine/scene/NodeSearch.h"
 #include "engine/scene/Scene.h"
 
 namespace app {
 
 namespace {
-
-enum TouchKind { kBegan, kMoved, kEnded };
 
 std::string absolute(const std::string& path) {
     std::error_code error;
@@ -32,9 +28,11 @@ bool writeText(const std::string& path, const std::string& text) {
 }  // namespace
 
 ScriptRunner::ScriptRunner(engine::Director& director, engine::ManualClock& clock, StateDump stateDump)
-    : director_(director), clock_(clock), stateDump_(std::move(stateDump)) {}
+    : director_(director), player_(director, clock), stateDump_(std::move(stateDump)) {
+    player_.setFrameGate([this] { return readLiveInput(); });
+}
 
-bool ScriptRunner::frame() {
+bool ScriptRunner::readLiveInput() {
     if (liveInput_) {
         liveInputs_.clear();
         liveInput_->pollInput(liveInputs_);
@@ -46,30 +44,7 @@ bool ScriptRunner::frame() {
             }
         }
     }
-    if (quit_ || director_.isEnded()) return false;
-    // Counted from the run's start: adding 1/60 to seconds since the epoch again and again
-    // would drift by microseconds a second.
-    ++frameCount_;
-    clock_.set(origin_ + double(frameCount_) * kFrameSeconds);
-    director_.stepFrame(float(kFrameSeconds));
-    return true;
-}
-
-bool ScriptRunner::frames(double seconds, bool atLeastOne) {
-    long count = std::lround(seconds / kFrameSeconds);
-    if (atLeastOne && count < 1) count = 1;
-    for (long i = 0; i < count; ++i) {
-        if (!frame()) return false;
-    }
-    return true;
-}
-
-void ScriptRunner::touch(int kind, float designX, float designY) {
-    const engine::Vec2 pixel = director_.getDesignResolution().designToFrame(engine::Vec2(designX, designY));
-    const std::vector<engine::TouchInput> touches{{0, pixel.x, pixel.y}};
-    if (kind == kBegan) director_.handleTouchesBegan(touches);
-    if (kind == kMoved) director_.handleTouchesMoved(touches);
-    if (kind == kEnded) director_.handleTouchesEnded(touches);
+    return !quit_ && !director_.isEnded();
 }
 
 bool ScriptRunner::runOne(const ScriptCommand& c, ScriptOutcome& outcome) {
@@ -79,58 +54,39 @@ bool ScriptRunner::runOne(const ScriptCommand& c, ScriptOutcome& outcome) {
         outcome.status = 1;
         if (outcome.failedLine == 0) outcome.failedLine = c.line;
     };
+    const engine::Vec2 point(c.x1, c.y1);
     switch (c.kind) {
     case K::Wait:
-        return frames(c.seconds);
+        return player_.runFrames(c.seconds);
     case K::Tap:
-        touch(kBegan, c.x1, c.y1);
-        if (!frame()) return false;
-        touch(kEnded, c.x1, c.y1);
-        return frame();
-    case K::TapNode: {
-        engine::Node* node = findTopShownNode(director_.getRunningScene(), c.text);
-        if (!node) {
+        return player_.tap(point);
+    case K::TapNode:
+        switch (player_.tapNode(c.text)) {
+        case engine::headless::InputPlayer::TapNodeResult::Tapped:
+            return true;
+        case engine::headless::InputPlayer::TapNodeResult::NotShown:
             fail("no shown node \"" + c.text + "\" to tap");
             return false;
+        case engine::headless::InputPlayer::TapNodeResult::Stopped:
+            return false;
         }
-        const engine::Vec2 centre = worldCentreOf(*node);
-        touch(kBegan, centre.x, centre.y);
-        if (!frame()) return false;
-        touch(kEnded, centre.x, centre.y);
-        return frame();
-    }
-    case K::Swipe: {
-        touch(kBegan, c.x1, c.y1);
-        const long steps = std::max(1L, std::lround(c.seconds / kFrameSeconds));
-        for (long i = 1; i <= steps; ++i) {
-            if (!frame()) return false;
-            const float t = float(i) / float(steps);
-            touch(kMoved, c.x1 + (c.x2 - c.x1) * t, c.y1 + (c.y2 - c.y1) * t);
-        }
-        touch(kEnded, c.x2, c.y2);
-        return frame();
-    }
+        return false;
+    case K::Swipe:
+        return player_.swipe(point, engine::Vec2(c.x2, c.y2), c.seconds);
     case K::Hold:
-        touch(kBegan, c.x1, c.y1);
-        if (!frames(c.seconds, true)) return false;
-        touch(kEnded, c.x1, c.y1);
-        return frame();
+        return player_.hold(point, c.seconds);
     case K::KeyBack:
-        director_.handleKeyPressed(engine::KeyCode::Back);
-        director_.handleKeyReleased(engine::KeyCode::Back);
-        return frame();
+        player_.pressKey(engine::KeyCode::Back);
+        return player_.step();
     case K::Background:
-        director_.enterBackground();
+        player_.enterBackground();
         return true;
     case K::Foreground:
-        director_.enterForeground();
-        return frame();
+        player_.enterForeground();
+        return player_.step();
     case K::Away:
-        director_.enterBackground();
-        origin_ += c.seconds;
-        clock_.set(origin_ + double(frameCount_) * kFrameSeconds);
-        director_.enterForeground();
-        return frame();
+        player_.away(c.seconds);
+        return player_.step();
     case K::Screenshot: {
         const std::string path = absolute(c.text);
         if (!director_.captureScreen(path)) {
@@ -153,7 +109,7 @@ bool ScriptRunner::runOne(const ScriptCommand& c, ScriptOutcome& outcome) {
         return true;
     }
     case K::ExpectNode: {
-        const bool shown = findTopShownNode(director_.getRunningScene(), c.text) != nullptr;
+        const bool shown = engine::findTopShownNode(director_.getRunningScene(), c.text) != nullptr;
         if (shown != c.visible) {
             fail("expected node \"" + c.text + "\" " + (c.visible ? "visible" : "hidden") + ", but it is " +
                  (shown ? "visible" : "hidden"));
@@ -168,8 +124,6 @@ bool ScriptRunner::runOne(const ScriptCommand& c, ScriptOutcome& outcome) {
 
 ScriptOutcome ScriptRunner::run(const std::vector<ScriptCommand>& commands) {
     ScriptOutcome outcome;
-    origin_ = clock_.now();
-    frameCount_ = 0;
     for (const auto& command : commands) {
         if (!runOne(command, outcome)) break;
     }

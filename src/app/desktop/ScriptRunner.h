@@ -1,13 +1,11 @@
 #pragma once
-// Plays a parsed script against the running game in virtual time.
-//
-// Every frame is 1/60 s: the manual clock moves on by that much, then the director runs the
-// frame. Touches use id 0 and are given in design points, turned into frame pixels through the
-// director's design resolution. A tap is down, a frame, up, a frame; a swipe moves once a frame
-// over its duration; `away` is the background sequence, both clocks moved on, the foreground
-// sequence. Failed expectations are logged with their line and the run goes on; a command that
-// cannot be carried out (a node to tap that is not shown, a file that cannot be written) stops
-// it. Relative files are taken from the working folder.
+// Plays a parsed script against the running game in virtual time, each command mapped onto the
+// input player (engine/headless/InputPlayer.h): frames of the director's interval (1/60 s) with
+// the manual clock moving along, touches with id 0 in design points, `tap-node` on the topmost
+// shown node of that name. After a tap, a key, a foreground and an away one more frame runs.
+// Failed expectations are logged with their line and the run goes on; a command that cannot be
+// carried out (a node to tap that is not shown, a file that cannot be written) stops it.
+// Relative files are taken from the working folder.
 
 #include <functional>
 #include <string>
@@ -15,11 +13,7 @@
 
 #include "app/desktop/Script.h"
 #include "engine/backend/Backend.h"
-
-namespace engine {
-class Director;
-class ManualClock;
-}
+#include "engine/headless/InputPlayer.h"
 
 namespace app {
 
@@ -41,23 +35,17 @@ public:
 
     ScriptOutcome run(const std::vector<ScriptCommand>& commands);
 
-    static constexpr double kFrameSeconds = 1.0 / 60.0;
-
 private:
-    // Runs frames for `seconds` (at least one when `atLeastOne`); false when a quit came.
-    bool frames(double seconds, bool atLeastOne = false);
-    bool frame();
-    void touch(int kind, float designX, float designY);
+    // Reads the window's input before a frame; false once a quit came or the game ended.
+    bool readLiveInput();
     bool runOne(const ScriptCommand& command, ScriptOutcome& outcome);
 
     engine::Director& director_;
-    engine::ManualClock& clock_;
+    engine::headless::InputPlayer player_;
     StateDump stateDump_;
     engine::InputBackend* liveInput_ = nullptr;
     std::vector<engine::InputEvent> liveInputs_;  // reused every frame
     bool quit_ = false;
-    double origin_ = 0;           // the clock at the run's start, plus the time spent away
-    long long frameCount_ = 0;    // frames since the run's start
 };
 
 }  // namespace app

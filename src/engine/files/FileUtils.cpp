@@ -72,10 +72,7 @@ std::string FileUtils::fullPathForFilename(const std::string& path) const {
     return "";
 }
 
-bool FileUtils::isFileExist(const std::string& path) const {
-    if (!isSafeRelativePath(path)) return false;
-    return !fullPathForFilename(path).empty();
-}
+bool FileUtils::isFileExist(const std::string& path) const { return !fullPathForFilename(path).empty(); }
 
 std::optional<std::vector<std::uint8_t>> FileUtils::getDataFromFile(const std::string& path) const {
     std::string full = fullPathForFilename(path);

@@ -29,6 +29,7 @@ public:
 
     // The full path of the first existing match, or "" (unsafe paths give "" and a logged error).
     std::string fullPathForFilename(const std::string& path) const;
+    // Whether fullPathForFilename finds the file (an unsafe path is logged the same way).
     bool isFileExist(const std::string& path) const;
     // "" (and a logged error) when the file cannot be read.
     std::string getStringFromFile(const std::string& path) const;

@@ -1,6 +1,6 @@
 #pragma once
-// The test driver: a director on the headless backend, a manual clock and input in design
-// points. Every test of the game drives the engine through one of these:
+// The test driver: a director on the headless backend, a manual clock and an input player for
+// input in design points. Every test of the game drives the engine through one of these:
 //
 //   engine::headless::Driver driver;            // 720 x 1280 frame, clock at a fixed start
 //   driver.runScene(MyLayer::createScene());
@@ -22,6 +22,7 @@
 #include "engine/event/Event.h"
 #include "engine/files/TemporaryFolder.h"
 #include "engine/headless/HeadlessBackend.h"
+#include "engine/headless/InputPlayer.h"
 
 namespace engine {
 class Node;
@@ -53,6 +54,8 @@ public:
     Director& director() { return *director_; }
     HeadlessBackend& backend() { return backend_; }
     ManualClock& clock() { return *clock_; }
+    // The player behind every input and time call below.
+    InputPlayer& player() { return *player_; }
     const DriverOptions& options() const { return options_; }
 
     // Runs (or replaces) the scene and steps one frame so it has entered.
@@ -62,58 +65,52 @@ public:
     bool launch(Application& application);
 
     // Frames of the director's frame interval, moving the clock with them.
-    void step(int frames = 1);
+    void step(int frames = 1) { player_->step(frames); }
     // Frames until `seconds` have passed (the last one shorter when needed).
-    void advance(double seconds);
+    void advance(double seconds) { player_->advance(seconds); }
     // One frame of exactly `dt` seconds.
-    void stepBy(double dt);
+    void stepBy(double dt) { player_->stepBy(dt); }
 
     // --- Touches in design points (origin bottom left); each call dispatches at once ---------
-    void touchDown(Vec2 point, int id = 0);
-    void touchMove(Vec2 point, int id = 0);
-    void touchUp(Vec2 point, int id = 0);
-    void touchCancel(Vec2 point, int id = 0);
-    struct TouchPoint {
-        int id = 0;
-        Vec2 point;
-    };
-    void touchesDown(const std::vector<TouchPoint>& touches);
-    void touchesMove(const std::vector<TouchPoint>& touches);
-    void touchesUp(const std::vector<TouchPoint>& touches);
-    void touchesCancel(const std::vector<TouchPoint>& touches);
+    using TouchPoint = InputPlayer::TouchPoint;
+    void touchDown(Vec2 point, int id = 0) { player_->touch(EventTouch::EventCode::Began, point, id); }
+    void touchMove(Vec2 point, int id = 0) { player_->touch(EventTouch::EventCode::Moved, point, id); }
+    void touchUp(Vec2 point, int id = 0) { player_->touch(EventTouch::EventCode::Ended, point, id); }
+    void touchCancel(Vec2 point, int id = 0) { player_->touch(EventTouch::EventCode::Cancelled, point, id); }
+    void touchesDown(const std::vector<TouchPoint>& t) { player_->touches(EventTouch::EventCode::Began, t); }
+    void touchesMove(const std::vector<TouchPoint>& t) { player_->touches(EventTouch::EventCode::Moved, t); }
+    void touchesUp(const std::vector<TouchPoint>& t) { player_->touches(EventTouch::EventCode::Ended, t); }
+    void touchesCancel(const std::vector<TouchPoint>& t) { player_->touches(EventTouch::EventCode::Cancelled, t); }
     // Down, one frame, up, one frame.
-    void tap(Vec2 point, int id = 0);
+    void tap(Vec2 point, int id = 0) { player_->tap(point, id); }
     // Down at `from`, moves in `steps` frames spread over `seconds`, up at `to`, one frame.
-    void drag(Vec2 from, Vec2 to, double seconds, int steps = 10, int id = 0);
+    void drag(Vec2 from, Vec2 to, double seconds, int steps = 10, int id = 0) {
+        player_->swipe(from, to, seconds, steps, id);
+    }
 
-    // The node found by name under the running scene ("//" optional): null when absent.
+    // The node found by name under the running scene ("//" optional), depth first: null when
+    // absent. For reading a node; taps go to the topmost shown one (tapNode).
     Node* findNode(const std::string& name) const;
-    // The world position of the centre of a node's content rectangle.
-    static Vec2 worldCenterOf(const Node& node);
-    // Taps the centre of the named node. False (and no touch) when the node is missing or not
-    // shown (itself or an ancestor hidden).
+    // Taps the centre of the topmost shown node of that name. False (and no touch, an error
+    // logged) when none is shown.
     bool tapNode(const std::string& name);
 
     // --- Keys and lifecycle ----------------------------------------------------------------
-    void pressKey(KeyCode key);  // pressed, then released
+    void pressKey(KeyCode key) { player_->pressKey(key); }  // pressed, then released
     void pressBack() { pressKey(KeyCode::Back); }
-    void enterBackground();
-    void enterForeground();
+    void enterBackground() { player_->enterBackground(); }
+    void enterForeground() { player_->enterForeground(); }
     void resizeFrame(int width, int height);
 
 private:
-    void sendTouches(EventTouch::EventCode code, const std::vector<TouchPoint>& touches);
-
     DriverOptions options_;
     // The writable folder the driver made itself (none when the options named one); removed
     // with the driver.
     std::unique_ptr<TemporaryFolder> scratch_;
     HeadlessBackend backend_;
     ManualClock* clock_ = nullptr;
-    double clockBase_ = 0;
-    double elapsedSinceBase_ = 0;
-    double lastClockReading_ = -1;
     std::unique_ptr<Director> director_;
+    std::unique_ptr<InputPlayer> player_;
 };
 
 }  // namespace engine::headless

@@ -54,6 +54,19 @@ bool mayInclude(const LayerTable& table, int from, int to) {
     return false;
 }
 
+// Calls found(line number, match) for every line of the file the pattern matches.
+template <typename Found>
+void forEachMatchingLine(const SourceFile& file, const std::regex& pattern, Found found) {
+    std::istringstream lines(file.text);
+    std::string line;
+    int number = 0;
+    while (std::getline(lines, line)) {
+        ++number;
+        std::smatch match;
+        if (std::regex_search(line, match, pattern)) found(number, match);
+    }
+}
+
 }  // namespace
 
 LayerTable parseLayerTable(std::string_view markdown) {
@@ -126,13 +139,7 @@ std::vector<Violation> checkIncludes(const LayerTable& table, const std::vector<
             found.push_back({file.path, 0, "the file belongs to no layer"});
             continue;
         }
-        std::istringstream lines(file.text);
-        std::string line;
-        int number = 0;
-        while (std::getline(lines, line)) {
-            ++number;
-            std::smatch match;
-            if (!std::regex_search(line, match, include)) continue;
+        forEachMatchingLine(file, include, [&](int number, const std::smatch& match) {
             const std::string target = match[1];
             const int to = layerOf(table, target);
             if (to < 0) {
@@ -142,7 +149,24 @@ std::vector<Violation> checkIncludes(const LayerTable& table, const std::vector<
                                  table.layers[std::size_t(from)].name + " may not include \"" + target + "\" of " +
                                      table.layers[std::size_t(to)].name});
             }
-        }
+        });
+    }
+    return found;
+}
+
+std::vector<Violation> checkLibraryIncludes(const LayerTable& table, const std::vector<SourceFile>& files,
+                                            std::string_view xmlReader) {
+    static const std::regex include(R"re(^\s*#\s*include\s*<((SDL|sqlite3|tinyxml2)[^>]*)>)re");
+    std::vector<Violation> found;
+    for (const SourceFile& file : files) {
+        const int layer = layerOf(table, file.path);
+        if (layer < 0) continue;  // reported by checkIncludes
+        const std::string& name = table.layers[std::size_t(layer)].name;
+        if (name == "engine" || name == "backends") continue;
+        forEachMatchingLine(file, include, [&](int number, const std::smatch& match) {
+            if (match[2] == "tinyxml2" && file.path == xmlReader) return;
+            found.push_back({file.path, number, "game code may not include <" + match[1].str() + ">"});
+        });
     }
     return found;
 }

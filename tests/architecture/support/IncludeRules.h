@@ -42,6 +42,11 @@ int layerOf(const LayerTable& table, std::string_view path);
 // or a path of no layer; and every file of no layer.
 std::vector<Violation> checkIncludes(const LayerTable& table, const std::vector<SourceFile>& files);
 
+// Every include of SDL, SQLite or TinyXML-2 in the game's layers (all but the engine and its
+// backends), except TinyXML-2 in the parameter reader's own source, `xmlReader`.
+std::vector<Violation> checkLibraryIncludes(const LayerTable& table, const std::vector<SourceFile>& files,
+                                            std::string_view xmlReader);
+
 // Every .h and .cpp under `root`, with paths relative to it.
 std::vector<SourceFile> readSourceTree(const std::string& root);
 

@@ -17,17 +17,16 @@ engine::headless::DriverOptions contentOptions() {
 
 }  // namespace
 
-ContentEngineTest::ContentEngineTest() : driver_(contentOptions()) {
-    engine::setLogSink([this](engine::LogLevel level, std::string_view message) {
-        if (level == engine::LogLevel::Warning || level == engine::LogLevel::Error) complaints_.emplace_back(message);
-    });
-}
-
-ContentEngineTest::~ContentEngineTest() { engine::setLogSink({}); }
+ContentEngineTest::ContentEngineTest() : world_(testsupport::TestWorld::headless(contentOptions())) {}
 
 std::vector<std::string> ContentEngineTest::takeComplaints() {
     std::vector<std::string> out;
-    out.swap(complaints_);
+    for (const auto& entry : world_.log().entries()) {
+        if (entry.level == engine::LogLevel::Warning || entry.level == engine::LogLevel::Error) {
+            out.push_back(entry.message);
+        }
+    }
+    world_.log().clear();
     return out;
 }
 

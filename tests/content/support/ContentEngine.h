@@ -9,22 +9,21 @@
 
 #include "engine/files/FileUtils.h"
 #include "engine/headless/Driver.h"
+#include "testsupport/TestWorld.h"
 
 namespace content_test {
 
 class ContentEngineTest : public ::testing::Test {
 protected:
     ContentEngineTest();
-    ~ContentEngineTest() override;
 
-    engine::FileUtils& files() { return driver_.director().getFileUtils(); }
-    engine::headless::Driver& driver() { return driver_; }
+    engine::FileUtils& files() { return world_.driver().director().getFileUtils(); }
+    engine::headless::Driver& driver() { return world_.driver(); }
     // Warnings and errors logged since the last call, and forgets them.
     std::vector<std::string> takeComplaints();
 
 private:
-    engine::headless::Driver driver_;
-    std::vector<std::string> complaints_;
+    testsupport::TestWorld world_;
 };
 
 // All the files below `folder` of the content (relative paths), sorted.

@@ -14,6 +14,8 @@ class FreshRecord : public ::testing::Test {
 protected:
     static constexpr double kStartTime = 1'700'000'000.0;
     GameData& data() { return world_.record(); }
+    // A fresh record for the next case of a table.
+    GameData& freshRecord() { return world_.freshRecord(); }
     engine::ManualClock& clock() { return world_.clock(); }
     testsupport::RecordingHost& host() { return world_.host(); }
 

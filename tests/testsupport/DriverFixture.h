@@ -1,12 +1,14 @@
 #pragma once
-// A headless driver over the test suite's data folder with a running, empty scene.
+// A test world with a driver over the including suite's data folder (HB_TEST_DATA_DIR) and a
+// running, empty scene.
 
 #include <gtest/gtest.h>
 
 #include "engine/headless/Driver.h"
 #include "engine/scene/Scene.h"
+#include "testsupport/TestWorld.h"
 
-namespace test {
+namespace testsupport {
 
 class DriverFixture : public ::testing::Test {
 public:
@@ -17,13 +19,14 @@ public:
     }
 
 protected:
-    DriverFixture() : driver(options()) {
+    DriverFixture() {
         scene = engine::Scene::create();
         driver.runScene(scene);
     }
 
-    engine::headless::Driver driver;
+    TestWorld world{TestWorld::headless(options())};
+    engine::headless::Driver& driver = world.driver();
     engine::Scene* scene = nullptr;
 };
 
-}  // namespace test
+}  // namespace testsupport
