@@ -96,7 +96,7 @@ void GameMenuLayer::attach(engine::ui::Widget* button, Action action) {
 
 void GameMenuLayer::setup() {
     if (diaryButton_ != nullptr) {
-        const bool opened = getStoryData(0).isOpened;
+        const bool opened = readGameData().stories[0].isOpened;
         diaryButton_->setEnabled(opened);
         diaryButton_->setBright(opened);
     }
@@ -119,7 +119,8 @@ void GameMenuLayer::openDialog(util::PopupLayer* dialog) {
     engine::Node* host = getScreenHost();
     if (dialog == nullptr || host == nullptr) return;
     const float duration = Common::getMenuChangeActionDuration();
-    engine::RefPtr<engine::Node> background(engine::layout::loadNode(Common::getLayoutDirCommon("dialog_bg_layer.csb")));
+    const std::string backgroundPath = Common::getLayoutDirCommon("dialog_bg_layer.csb");
+    engine::RefPtr<engine::Node> background(engine::layout::loadNode(backgroundPath));
     if (background != nullptr) {
         host->addChild(background.get());
         background->setOpacity(0);
@@ -127,7 +128,8 @@ void GameMenuLayer::openDialog(util::PopupLayer* dialog) {
     }
     dialog->setCloseCallback([background, duration] {
         if (background == nullptr) return;
-        background->runAction(engine::Sequence::create(engine::FadeOut::create(duration), engine::RemoveSelf::create()));
+        background->runAction(
+            engine::Sequence::create(engine::FadeOut::create(duration), engine::RemoveSelf::create()));
     });
     host->addChild(dialog);
 }

@@ -48,7 +48,9 @@ bool isShopRoomShown(int type) {
 bool isAvailable(int slot, int type) {
     if (slot == getPlacementObjectRoomIndex()) return true;
     if (slot == getPlacementObjectWindowIndex() && type == 1) return true;
-    return getGoodsData(type - 1).isUnlocked && getStoryData(type - 1).isOpened;
+    const GameData& data = readGameData();
+    const auto index = static_cast<std::size_t>(type - 1);
+    return data.goods[index].isUnlocked && data.stories[index].isOpened;
 }
 
 }  // namespace
@@ -106,7 +108,7 @@ bool RearrangingLayer::init() {
         checker_.regist(ok);
     }
 
-    choices_ = getGameData().placement;
+    choices_ = readGameData().placement;
     updatePlacementObject(false);
     return true;
 }

@@ -24,9 +24,12 @@ struct Gallery {
     bool (*isShown)(int index);
 };
 
+bool isCatBought(int i) { return readGameData().cats[static_cast<std::size_t>(i)].isUnlocked; }
+bool isStoryOpened(int i) { return readGameData().stories[static_cast<std::size_t>(i)].isOpened; }
+
 const Gallery kGalleries[] = {
-    {"cat_param.xml", "cat_icon_%d", [](int i) { return getCatData(i).isUnlocked; }},
-    {"story_param.xml", "story_icon_%d", [](int i) { return getStoryData(i).isOpened; }},
+    {"cat_param.xml", "cat_icon_%d", isCatBought},
+    {"story_param.xml", "story_icon_%d", isStoryOpened},
 };
 
 std::string formatted(const char* format, int value) {
@@ -54,7 +57,7 @@ void showGallery(const Gallery& gallery, engine::Node* panel, util::LayoutNodes&
 }
 
 void showStartDate(engine::Node* panel, util::LayoutNodes& nodes) {
-    const GameData::RecordData& record = getGameData().record;
+    const GameData::RecordData& record = readGameData().record;
     const std::time_t start = record.startTime;
     std::tm local{};
     localtime_r(&start, &local);
@@ -69,7 +72,7 @@ void showStartDate(engine::Node* panel, util::LayoutNodes& nodes) {
 }
 
 void showRecords(engine::Node* panel, util::LayoutNodes& nodes) {
-    const GameData::RecordData& record = getGameData().record;
+    const GameData::RecordData& record = readGameData().record;
     const std::pair<const char*, const BigInt*> values[] = {
         {"text_value_5", &record.tapCountTotal}, {"text_value_6", &record.kindOneHairballTotal},
         {"text_value_7", &record.hairballTotal}, {"text_value_8", &record.hairballMax},

@@ -45,7 +45,7 @@ bool SettingNotifyAndSoundLayer::init() {
     }
     catIcon_ = nodes.find<engine::Sprite>(content, "icon_cat");
 
-    const GameData::SettingData& setting = getGameData().setting;
+    const GameData::SettingData& setting = readGameData().setting;
     setVisibleBGMButton(setting.isBGM);
     setVisibleSEButton(setting.isSE);
     setVisibleNotificationButton(setting.isNotification);

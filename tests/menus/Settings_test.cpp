@@ -122,7 +122,9 @@ TEST_F(SettingsTest, BackClosesOnceAndTheRecordKeepsTheChoices) {
 // back with the next launch.
 TEST(SettingsAcrossARestart, MusicOffStaysOffAndMusicOnRestoresTheVolume) {
     testsupport::TestWorld world(testsupport::TestWorld::headless());
-    auto makeApp = [] { return app::AppDelegate(nullptr, HB_DEFAULT_DATA_DIR, [] { return engine::Scene::create(); }); };
+    auto makeApp = [] {
+        return app::AppDelegate(nullptr, HB_DEFAULT_DATA_DIR, [] { return engine::Scene::create(); });
+    };
     auto openSettings = [&](engine::headless::Driver& driver) {
         driver.runningScene()->addChild(SettingNotifyAndSoundLayer::create());
         driver.advance(0.2);
