@@ -10,6 +10,7 @@ packages=(
   libtinyxml2-dev libsqlite3-dev nlohmann-json3-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   xvfb xauth fonts-wqy-microhei librsvg2-bin sox python3
+  default-jdk-headless
 )
 
 missing=()

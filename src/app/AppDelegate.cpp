@@ -11,13 +11,35 @@
 #include "engine/scene/Scene.h"
 #include "model/GameData.h"
 #include "model/SaveData.h"
+#include "platform/ADGConnection.h"
+#include "platform/GoogleAnalyticsTracker.h"
+#include "platform/LocalNotification.h"
+#include "platform/SNSLauncher.h"
+#include "reward/Zevmanager.h"
 #include "util/AudioManager.h"
 
 namespace app {
 
 namespace {
 
+constexpr const char* kTrackingId = "UA-XXXXXXXX-Y";
+constexpr int kComeBackNotificationId = 0;
+constexpr int kComeBackDelaySeconds = 3 * 24 * 60 * 60;
+constexpr int kComeBackNotificationKind = 2;
+
 std::string sizeLabel(engine::Size size) { return engine::formatString("%4.fx%4.f", size.width, size.height); }
+
+// One of the five come-back texts at random; empty (the reminder still goes) when missing.
+std::string comeBackText(const engine::FileUtils& files) {
+    const std::string key = engine::formatString("notificationNotStarted%02d", engine::random().nextInt(1, 5));
+    const auto texts = files.getValueMapFromFile(Common::getStringsPath());
+    const auto it = texts.find(key);
+    if (it == texts.end()) {
+        engine::logWarning("no text \"%s\" in %s", key.c_str(), Common::getStringsPath().c_str());
+        return {};
+    }
+    return it->second;
+}
 
 }  // namespace
 
@@ -29,6 +51,7 @@ AppDelegate::~AppDelegate() = default;
 bool AppDelegate::applicationDidFinishLaunching() {
     HB_TRACE_FUNCTION();
     if (host_) platform::setHost(std::move(host_));
+    Zevmanager::getInstance()->initJni();
     engine::Director* director = engine::Director::getInstance();
     if (!director) {
         engine::logError("launch without a director");
@@ -41,6 +64,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
     director->setDesignResolutionSize(design.width, design.height);
     director->getFileUtils().setSearchPaths({contentFolder_});
     director->setAnimationInterval(1.0 / 60.0);
+    ADGConnection::setup(true);
+    GoogleAnalyticsTracker::setup({kTrackingId});
 
     giveKeyValueDefaults();
     countAppStart();
@@ -74,9 +99,15 @@ void AppDelegate::applicationDidEnterBackground() {
     data.suspendTime = engine::clockNow();
     data.tapCount = 0;
     if (!saveGameData()) engine::logError("the game could not be saved");
+    if (data.setting.isNotification) {
+        LocalNotification::schedule(kComeBackNotificationId, kComeBackDelaySeconds,
+                                    comeBackText(director->getFileUtils()), kComeBackNotificationKind);
+    }
 
     director->stopAnimation();
     director->pause();
+    ADGConnection::onEnterBackground();
+    SNSLauncher::onEnterBackground();
     util::AudioManager::getInstance()->pauseAll();
 }
 
@@ -86,6 +117,9 @@ void AppDelegate::applicationWillEnterForeground() {
     if (!director || !inBackground_) return;
     inBackground_ = false;
     util::AudioManager::getInstance()->resumeAll();
+    SNSLauncher::onEnterForeground();
+    ADGConnection::onEnterForeground();
+    LocalNotification::cancelAll();
     countAppStart();
     director->resume();
     director->startAnimation();

@@ -4,12 +4,14 @@
 // first scene's factory, hands it to the director and only maps its window's or activity's
 // events onto the director.
 //
-// Launch: view, design resolution for the frame's orientation, the content folder as the one
-// search path, 1/60 s frames, key-value defaults, the start count, the resolution analytics,
-// the game record (loaded or reset), the sound volumes from its settings, then the first scene.
+// Launch: the host, the reward manager's start, view, design resolution for the frame's
+// orientation, the content folder as the one search path, 1/60 s frames, ads and analytics,
+// key-value defaults, the start count, the resolution analytics, the game record (loaded or
+// reset), the sound volumes from its settings, then the first scene.
 // Background: the background custom event, the tap-count analytics, the suspend time into the
-// record, the save, then the frame loop and the sound stop. Foreground: sound, the start count, the frame loop, then
-// the foreground custom event.
+// record, the save, the come-back reminder three days ahead (when notifications are on), then
+// the frame loop, the facades and the sound stop. Foreground: sound and the facades, all
+// notifications cancelled, the start count, the frame loop, then the foreground custom event.
 
 #include <functional>
 #include <memory>

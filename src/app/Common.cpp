@@ -4,6 +4,8 @@
 #include <cstdio>
 
 #include "engine/base/Log.h"
+#include "engine/director/Director.h"
+#include "platform/CommonAndroid.h"
 #include "platform/GoogleAnalyticsTracker.h"
 
 namespace {
@@ -21,6 +23,11 @@ std::string formatBounded(const char* what, const char* format, Args... args) {
         engine::logError("%s of %d characters cut to %zu", what, needed, Size - 1);
     }
     return std::string(buffer);
+}
+
+void openURL(const char* url) {
+    engine::Director* director = engine::Director::getInstance();
+    if (!director || !director->openURL(url)) engine::logWarning("cannot open %s", url);
 }
 
 int lengthOf(std::string_view text) {
@@ -52,3 +59,16 @@ void Common::analyticsSendEvent(std::string_view category, std::string_view acti
                                                                               lengthOf(category), category.data()),
                                       action, label, value);
 }
+
+bool Common::isTablet() { return !CommonAndroid::isPhone(); }
+
+std::string Common::getAppVersion() { return CommonAndroid::getAppVersion(); }
+
+void Common::showYesNoDialog(std::string_view title, std::string_view message, std::string_view yes,
+                             std::string_view no, YesNoCallback callback) {
+    CommonAndroid::showYesNoDialog(title, message, yes, no, std::move(callback));
+}
+
+void Common::openAppPageURL() { openURL(getAppPageURL()); }
+
+void Common::openBrindletAppPageURL() { openURL(getBrindletAppPageURL()); }

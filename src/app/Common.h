@@ -1,12 +1,14 @@
 #pragma once
 // Common: the compiled-in configuration every part of the game reads (key-value store keys,
-// paths, fonts, volumes, ad ids, language, custom event names), and the game's calls that pass
-// through it to the platform facades.
+// paths, fonts, volumes, ad ids, language, store pages, custom event names), and the game's
+// calls that pass through it to the platform facades (analytics, the host's form factor and
+// version, the yes/no dialog, the store pages).
 //
 // Nothing in the configuration changes at run time. It sits just above the platform layer: its
 // forwarding operations call the facades there, which reach the installed host.
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -44,6 +46,9 @@ public:
     static int getReviewDialogWaitCountMax() { return 5; }
     // The maker's web page.
     static const char* getGetAppURL() { return "https://www.korvex-games.example/"; }
+    // The store pages of this app and of the maker's other app.
+    static const char* getAppPageURL() { return "https://www.korvex-games.example/hairball/"; }
+    static const char* getBrindletAppPageURL() { return "https://www.korvex-games.example/brindlet/"; }
 
     static const char* getKeySaveData() { return "PASD"; }
     static const char* getKeySaveDataV2() { return "PASDV2"; }
@@ -70,4 +75,20 @@ public:
     static void analyticsSendScreen(std::string_view name);
     static void analyticsSendEvent(std::string_view category, std::string_view action, std::string_view label,
                                    int value);
+
+    // --- Asking the host --------------------------------------------------------------------
+    // Gets "positive" or "negative" once the player answered.
+    using YesNoCallback = std::function<void(const std::string& answer)>;
+
+    // Not a phone, by the host's word (a phone when the host cannot tell).
+    static bool isTablet();
+    // The host's version text; "1.0.0" when it cannot tell.
+    static std::string getAppVersion();
+    // Asks the host for a yes/no dialog. One callback waits at a time: a new dialog replaces
+    // the callback of one still unanswered, which is then never called.
+    static void showYesNoDialog(std::string_view title, std::string_view message, std::string_view yes,
+                                std::string_view no, YesNoCallback callback);
+    // Open the store pages through the engine.
+    static void openAppPageURL();
+    static void openBrindletAppPageURL();
 };

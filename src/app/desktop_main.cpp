@@ -32,7 +32,7 @@
 #include "engine/storage/SqliteKeyValueStore.h"
 #include "model/GameData.h"
 #include "model/GameDataJson.h"
-#include "platform/Host.h"
+#include "platform/desktop/DesktopHost.h"
 
 namespace {
 
@@ -169,8 +169,10 @@ int main(int argc, char** argv) {
         engine::Director director(*render, *audio, platform);
         director.getFileUtils().setWritablePath(platform.writablePath());
         app::FirstScene firstScene(options.dataDir);
-        app::AppDelegate delegate(std::make_unique<platform::LoggingHost>(), options.dataDir,
-                                  [&firstScene] { return firstScene.create(); });
+        // analytics.jsonl and notifications.jsonl go beside the store.
+        app::AppDelegate delegate(
+            std::make_unique<platform::desktop::DesktopHost>(writableFolderFor(options.storePath), HB_VERSION),
+            options.dataDir, [&firstScene] { return firstScene.create(); });
         director.setApplication(&delegate);
         if (!director.launch()) {
             engine::logError("the game could not start");

@@ -17,3 +17,17 @@ bool isEnableAddOnTapInfinity() {
     const GameData& data = readGameData();
     return data.isAddOn(GameData::AddOn::TapInfinity) && !data.isAddOn(GameData::AddOn::TapInfinityOff);
 }
+
+void startTimedAddOn(GameData::AddOn flag) {
+    GameData& data = getGameData();
+    const auto i = static_cast<std::size_t>(flag);
+    if (!data.addOnBeforeTimedReward[i]) data.addOnBeforeTimedReward[i] = data.addOn[i];
+    data.addOn[i] = true;
+}
+
+void endTimedAddOn(GameData::AddOn flag) {
+    GameData& data = getGameData();
+    const auto i = static_cast<std::size_t>(flag);
+    data.addOnBeforeTimedReward[i].reset();
+    data.addOn[i] = false;
+}

@@ -1,5 +1,8 @@
 #pragma once
-// The add-on flags that change production and tapping (flags in GameData::addOn).
+// The add-on flags that change production and tapping (flags in GameData::addOn), and the
+// timed rewards that hold some of them for a while.
+
+#include "model/GameData.h"
 
 // Production factor: with HairballAddition on (and HairballAdditionOff off), n unlocked cats
 // give 2n up to five cats, 4n up to ten, 5n beyond; otherwise exactly 1.
@@ -7,3 +10,9 @@ float getHairballAdditionRate();
 
 // TapInfinity is set and TapInfinityOff is not: taps do not use up the tap stock.
 bool isEnableAddOnTapInfinity();
+
+// A timed reward switches `flag` on; the save goes on keeping the value from before the first
+// of overlapping rewards.
+void startTimedAddOn(GameData::AddOn flag);
+// The timed reward ran out: the flag is cleared and saved as cleared.
+void endTimedAddOn(GameData::AddOn flag);

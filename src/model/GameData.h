@@ -16,6 +16,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 #include "model/BigInt.h"
 
@@ -198,9 +199,14 @@ struct GameData {
     // Chosen option per placement slot; -1 none.
     std::array<std::int32_t, kPlacementSlotCount> placement{};
     std::array<bool, kAddOnCount> addOn{};
+    // While a timed reward holds a flag: the value the flag had before the reward, which is
+    // what a save keeps, so a restart never makes the reward permanent. Not saved itself.
+    std::array<std::optional<bool>, kAddOnCount> addOnBeforeTimedReward{};
 
     bool isAddOn(AddOn flag) const { return addOn[static_cast<std::size_t>(flag)]; }
     void setAddOn(AddOn flag, bool on) { addOn[static_cast<std::size_t>(flag)] = on; }
+    // The flag as a save stores it: without any timed reward that holds it.
+    bool getSavedAddOn(std::size_t i) const { return addOnBeforeTimedReward[i].value_or(addOn[i]); }
 };
 
 // The global record, for the code that changes it.

@@ -10,6 +10,7 @@
 #include "model/LevelData.h"
 #include "model/SaveDataCodec.h"
 #include "model/ValueTables.h"
+#include "platform/ADGConnection.h"
 
 namespace {
 
@@ -163,5 +164,6 @@ void initGameData() {
     const bool committed = startBatch.commit();
     settleDamagedSaveData(committed);
     if (!committed) engine::logError("initGameData: the store did not keep the start's writes");
+    if (getGameData().isAddOn(GameData::AddOn::AdFree)) ADGConnection::DisableADG();
     updateLevelData();
 }

@@ -238,7 +238,7 @@ engine::Bytes encodeV3(const GameData& data) {
     flatbuffers::FlatBufferBuilder builder(kInitialBufferSize);
     const Text version = builder.CreateString(kVersionV3);
     std::array<std::uint8_t, GameData::kAddOnCount> flags;
-    for (std::size_t i = 0; i < flags.size(); ++i) flags[i] = toByte(data.addOn[i]);
+    for (std::size_t i = 0; i < flags.size(); ++i) flags[i] = toByte(data.getSavedAddOn(i));
     const auto addOn = builder.CreateVector(flags.data(), flags.size());
     builder.Finish(savedata_v3::CreateSaveDataV3(builder, version, addOn), kFileIdentifier);
     return engine::Bytes(builder.GetBufferPointer(), builder.GetBufferPointer() + builder.GetSize());

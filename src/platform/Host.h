@@ -6,8 +6,9 @@
 // through the process-wide `platform::host()`. The program installs the real host at start,
 // like the key-value store; until then a default host only logs each call and answers with
 // the documented defaults (a phone, version "1.0.0"). Answers travel back into the game
-// through the facades' entry points (the yes/no answer, the publisher's callback code), never
-// through this interface. All calls run on the engine's thread.
+// through the natives' entry points (app/ActivityNatives.h for the yes/no answer,
+// PublisherBridge.h for the publisher's callback code), never through this interface. All
+// calls run on the engine's thread.
 
 #include <memory>
 #include <string>
@@ -24,7 +25,7 @@ public:
     // The app's version text.
     virtual std::string getVersionName() = 0;
     // Shows a native yes/no dialog; the answer ("positive" or "negative") comes back later
-    // through `Common::onYesNoDialogAnswer`.
+    // through `app::nativeOnYesNoDialogCallback` (app/ActivityNatives.h).
     virtual void showYesNoDialog(std::string_view title, std::string_view message, std::string_view positive,
                                  std::string_view negative) = 0;
     virtual void sendScreen(std::string_view name) = 0;

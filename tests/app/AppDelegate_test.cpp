@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,9 @@
 #include "engine/storage/KeyValueStore.h"
 #include "engine/storage/SqliteKeyValueStore.h"
 #include "model/GameData.h"
+#include "platform/GoogleAnalyticsTracker.h"
 #include "platform/Host.h"
+#include "platform/SNSLauncher.h"
 #include "testsupport/RecordingHost.h"
 #include "testsupport/TestWorld.h"
 #include "testsupport/StoreFaults.h"
@@ -197,6 +200,70 @@ TEST_F(AppDelegateTest, TheLaunchInstallsTheHostItWasGivenAndReportsToIt) {
                                   {"Resolution", "VisibleSize", " 720x1280", 1},
                                   {"Resolution", "FrameSize", " 720x1280", 1},
                               }));
+}
+
+TEST_F(AppDelegateTest, TheLaunchStartsThePublisherFirstAndSetsUpAnalytics) {
+    app::AppDelegate delegate = makeApp();
+    ASSERT_TRUE(driver.launch(delegate));
+    const auto& calls = world_.host().calls();
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls.front(), (testsupport::HostCall{"callPublisher", {"Start"}}));
+    EXPECT_EQ(world_.host().callsOf("callPublisher").size(), 1u);
+    EXPECT_EQ(GoogleAnalyticsTracker::data().trackingId, "UA-XXXXXXXX-Y");
+}
+
+// The launch with the build's content, so the strings file holds the reminder texts.
+class AppDelegateContentTest : public AppDelegateTest {
+protected:
+    static app::AppDelegate makeContentApp() {
+        return app::AppDelegate(nullptr, HB_BINARY_DIR "/data", [] { return engine::Scene::create(); });
+    }
+    static std::vector<std::string> reminderTexts() {
+        std::vector<std::string> texts;
+        const auto strings = engine::Director::getInstance()->getFileUtils().getValueMapFromFile(Common::getStringsPath());
+        for (int n = 1; n <= 5; ++n) {
+            const auto it = strings.find(engine::formatString("notificationNotStarted%02d", n));
+            if (it != strings.end()) texts.push_back(it->second);
+        }
+        return texts;
+    }
+};
+
+TEST_F(AppDelegateContentTest, BackgroundSchedulesTheComeBackReminderAndForegroundCancelsIt) {
+    app::AppDelegate delegate = makeContentApp();
+    ASSERT_TRUE(driver.launch(delegate));
+    const std::vector<std::string> texts = reminderTexts();
+    ASSERT_EQ(texts.size(), 5u) << "the five reminder texts are content";
+    bool shared = false;
+    SNSLauncher::launchTwitter("t", "u", "v", [&shared](bool done) { shared = done; });
+    world_.host().clear();
+
+    driver.enterBackground();
+    const auto scheduled = world_.host().callsOf("sendLocalNotification");
+    ASSERT_EQ(scheduled.size(), 1u);
+    EXPECT_EQ(scheduled[0].args[0], "0");
+    EXPECT_EQ(scheduled[0].args[1], "259200") << "three days ahead";
+    EXPECT_EQ(scheduled[0].args[2], "") << "no title";
+    EXPECT_NE(std::find(texts.begin(), texts.end(), scheduled[0].args[3]), texts.end()) << scheduled[0].args[3];
+    EXPECT_FALSE(shared);
+
+    world_.host().clear();
+    driver.enterForeground();
+    EXPECT_EQ(world_.host().callsOf("cancelAllLocalNotification").size(), 1u);
+    EXPECT_TRUE(shared) << "a share counts as done on the return";
+}
+
+TEST_F(AppDelegateContentTest, WithNotificationsOffTheBackgroundStillSavesAndReports) {
+    app::AppDelegate delegate = makeContentApp();
+    ASSERT_TRUE(driver.launch(delegate));
+    getGameData().setting.isNotification = false;
+    getGameData().tapCount = 3;
+    world_.store().remove("PASDV3");
+    world_.host().clear();
+    driver.enterBackground();
+    EXPECT_TRUE(world_.host().callsOf("sendLocalNotification").empty());
+    EXPECT_TRUE(world_.store().contains("PASDV3"));
+    EXPECT_EQ(world_.host().events(), (std::vector<testsupport::AnalyticsEvent>{{"GameCount", "TapCount", "3", 1}}));
 }
 
 TEST_F(AppDelegateTest, LaunchFailsWithoutAFirstScene) {

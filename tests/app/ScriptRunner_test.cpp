@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "engine/headless/Driver.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
+#include "engine/files/TemporaryFolder.h"
 #include "engine/storage/KeyValueStore.h"
 #include "testsupport/TestWorld.h"
 
@@ -171,6 +173,23 @@ TEST_F(ScriptRunnerTest, KeysExpectationsAndStops) {
     outcome = run("quit\ntap 1 1\n");
     EXPECT_EQ(outcome.status, 0);
     EXPECT_TRUE(seen_.empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ScriptRunnerTest, PublisherCodesReachTheRewardManagerAndCode50EndsTheSessionSaved) {
+    engine::TemporaryFolder folder;
+    const std::string shot = folder.file("never.png");
+    const engine::Bytes launchSave = engine::keyValueStore().getBinary("PASD", {});
+    const auto outcome = run("publisher 7\npublisher 7\npublisher 50\nscreenshot " + shot + "\n");
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(engine::keyValueStore().getInteger("Room1Times", 0), 2);
+    EXPECT_TRUE(delegate_.inBackground()) << "the background sequence ran, which saves";
+    EXPECT_NE(engine::keyValueStore().getBinary("PASD", {}), launchSave) << "saved again, with the suspend time";
+    EXPECT_TRUE(driver_->director().isEnded());
+    EXPECT_FALSE(std::filesystem::exists(shot)) << "nothing runs after the end";
 }
 
 }  // namespace

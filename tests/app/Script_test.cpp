@@ -60,6 +60,16 @@ TEST(ScriptTest, ReadsEveryCommandWithItsLine) {
     EXPECT_EQ(c[13].line, 16);
 }
 
+TEST(ScriptTest, PublisherCommandCarriesAnyWholeCode) {
+    const auto result = parseScript("publisher 50\npublisher -3\npublisher 12345\n");
+    ASSERT_TRUE(result.ok()) << result.error;
+    ASSERT_EQ(result.commands.size(), 3u);
+    EXPECT_EQ(result.commands[0].kind, K::Publisher);
+    EXPECT_EQ(result.commands[0].code, 50);
+    EXPECT_EQ(result.commands[1].code, -3);
+    EXPECT_EQ(result.commands[2].code, 12345);
+}
+
 TEST(ScriptTest, EmptyAndCommentOnlyScriptsHaveNoCommands) {
     for (const char* text : {"", "\n\n", "# nothing\n   # still nothing", "\r\n"}) {
         const auto result = parseScript(text);
@@ -99,6 +109,10 @@ TEST(ScriptTest, MalformedLinesStopWithTheirNumber) {
         {"expect-node cat", 1, "expected \"expect-node NAME visible|hidden\""},
         {"expect-node cat shown", 1, "expected \"visible\" or \"hidden\""},
         {"quit now", 1, "expected \"quit\""},
+        {"publisher", 1, "expected \"publisher CODE\""},
+        {"publisher 4.5", 1, "with a whole number"},
+        {"publisher ten", 1, "with a whole number"},
+        {"publisher 99999999999", 1, "with a whole number"},
         {"background 3", 1, "expected \"background\""},
         {"Wait 1", 1, "unknown command \"Wait\""},
     };

@@ -221,6 +221,25 @@ TEST_F(EventTest, KeyboardListenersGetTheBackKey) {
     EXPECT_EQ((std::vector<std::string>{"down:back", "up:back"}), keys);
 }
 
+TEST_F(EventTest, AKeyboardListenerMayStopTheKeyForTheListenersAfterIt) {
+    std::vector<std::string> heard;
+    const auto add = [&](const char* name, int priority, bool stop) {
+        auto* keyboard = EventListenerKeyboard::create();
+        keyboard->onKeyPressed = [&heard, name, stop](KeyCode, Event* event) {
+            heard.push_back(name);
+            if (stop) event->stopPropagation();
+        };
+        dispatcher.addEventListenerWithFixedPriority(keyboard, priority);
+    };
+    add("first", 1, false);
+    add("dialog", 2, true);
+    add("screen below", 3, false);
+    driver.pressBack();
+    EXPECT_EQ((std::vector<std::string>{"first", "dialog"}), heard);
+    driver.pressBack();
+    EXPECT_EQ(4u, heard.size()) << "each key press starts unstopped";
+}
+
 TEST_F(EventTest, RegistrationMistakesAreLoggedAndIgnored) {
     headless::LogCapture& capture = world.log();
     capture.clear();  // what this test logs from here on

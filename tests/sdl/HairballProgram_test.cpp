@@ -13,6 +13,11 @@
 #include "support/ProgramRun.h"
 #include "support/SdlTestSupport.h"
 #include "support/TestContent.h"
+#include "engine/storage/KeyValueStore.h"
+#include "engine/storage/SqliteKeyValueStore.h"
+#include "model/GameData.h"
+#include "model/SaveData.h"
+#include "testsupport/TestWorld.h"
 
 namespace {
 
@@ -288,6 +293,68 @@ TEST_F(HairballProgramTest, TerminationSignalsSaveAndExitCleanly) {
             sdltest::runProgram(sdltest::hairballToolProgram(), {"store", "list", "--store", work_.file("store.sqlite")});
         EXPECT_NE(blobs.output.find("PASDV3"), std::string::npos) << "the game was saved:\n" << blobs.output;
     }
+}
+
+// The desktop host's files beside the store: one JSON object a line.
+std::vector<nlohmann::json> jsonLines(const std::string& path) {
+    std::vector<nlohmann::json> lines;
+    std::ifstream in(path);
+    for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line, nullptr, false));
+    return lines;
+}
+
+std::string eventOf(const nlohmann::json& line) {
+    return line.value("category", "?") + "/" + line.value("action", "?") + "/" + line.value("label", "?");
+}
+
+TEST_F(HairballProgramTest, PublisherEndingTheGameSavesAndExitsZero) {
+    const std::string never = work_.file("never.png");
+    const auto result = runScript(writeScript("end.txt", "wait 0.2\npublisher 50\nscreenshot " + never + "\n"), true);
+    EXPECT_EQ(result.status, 0) << result.output;
+    EXPECT_NE(result.output.find("Application finish"), std::string::npos) << result.output;
+    EXPECT_FALSE(fs::exists(never)) << "the session ended at the publisher's word";
+
+    const auto analytics = jsonLines(work_.file("analytics.jsonl"));
+    std::vector<std::string> events;
+    for (const auto& line : analytics) events.push_back(eventOf(line));
+    ASSERT_EQ(events.size(), 5u) << result.output;
+    // The restart days count from a previous start of 0, so their label is today's day number.
+    const std::string restartDays = "AppCount/RestartDays/" + analytics[1].value("label", "");
+    EXPECT_EQ(events, (std::vector<std::string>{"AppCount/StartCount/1", restartDays, "Resolution/VisibleSize/ 720x1280",
+                                                "Resolution/FrameSize/ 720x1280", "GameCount/TapCount/0"}))
+        << "the launch events in order, then the background sequence's (which saves) before the end";
+}
+
+TEST_F(HairballProgramTest, GoingAwayLeavesOneComeBackReminderThreeDaysAhead) {
+    ASSERT_EQ(runScript(writeScript("leave.txt", "wait 0.2\nbackground\n"), true).status, 0);
+    const auto scheduled = jsonLines(work_.file("notifications.jsonl"));
+    ASSERT_EQ(scheduled.size(), 1u);
+    EXPECT_EQ(scheduled[0]["id"], 0);
+    const auto analytics = jsonLines(work_.file("analytics.jsonl"));
+    ASSERT_FALSE(analytics.empty());
+    EXPECT_EQ(scheduled[0]["due"].get<std::int64_t>() - analytics.back()["time"].get<std::int64_t>(), 259200)
+        << "three days after going away";
+
+    // Back after a minute, away again at the session's end: still one reminder, from the last time.
+    ASSERT_EQ(runScript(writeScript("back.txt", "wait 0.2\naway 60\nwait 0.2\n"), true).status, 0);
+    const auto again = jsonLines(work_.file("notifications.jsonl"));
+    ASSERT_EQ(again.size(), 1u);
+    EXPECT_GE(again[0]["due"].get<std::int64_t>() - scheduled[0]["due"].get<std::int64_t>(), 60);
+}
+
+TEST_F(HairballProgramTest, WithNotificationsOffGoingAwaySchedulesNothing) {
+    {
+        testsupport::TestWorld world;
+        engine::setKeyValueStore(engine::openPersistentStore(work_.file("store.sqlite")));
+        initGameData();
+        getGameData().setting.isNotification = false;
+        ASSERT_TRUE(saveGameData());
+    }
+    ASSERT_EQ(runScript(writeScript("leave.txt", "wait 0.2\nbackground\n"), true).status, 0);
+    EXPECT_TRUE(jsonLines(work_.file("notifications.jsonl")).empty());
+    const auto analytics = jsonLines(work_.file("analytics.jsonl"));
+    ASSERT_FALSE(analytics.empty());
+    EXPECT_EQ(eventOf(analytics.back()), "GameCount/TapCount/0") << "the background sequence still ran";
 }
 
 }  // namespace

@@ -9,8 +9,11 @@
 #include "engine/storage/KeyValueStore.h"
 #include "engine/storage/MemoryKeyValueStore.h"
 #include "model/GameData.h"
+#include "platform/CommonAndroid.h"
 #include "platform/GoogleAnalyticsTracker.h"
 #include "platform/Host.h"
+#include "platform/PublisherBridge.h"
+#include "platform/SNSLauncherAndroid.h"
 #include "testsupport/RecordingHost.h"
 
 namespace testsupport {
@@ -23,6 +26,9 @@ void restoreProcessWideState() {
     engine::setKeyValueStore(nullptr);
     platform::setHost(nullptr);
     GoogleAnalyticsTracker::setup({});
+    CommonAndroid::cancelYesNoDialog();
+    SNSLauncherAndroid::cancelPending();
+    platform::initZevmanager(nullptr);
     engine::timeAndChance().useSystemClock();
 }
 

@@ -277,7 +277,8 @@ def ad_dialog():
     w, h = 600, 440
     body = rect(6, 6, w - 12, h - 12, rx=40, fill="#fff8ec", stroke="#c98c4d", stroke_width=8)
     hd, hc = cats.head_svg(5, "joy")
-    body += g(hd, transform="translate(235,24) scale(0.5)")
+    # Small and high: the offer's text is drawn 80 points above the centre, just below it.
+    body += g(hd, transform="translate(256,10) scale(0.4)")
     return svg(w, h, body, hc)
 
 

@@ -54,6 +54,7 @@ constexpr Grammar kGrammar[] = {
     {"screenshot", ScriptCommandKind::Screenshot, "FILE"},
     {"dump-state", ScriptCommandKind::DumpState, "FILE"},
     {"expect-node", ScriptCommandKind::ExpectNode, "NAME visible|hidden"},
+    {"publisher", ScriptCommandKind::Publisher, "CODE"},
     {"quit", ScriptCommandKind::Quit, ""},
 };
 
@@ -135,6 +136,12 @@ std::string readCommand(const std::vector<std::string>& words, ScriptCommand& co
             return "expected \"visible\" or \"hidden\", got \"" + words[2] + "\"";
         }
         command.visible = words[2] == "visible";
+        break;
+    case ScriptCommandKind::Publisher:
+        if (!numbers(1, 1) || values[0] != std::trunc(values[0]) || std::fabs(values[0]) > 2147483647.0) {
+            return "expected \"" + usage + "\" with a whole number";
+        }
+        command.code = int(values[0]);
         break;
     case ScriptCommandKind::Background:
     case ScriptCommandKind::Foreground:

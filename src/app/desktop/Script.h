@@ -5,7 +5,7 @@
 //   swipe X1 Y1 X2 Y2 SECONDS    hold X Y SECONDS         key back
 //   background                   foreground               away SECONDS
 //   screenshot FILE              dump-state FILE          expect-node NAME visible|hidden
-//   quit
+//   publisher CODE               quit
 //
 // Coordinates are design points with the origin at the bottom left. A word beginning with '#'
 // starts a comment that runs to the end of the line; blank lines are ignored. Parsing is pure:
@@ -30,6 +30,7 @@ enum class ScriptCommandKind {
     Screenshot,
     DumpState,
     ExpectNode,
+    Publisher,
     Quit,
 };
 
@@ -41,6 +42,7 @@ struct ScriptCommand {
     float x2 = 0, y2 = 0;  // swipe (end)
     std::string text;      // node name or file
     bool visible = true;   // expect-node
+    int code = 0;          // publisher: the callback code delivered
 };
 
 struct ScriptParseResult {

@@ -8,6 +8,7 @@
 #include "engine/director/Director.h"
 #include "engine/scene/NodeSearch.h"
 #include "engine/scene/Scene.h"
+#include "platform/PublisherBridge.h"
 
 namespace app {
 
@@ -116,6 +117,10 @@ bool ScriptRunner::runOne(const ScriptCommand& c, ScriptOutcome& outcome) {
         }
         return true;
     }
+    case K::Publisher:
+        // As the publisher's side calls back on the phone.
+        platform::ZevCallC(c.code);
+        return player_.step();
     case K::Quit:
         return false;
     }

@@ -14,9 +14,14 @@ public:
     explicit Event(Type type) : type_(type) {}
     virtual ~Event() = default;
     Type getType() const { return type_; }
+    // Keyboard events only: no listener after this one hears it (a dialog that answers the
+    // back key keeps the screen below from acting on it too).
+    void stopPropagation() { stopped_ = true; }
+    bool isStopped() const { return stopped_; }
 
 private:
     Type type_;
+    bool stopped_ = false;
 };
 
 class EventTouch : public Event {

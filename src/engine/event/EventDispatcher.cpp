@@ -254,6 +254,7 @@ void EventDispatcher::dispatchKeyboard(EventKeyboard& event) {
             RefPtr<EventListener> keep(l);
             RefPtr<Node> keepNode(l->node_);
             handler(event.getKeyCode(), &event);
+            if (event.isStopped()) break;
         }
     }
     endDispatch();

@@ -1,0 +1,71 @@
+#include "platform/desktop/PublisherSimulator.h"
+
+#include <string>
+
+#include "app/Common.h"
+#include "engine/base/Log.h"
+#include "engine/director/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/scheduler/Scheduler.h"
+#include "platform/PublisherBridge.h"
+#include "platform/desktop/AdCard.h"
+
+namespace platform::desktop {
+
+namespace {
+
+constexpr int kQuitAnswer = 50;
+constexpr int kAdCardZ = 100000;
+constexpr const char* kQuitTimer = "publisher-quit";
+
+int len(std::string_view text) { return static_cast<int>(text.size()); }
+
+}  // namespace
+
+PublisherSimulator::~PublisherSimulator() {
+    if (engine::Director* director = engine::Director::getInstance()) {
+        director->getScheduler().unscheduleAllForTarget(this);
+    }
+}
+
+std::optional<int> PublisherSimulator::adAnswer(std::string_view command) {
+    static constexpr std::pair<std::string_view, int> kAnswers[] = {
+        {"ADCat", 2},   {"ADGoods", 3}, {"ADRoom", 1},  {"ADCloub", 4},
+        {"ShopAD0", 5}, {"ShopAD1", 4}, {"ShopAD2", 6}, {"ShopAD3", 7},
+    };
+    for (const auto& [name, code] : kAnswers) {
+        if (name == command) return code;
+    }
+    return std::nullopt;
+}
+
+void PublisherSimulator::handle(std::string_view command) {
+    engine::logInfo("Zev ------ C++ call java %.*s", len(command), command.data());
+    engine::Director* director = engine::Director::getInstance();
+    if (command == "Start") return;
+    if (command == "Tap1" || command == "Tap2") {
+        if (!director || !director->openURL(Common::getGetAppURL())) {
+            engine::logWarning("publisher: cannot open %s", Common::getGetAppURL());
+        }
+        return;
+    }
+    if (command == "Quite") {
+        if (!director) return ZevCallC(kQuitAnswer);
+        director->getScheduler().scheduleForObject([](float) { ZevCallC(kQuitAnswer); }, this, 0, 0, 0, kQuitTimer);
+        return;
+    }
+    const std::optional<int> answer = adAnswer(command);
+    if (!answer) {
+        engine::logWarning("publisher: unknown command \"%.*s\" is not answered", len(command), command.data());
+        return;
+    }
+    engine::Scene* scene = director ? director->getRunningScene() : nullptr;
+    AdCard* card = scene ? AdCard::create(std::string(command), [code = *answer] { ZevCallC(code); }) : nullptr;
+    if (!card) {
+        engine::logWarning("publisher: no screen for the ad of %.*s; answered at once", len(command), command.data());
+        return ZevCallC(*answer);
+    }
+    scene->addChild(card, kAdCardZ);
+}
+
+}  // namespace platform::desktop

@@ -1,0 +1,120 @@
+// The reward offer and the update node, on the headless engine with the build's content.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/director/Director.h"
+#include "engine/event/EventDispatcher.h"
+#include "engine/event/EventListener.h"
+#include "engine/headless/Driver.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Scene.h"
+#include "engine/storage/KeyValueStore.h"
+#include "reward/ZevAdLayer.h"
+#include "reward/ZevUpdateNode.h"
+#include "reward/Zevmanager.h"
+#include "testsupport/TestWorld.h"
+
+namespace {
+
+constexpr engine::Vec2 kYes{400, 490};  // (W/2 + 40, H/2 - 150) of a 720 x 1280 screen
+constexpr engine::Vec2 kNo{185, 490};
+
+class ZevAdLayerTest : public ::testing::Test {
+protected:
+    ZevAdLayerTest() {
+        scene = engine::Scene::create();
+        driver.runScene(scene);
+        // Something below the offer that would hear a touch.
+        auto* below = engine::EventListenerTouchOneByOne::create();
+        below->onTouchBegan = [this](engine::Touch*, engine::Event*) { return ++touchesBelow, true; };
+        driver.director().getEventDispatcher().addEventListenerWithSceneGraphPriority(below, scene);
+        for (const char* name : {"CatShowAD", "GoodsShowAD"}) {
+            driver.director().getEventDispatcher().addCustomEventListener(
+                name, [this, name](engine::EventCustom*) { heard.push_back(name); });
+        }
+    }
+
+    ZevAdLayer* offer(const std::string& yes, const std::string& no) {
+        ZevAdLayer* layer = ZevAdLayer::create();
+        EXPECT_NE(layer, nullptr);
+        scene->addChild(layer, 15);
+        layer->initLable("获取毛毛球奖金啦~（需要广告哦）");
+        layer->SetCallBack(yes, no);
+        driver.step();
+        return layer;
+    }
+
+    testsupport::TestWorld world{testsupport::TestWorld::headless()};
+    engine::headless::Driver& driver = world.driver();
+    engine::Scene* scene = nullptr;
+    int touchesBelow = 0;
+    std::vector<std::string> heard;
+};
+
+TEST_F(ZevAdLayerTest, ShowsItsTextOverADimmedScreen) {
+    ZevAdLayer* layer = offer("CatShowAD", ZevAdLayer::kNoCallBack);
+    engine::LayerColor* dimming = layer->getDimmingLayer();
+    ASSERT_NE(dimming, nullptr);
+    EXPECT_EQ(dimming->getOpacity(), 100);
+    EXPECT_EQ(dimming->getContentSize().width, 720);
+    auto* label = dimming->getChildByTag<engine::Label>(ZevAdLayer::kTextTag);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->getString(), "获取毛毛球奖金啦~（需要广告哦）");
+    EXPECT_EQ(label->getFontSize(), 28);
+    EXPECT_EQ(label->getPosition(), engine::Vec2(360, 720));
+    EXPECT_EQ(label->getTextColor(), (engine::Color4B{129, 81, 28, 255}));
+}
+
+TEST_F(ZevAdLayerTest, YesDispatchesItsEventAndCloses) {
+    offer("CatShowAD", "GoodsShowAD");
+    driver.tap(kYes);
+    EXPECT_EQ(heard, std::vector<std::string>{"CatShowAD"});
+    EXPECT_EQ(scene->getChildrenCount(), 0u);
+    EXPECT_EQ(touchesBelow, 0);
+}
+
+TEST_F(ZevAdLayerTest, NoDispatchesItsEventAndCloses) {
+    offer("CatShowAD", "GoodsShowAD");
+    driver.tap(kNo);
+    EXPECT_EQ(heard, std::vector<std::string>{"GoodsShowAD"});
+    EXPECT_EQ(scene->getChildrenCount(), 0u);
+}
+
+TEST_F(ZevAdLayerTest, NoCallBackOnlyCloses) {
+    for (engine::Vec2 button : {kYes, kNo}) {
+        offer(ZevAdLayer::kNoCallBack, ZevAdLayer::kNoCallBack);
+        driver.tap(button);
+        EXPECT_EQ(scene->getChildrenCount(), 0u);
+    }
+    EXPECT_TRUE(heard.empty());
+}
+
+TEST_F(ZevAdLayerTest, SwallowsEveryOtherTouch) {
+    driver.tap({100, 1100});
+    ASSERT_EQ(touchesBelow, 1) << "the listener below hears touches without the offer";
+    ZevAdLayer* layer = offer("CatShowAD", "GoodsShowAD");
+    driver.tap({100, 1100});
+    driver.tap({360, 640});
+    EXPECT_EQ(touchesBelow, 1);
+    EXPECT_TRUE(heard.empty());
+    EXPECT_EQ(layer->getParent(), scene) << "still open";
+}
+
+TEST(ZevUpdateNode, RecomputesCoolDownsAndRunsThemDownEveryFrame) {
+    testsupport::TestWorld world{testsupport::TestWorld::headless()};
+    engine::headless::Driver& driver = world.driver();
+    driver.runScene(engine::Scene::create());
+    engine::keyValueStore().setInteger("ADCD1", engine::systemSeconds() - 100);
+    driver.runningScene()->addChild(ZevUpdateNode::create());
+    Zevmanager* manager = Zevmanager::getInstance();
+    EXPECT_NEAR(manager->getCoolDown(1), 260, 0.1);
+    driver.advance(2.0);
+    EXPECT_NEAR(manager->getCoolDown(1), 258, 0.1);
+    world.store().remove("ADCD1");
+    manager->GetAllCD();  // the singleton outlives the world: leave it with no cool-down
+}
+
+}  // namespace
