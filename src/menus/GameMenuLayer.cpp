@@ -5,6 +5,8 @@
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/layout/LayoutLoader.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Menu.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
 #include "menus/CreditLayer.h"
@@ -13,7 +15,8 @@
 #include "menus/RecordLayer.h"
 #include "menus/SettingNotifyAndSoundLayer.h"
 #include "model/GameData.h"
-#include "platform/Host.h"
+#include "reward/ZevShowLayer.h"
+#include "reward/Zevmanager.h"
 #include "util/AudioManager.h"
 #include "util/ButtonAnimation.h"
 #include "util/LayoutNodes.h"
@@ -24,6 +27,11 @@ namespace {
 // place the layout keeps free for it.
 constexpr float kLanguageButtonRise = 1000;
 constexpr float kRearrangeButtonRise = 440;
+// The more-games menu: under the rearranging button, its second item to the right.
+constexpr float kMoreGamesDrop = 450;
+constexpr float kMoreGamesSecondItemShift = 220;
+const char* const kMoreGamesText = "更多游戏";
+constexpr int kMoreGamesLabelTag = 99;
 
 using Type = engine::ui::Widget::TouchEventType;
 
@@ -65,7 +73,7 @@ bool GameMenuLayer::initMenu(RestartSceneFactory restartScene) {
     engine::ui::Widget* language = button("button_language");
     raiseParent(language, kLanguageButtonRise);
     attach(language, &GameMenuLayer::openLanguageChooser);
-    attach(button("button_iap"), nullptr);
+    attach(button("button_iap"), &GameMenuLayer::openShop);
     attach(button("button_record"), &GameMenuLayer::openRecords);
     diaryButton_ = button("button_diary");
     attach(diaryButton_, nullptr);
@@ -73,14 +81,37 @@ bool GameMenuLayer::initMenu(RestartSceneFactory restartScene) {
     engine::ui::Widget* rearrange = button("button_rearrange");
     raiseParent(rearrange, kRearrangeButtonRise);
     attach(rearrange, &GameMenuLayer::openRearranging);
+    if (Zevmanager::getInstance()->isShowMoreGames()) addMoreGames(rearrange);
     attach(button("button_license"), &GameMenuLayer::openCredits);
 
     util::setShown(nodes.find(baseNode_, "banner_frame"), false);
     util::setShown(nodes.find(baseNode_, "button_banner"), false);
     util::setText(nodes.find<engine::ui::Text>(baseNode_, "text_version"),
-                  "Ver. " + platform::host().getVersionName());
+                  "Ver. " + Common::getAppVersion());
     setup();
     return true;
+}
+
+void GameMenuLayer::addMoreGames(engine::ui::Widget* rearrange) {
+    if (rearrange == nullptr || rearrange->getParent() == nullptr) return;
+    const auto item = [](const char* picture, const char* command) -> engine::MenuItemImage* {
+        auto* menuItem = engine::MenuItemImage::create(picture, picture, [command](engine::Node*) {
+            Zevmanager::getInstance()->ZevManagerCallJni(command, true);
+        });
+        if (menuItem == nullptr) return nullptr;
+        engine::Label* label = engine::Label::createWithSystemFont(kMoreGamesText, 36);
+        label->setTextColor(engine::Color4B{105, 58, 6, 255});
+        label->setPosition(menuItem->getContentSize().width / 2, -21);
+        menuItem->addChild(label, 1, kMoreGamesLabelTag);
+        return menuItem;
+    };
+    engine::MenuItemImage* first = item("Zevres/Tap.png", "Tap1");
+    engine::MenuItemImage* second = item("Zevres/Tap2.png", "Tap2");
+    if (first == nullptr || second == nullptr) return;  // the pictures are logged missing
+    second->setPositionX(second->getPositionX() + kMoreGamesSecondItemShift);
+    engine::Menu* menu = engine::Menu::create(first, second);
+    menu->setPosition(rearrange->getPosition() - engine::Vec2(0, kMoreGamesDrop));
+    rearrange->getParent()->addChild(menu, 2);
 }
 
 void GameMenuLayer::attach(engine::ui::Widget* button, Action action) {
@@ -136,6 +167,17 @@ void GameMenuLayer::openDialog(util::PopupLayer* dialog) {
 
 void GameMenuLayer::openSettings() { openDialog(SettingNotifyAndSoundLayer::create()); }
 void GameMenuLayer::openLanguageChooser() { openDialog(SettingLanguageLayer::create(restartScene_)); }
+void GameMenuLayer::openShop() {
+    engine::Node* host = getScreenHost();
+    Zevmanager::getInstance()->setShopOpen(true);
+    ZevShowLayer* shop = ZevShowLayer::create();
+    if (shop == nullptr || host == nullptr) {
+        Zevmanager::getInstance()->setShopOpen(false);
+        return;
+    }
+    host->addChild(shop);
+}
+
 void GameMenuLayer::openRecords() { openScreen<RecordLayer>(getScreenHost()); }
 void GameMenuLayer::openHowto() { openScreen<HowtoLayer>(getScreenHost()); }
 void GameMenuLayer::openRearranging() { openScreen<RearrangingLayer>(getScreenHost()); }

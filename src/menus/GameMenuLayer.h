@@ -1,7 +1,8 @@
 #pragma once
 // The game menu: the heads-up layer's third panel, a page of buttons that open the settings
-// dialog, the records, the diary, the how-to pages, the rearranging screen and the credits, and
-// that shows the app's version. The language chooser's button is moved off the screen.
+// dialog, the reward shop, the records, the diary, the how-to pages, the rearranging screen and
+// the credits, and that shows the app's version. The language chooser's button is moved off the
+// screen. When the reward module allows it, a two-item more-games menu stands below.
 //
 // Buttons act only while the heads-up layer has them enabled (setEnableButton), one at a time
 // (its checker), on the end of a touch. Opened screens go to the panel's grandparent, above the
@@ -37,11 +38,16 @@ protected:
 private:
     using Action = void (GameMenuLayer::*)();
     void attach(engine::ui::Widget* button, Action action);
+    // The reward module's two more-games items; plain menu items that act whether or not the
+    // panel's buttons are enabled.
+    void addMoreGames(engine::ui::Widget* rearrange);
     // Where opened screens go: the panel's grandparent (the parent or the running scene when
     // the panel stands higher up).
     engine::Node* getScreenHost() const;
     void openSettings();
     void openLanguageChooser();
+    // The reward module's shop, with the manager's shop-open flag set.
+    void openShop();
     void openRecords();
     void openHowto();
     void openRearranging();

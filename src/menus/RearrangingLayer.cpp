@@ -1,15 +1,22 @@
 #include "menus/RearrangingLayer.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
 #include "app/Common.h"
 #include "engine/action/Actions.h"
+#include "engine/director/Director.h"
+#include "engine/event/EventDispatcher.h"
+#include "engine/event/EventListener.h"
 #include "engine/layout/LayoutLoader.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/ListView.h"
+#include "reward/ZevAdLayer.h"
+#include "reward/Zevmanager.h"
 #include "util/AudioManager.h"
 #include "util/ButtonAnimation.h"
 #include "util/LayoutNodes.h"
@@ -24,6 +31,10 @@ const char* const kFrameName = "frame_sprite";
 const char* const kChosenFrameName = "select_frame_sprite";
 constexpr float kItemSide = 210;
 constexpr float kBoardHiddenY = -225;
+const char* const kLockPicture = "Zevres/ZevRoomLock.png";
+const char* const kRoomOfferText = "贡献一次广告解锁猫咪的房间场景，\n各位铲屎官是否观看。";
+const char* const kRoomAdEvent = "RoomShowAD";
+constexpr int kOfferZ = 15;
 // The rooms of the shop's items 2 and 3: shown once four of that item's ads were watched.
 constexpr int kShopRoomAdsNeeded = 4;
 
@@ -45,6 +56,24 @@ bool isShopRoomShown(int type) {
     return key == nullptr || engine::keyValueStore().getInteger(key, 0) >= kShopRoomAdsNeeded;
 }
 
+// Room options 1 to 3 (room types 2 to 4) are locked until their ad was watched; a key never
+// written reads as locked.
+constexpr std::int64_t kRoomLocked = 99;
+bool isLockedRoom(int room) {
+    return room >= 1 && room <= Zevmanager::kRoomCount &&
+           engine::keyValueStore().getInteger(Zevmanager::getRoomKey(room), kRoomLocked) == kRoomLocked;
+}
+
+// The locked room an option icon stands for (1 to 3), or 0.
+int lockedRoomOfIcon(const std::string& iconPath) {
+    for (int room = 1; room <= Zevmanager::kRoomCount; ++room) {
+        if (iconPath == formatted("image_ext/ui/icon_room/room%02d.png", room + 1)) {
+            return isLockedRoom(room) ? room : 0;
+        }
+    }
+    return 0;
+}
+
 bool isAvailable(int slot, int type) {
     if (slot == getPlacementObjectRoomIndex()) return true;
     if (slot == getPlacementObjectWindowIndex() && type == 1) return true;
@@ -60,7 +89,12 @@ RearrangingLayer* RearrangingLayer::create() {
     return engine::autoreleaseIf(layer, layer->init());
 }
 
-RearrangingLayer::~RearrangingLayer() = default;
+RearrangingLayer::~RearrangingLayer() {
+    engine::Director* director = engine::Director::getInstance();
+    if (director != nullptr && roomAdListener_ != nullptr) {
+        director->getEventDispatcher().removeEventListener(roomAdListener_.get());
+    }
+}
 
 bool RearrangingLayer::init() {
     if (!ModalLayer::init()) return false;
@@ -110,6 +144,8 @@ bool RearrangingLayer::init() {
 
     choices_ = readGameData().placement;
     updatePlacementObject(false);
+    roomAdListener_.reset(engine::Director::getInstance()->getEventDispatcher().addCustomEventListener(
+        kRoomAdEvent, [this](engine::EventCustom* event) { RoomShowAD(event); }));
     return true;
 }
 
@@ -124,6 +160,7 @@ void RearrangingLayer::onSlotTouched(engine::Ref* sender, Type type) {
     auto* touched = dynamic_cast<engine::ui::Widget*>(sender);
     if (touched == nullptr) return;
     chosenSlot_ = touched->getTag();
+    Zevmanager::getInstance()->setRoomsTab(chosenSlot_ == getPlacementObjectRoomIndex());
     setupListView();
     util::playMenuButtonSE();
     for (engine::ui::Widget* button : slotButtons_) {
@@ -211,6 +248,13 @@ void RearrangingLayer::addListView(const std::string& iconPath, int tag, bool fl
         icon->setPosition(centre);
         icon->setFlippedX(flip);
         item->addChild(icon);
+        if (const int room = lockedRoomOfIcon(iconPath); room != 0) {
+            if (engine::Sprite* lock = engine::Sprite::create(kLockPicture)) {
+                lock->setPosition(83, 78.5f);
+                icon->addChild(lock, 0, Zevmanager::kRoomLockTag);
+            }
+            Zevmanager::getInstance()->setRoomListItem(room, icon);
+        }
     }
     optionList_->pushBackCustomItem(item);
     item->setTouchEnabled(touchable);
@@ -220,7 +264,29 @@ void RearrangingLayer::addListView(const std::string& iconPath, int tag, bool fl
 
 void RearrangingLayer::onItemTouched(engine::Ref* sender, Type type) {
     if (!checker_.check(sender, type) || type != Type::Ended) return;
-    if (auto* item = dynamic_cast<engine::ui::Widget*>(sender)) chooseOption(item, item->getTag());
+    auto* item = dynamic_cast<engine::ui::Widget*>(sender);
+    if (item == nullptr) return;
+    const int option = item->getTag();
+    Zevmanager* manager = Zevmanager::getInstance();
+    if (manager->isRoomsTab() && isLockedRoom(option)) {
+        offerRoom(option);
+        return;
+    }
+    chooseOption(item, option);
+}
+
+void RearrangingLayer::offerRoom(int room) {
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    ZevAdLayer* offer = ZevAdLayer::create();
+    if (scene == nullptr || offer == nullptr) return;
+    scene->addChild(offer, kOfferZ);
+    offer->initLable(kRoomOfferText);
+    offer->SetCallBack(kRoomAdEvent, ZevAdLayer::kNoCallBack);
+    Zevmanager::getInstance()->setPendingRoom(room);
+}
+
+void RearrangingLayer::RoomShowAD(engine::EventCustom* /*event*/) {
+    Zevmanager::getInstance()->ZevManagerCallJni("ADRoom", true);
 }
 
 void RearrangingLayer::chooseOption(engine::Node* item, int option) {

@@ -2,7 +2,9 @@
 // The rearranging screen: a live preview of the room above a board with one button per
 // placement slot (wallpaper, window, the ten goods places) and a horizontal list of the chosen
 // slot's options. Choices are made on a working copy; only OK writes them into the record's
-// placement (the next save stores them), cancel drops them. Opened from the game menu with a
+// placement (the next save stores them), cancel drops them. Rooms 2 to 4 are locked until the
+// player watches an ad for them (the reward manager unlocks them and takes the lock mark off
+// the list item); rooms 5 and 6 appear after four ads of their reward-shop item. Opened from the game menu with a
 // close callback; it closes with a fade and shrink, then removes itself.
 
 #include <functional>
@@ -11,12 +13,15 @@
 #include <vector>
 
 #include "engine/base/Geometry.h"
+#include "engine/base/Ref.h"
 #include "engine/ui/Widget.h"
 #include "menus/RearrangingPreview.h"
 #include "util/ModalLayer.h"
 #include "util/MultipleButtonsChecker.h"
 
 namespace engine {
+class EventCustom;
+class EventListenerCustom;
 class Sprite;
 namespace ui {
 class ListView;
@@ -48,6 +53,8 @@ public:
     void startOpenAction();
     // Once: fade and shrink, then the close callback and removal.
     void startCloseAction();
+    // The yes of a locked room's offer: asks the publisher for the room's ad.
+    void RoomShowAD(engine::EventCustom* event);
 
     void onEnter() override;
 
@@ -63,6 +70,8 @@ private:
     void onSlotTouched(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
     void onItemTouched(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
     void chooseOption(engine::Node* item, int option);
+    // The offer to watch an ad for locked room 1 to 3; the choice stays as it was.
+    void offerRoom(int room);
     void showBoard();
 
     CloseCallback closeCallback_;
@@ -80,4 +89,5 @@ private:
     engine::Node* previewRoot_ = nullptr;
     engine::Node* screenRoot_ = nullptr;
     bool closing_ = false;
+    engine::RefPtr<engine::EventListenerCustom> roomAdListener_;
 };

@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/NodeSearch.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/NodeSearch.h"
 #include "engine/ui/Widget.h"
 #include "menus/CreditLayer.h"
 #include "menus/GameMenuLayer.h"
@@ -18,6 +20,8 @@
 #include "menus/SettingLanguageLayer.h"
 #include "menus/SettingNotifyAndSoundLayer.h"
 #include "model/GameData.h"
+#include "reward/ZevShowLayer.h"
+#include "reward/Zevmanager.h"
 #include "support/ScreenWorld.h"
 #include "testsupport/RecordingHost.h"
 
@@ -66,6 +70,7 @@ TEST_F(GameMenuTest, EachButtonOpensItsScreenAboveThePanelWithTheButtonSound) {
         {"button_rearrange", [this] { return opened<RearrangingLayer>(); }},
         {"button_license", [this] { return opened<CreditLayer>(); }},
         {"button_notify_sound", [this] { return opened<SettingNotifyAndSoundLayer>(); }},
+        {"button_iap", [this] { return opened<ZevShowLayer>(); }},
     };
     for (const Case& c : cases) {
         world.log().clear();
@@ -118,6 +123,45 @@ TEST_F(GameMenuTest, TheVersionComesFromTheHost) {
     world.host().versionName = "2.4.1";
     open();
     EXPECT_EQ(text("text_version"), "Ver. 2.4.1");
+}
+
+TEST_F(GameMenuTest, TheShopOpensWithTheManagersFlagSetAndClearsItWhenClosed) {
+    open();
+    ASSERT_TRUE(press("button_iap"));
+    ASSERT_EQ(opened<ZevShowLayer>(), 1);
+    EXPECT_TRUE(Zevmanager::getInstance()->isShopOpen());
+    driver().tap({360, 21});  // its close button
+    EXPECT_EQ(opened<ZevShowLayer>(), 0);
+    EXPECT_FALSE(Zevmanager::getInstance()->isShopOpen());
+}
+
+TEST_F(GameMenuTest, TheMoreGamesItemsComeWithTheFlagAndWorkWhileTheButtonsAreOff) {
+    const auto moreGames = [this]() -> engine::Menu* {
+        engine::Node* parent = node("button_rearrange")->getParent();
+        for (engine::Node* child : parent->getChildren()) {
+            if (auto* found = dynamic_cast<engine::Menu*>(child)) return found;
+        }
+        return nullptr;
+    };
+    if (!Zevmanager::getInstance()->isShowMoreGames()) {
+        open();
+        EXPECT_EQ(moreGames(), nullptr) << "none without the flag";
+        screens->removeFromParent();
+    }
+    Zevmanager::getInstance()->JavaCallBack(98);
+    open(false);
+    engine::Menu* items = moreGames();
+    ASSERT_NE(items, nullptr);
+    ASSERT_EQ(items->getChildrenCount(), 2u);
+    EXPECT_EQ(items->getPosition(), engine::Vec2(0, -450));
+    EXPECT_FLOAT_EQ(items->getChildren()[1]->getPositionX() - items->getChildren()[0]->getPositionX(), 220);
+    auto* label = items->getChildren()[0]->getChildByTag<engine::Label>(99);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->getString(), "更多游戏");
+    for (engine::Node* item : items->getChildren()) driver().tap(engine::worldCentreOf(*item));
+    std::vector<std::string> commands;
+    for (const auto& call : world.host().callsOf("callPublisher")) commands.push_back(call.args[0]);
+    EXPECT_EQ(commands, (std::vector<std::string>{"Tap1", "Tap2"})) << "the panel's buttons are off";
 }
 
 TEST_F(GameMenuTest, TwoButtonsPressedTogetherOpenOnlyTheFirst) {

@@ -13,6 +13,8 @@
 #include "engine/ui/ListView.h"
 #include "menus/RearrangingLayer.h"
 #include "model/GameData.h"
+#include "reward/ZevAdLayer.h"
+#include "reward/Zevmanager.h"
 #include "support/ScreenWorld.h"
 #include "testsupport/RecordingHost.h"
 
@@ -103,6 +105,27 @@ protected:
             if (getPlacementObjectType(slot, option) == goodsNumber) return option;
         }
         return -2;
+    }
+
+    // As if every room's ad had been watched.
+    void unlockRooms() {
+        for (const char* key : {"ro01", "ro02", "ro03"}) world.store().setInteger(key, 98);
+    }
+    ZevAdLayer* offer() {
+        for (engine::Node* child : driver().runningScene()->getChildren()) {
+            if (auto* found = dynamic_cast<ZevAdLayer*>(child)) return found;
+        }
+        return nullptr;
+    }
+    engine::Node* roomIcon(int option) {
+        for (engine::Node* item : list()->getItems()) {
+            if (item->getTag() != option) continue;
+            for (engine::Node* child : item->getChildren()) {
+                const std::string& name = child->getName();
+                if (name != "frame_sprite" && name != "select_frame_sprite") return child;
+            }
+        }
+        return nullptr;
     }
 
     RearrangingLayer* layer = nullptr;
@@ -272,6 +295,7 @@ TEST_F(RearrangingTest, ChangingTheChoiceMidJumpLeavesTheGoodsWhereItBelongs) {
 }
 
 TEST_F(RearrangingTest, CancelAfterSeveralChoicesLeavesPlacementExactlyAsBefore) {
+    unlockRooms();
     const auto before = world.record().placement;
     int closed = 0;
     open()->setCloseCallback([&] { ++closed; });
@@ -290,6 +314,7 @@ TEST_F(RearrangingTest, CancelAfterSeveralChoicesLeavesPlacementExactlyAsBefore)
 }
 
 TEST_F(RearrangingTest, OkWritesEverySlotAndClosesOnce) {
+    unlockRooms();
     int closed = 0;
     open()->setCloseCallback([&] { ++closed; });
     chooseSlot(kRoomSlot);
@@ -308,6 +333,7 @@ TEST_F(RearrangingTest, OkWritesEverySlotAndClosesOnce) {
 }
 
 TEST_F(RearrangingTest, TheWallpaperAndWindowPreviewFollowTheChoice) {
+    unlockRooms();
     open();
     chooseSlot(kRoomSlot);
     chooseOption(2);
@@ -315,6 +341,50 @@ TEST_F(RearrangingTest, TheWallpaperAndWindowPreviewFollowTheChoice) {
     chooseSlot(kWindowSlot);
     chooseOption(1);
     EXPECT_EQ(picture("window01"), "image_ext/bg/window/window06.png");
+}
+
+TEST_F(RearrangingTest, ALockedWallpaperIsOfferedForAnAdAndChosenOnceTheAdUnlocksIt) {
+    world.store().setInteger("ro02", 98);  // room 3 was unlocked before
+    open();
+    chooseSlot(kRoomSlot);
+    EXPECT_TRUE(Zevmanager::getInstance()->isRoomsTab());
+    ASSERT_NE(roomIcon(1), nullptr);
+    EXPECT_NE(roomIcon(1)->getChildByTag(99), nullptr) << "room 2 is locked";
+    EXPECT_EQ(roomIcon(2)->getChildByTag(99), nullptr) << "room 3 is not";
+    EXPECT_NE(roomIcon(3)->getChildByTag(99), nullptr);
+    EXPECT_EQ(roomIcon(0)->getChildByTag(99), nullptr);
+
+    const auto before = layer->getWorkingChoices();
+    chooseOption(1);
+    ASSERT_NE(offer(), nullptr) << "the ad offer opened";
+    EXPECT_EQ(offer()->getLocalZOrder(), 15);
+    EXPECT_EQ(layer->getWorkingChoices(), before) << "the choice stays";
+    EXPECT_EQ(Zevmanager::getInstance()->getPendingRoom(), 1);
+
+    driver().tap({400, 490});  // yes
+    EXPECT_EQ(offer(), nullptr);
+    ASSERT_EQ(world.host().callsOf("callPublisher").size(), 1u);
+    EXPECT_EQ(world.host().callsOf("callPublisher")[0].args[0], "ADRoom");
+
+    Zevmanager::getInstance()->JavaCallBack(1);  // the publisher: the room's ad was watched
+    EXPECT_EQ(world.store().getInteger("ro01", 99), 98);
+    EXPECT_EQ(roomIcon(1)->getChildByTag(99), nullptr) << "the lock mark went at once";
+    chooseOption(1);
+    EXPECT_EQ(offer(), nullptr);
+    EXPECT_EQ(layer->getWorkingChoices()[kRoomSlot], 1);
+    EXPECT_EQ(picture("bg01"), "image_ext/bg/room/room02.png");
+}
+
+TEST_F(RearrangingTest, NoOnTheRoomOfferChangesNothing) {
+    open();
+    chooseSlot(kRoomSlot);
+    chooseOption(3);
+    ASSERT_NE(offer(), nullptr);
+    driver().tap({185, 490});  // no
+    EXPECT_EQ(offer(), nullptr);
+    EXPECT_TRUE(world.host().callsOf("callPublisher").empty());
+    EXPECT_EQ(world.store().getInteger("ro03", 99), 99);
+    EXPECT_NE(roomIcon(3)->getChildByTag(99), nullptr);
 }
 
 TEST_F(RearrangingTest, AMissingGoodsNodeIsLoggedOnceAndTheScreenGoesOn) {
