@@ -1,7 +1,8 @@
 // The game menu's screens over the built content, headless.
 //
 //   BM_OpenScreen/<n>:        making a screen, adding it and its first frame, then removing
-//                             it (records, how-to, credits, settings, rearranging).
+//                             it (records, how-to, credits, settings, rearranging, the game
+//                             menu panel, the reward shop).
 //   BM_ScrollRearrangingList: one frame of a drag over the rearranging screen's longest option
 //                             list (the window slot, every goods made).
 //   BM_ScrollCredits:         one frame of a drag over the credits' whole licence text.
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <iterator>
 #include <string>
 
 #include "engine/scene/NodeSearch.h"
@@ -20,11 +22,13 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/ListView.h"
 #include "menus/CreditLayer.h"
+#include "menus/GameMenuLayer.h"
 #include "menus/HowtoLayer.h"
 #include "menus/RearrangingLayer.h"
 #include "menus/RecordLayer.h"
 #include "menus/SettingNotifyAndSoundLayer.h"
 #include "model/GameData.h"
+#include "reward/ZevShowLayer.h"
 
 namespace {
 
@@ -56,6 +60,8 @@ const Screen kScreens[] = {
     {"credit", [] { return CreditLayer::create(); }},
     {"settings", [] { return SettingNotifyAndSoundLayer::create(); }},
     {"rearranging", [] { return RearrangingLayer::create(); }},
+    {"game menu", [] { return GameMenuLayer::create(); }},
+    {"reward shop", [] { return ZevShowLayer::create(); }},
 };
 
 void BM_OpenScreen(benchmark::State& state) {
@@ -76,7 +82,7 @@ void BM_OpenScreen(benchmark::State& state) {
         node->removeFromParent();
     }
 }
-BENCHMARK(BM_OpenScreen)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenScreen)->DenseRange(0, std::size(kScreens) - 1)->Unit(benchmark::kMillisecond);
 
 // Drags back and forth over a list, one frame per iteration, and reports the slowest frame.
 void scrollFrames(benchmark::State& state, engine::headless::Driver& driver, engine::ui::ListView& list,
