@@ -149,6 +149,37 @@ TEST(SettingsAcrossARestart, MusicOffStaysOffAndMusicOnRestoresTheVolume) {
     EXPECT_FLOAT_EQ(restarted.backend().musicVolume(), Common::getBGMVolume());
 }
 
+TEST(SettingsAcrossARestart, TheLanguageRestartLosesNoChoice) {
+    testsupport::TestWorld world(testsupport::TestWorld::headless());
+    auto makeApp = [] {
+        return app::AppDelegate(nullptr, HB_DEFAULT_DATA_DIR, [] { return engine::Scene::create(); });
+    };
+    {
+        app::AppDelegate delegate = makeApp();
+        engine::headless::Driver& driver = world.driver();
+        ASSERT_TRUE(driver.launch(delegate));
+        driver.runningScene()->addChild(SettingNotifyAndSoundLayer::create());
+        driver.advance(0.2);
+        ASSERT_TRUE(driver.tapNode("button_se_on"));
+        ASSERT_TRUE(driver.tapNode("button_back"));
+        driver.advance(0.2);
+        driver.runningScene()->addChild(SettingLanguageLayer::create([] { return engine::Scene::create(); }));
+        driver.advance(0.2);
+        ASSERT_TRUE(driver.tapNode("button_en"));
+        driver.advance(0.2);
+        ASSERT_TRUE(driver.tapNode("button_yes"));
+        driver.step();
+        EXPECT_EQ(driver.runningScene()->getChildrenCount(), 0u) << "the restart scene runs";
+        driver.enterBackground();  // the next way out saves
+    }
+    getGameData() = GameData{};
+    engine::headless::Driver& restarted = world.restartDriver();
+    app::AppDelegate delegate = makeApp();
+    ASSERT_TRUE(restarted.launch(delegate));
+    EXPECT_FALSE(getGameData().setting.isSE);
+    EXPECT_EQ(world.store().getInteger(Common::getKeyDebugLanguageType(), -1), 1);
+}
+
 class LanguageTest : public test::ScreenWorld {
 protected:
     SettingLanguageLayer* openChooser() {
