@@ -6,13 +6,25 @@
 //   BM_RoomFrameDrawOnly:  the same scene with the director paused: the traversal alone.
 // The allocs counter is the number of heap allocations per frame (a steady frame should make
 // none).
+//
+// The game scene itself, on the build's content (goal: update plus traversal under 0.3 ms, no
+// allocation in a steady frame; frames where a timeline event fires, a cry for one, allocate):
+//   BM_GameSceneFrame:       a room of 256 hairballs, the cat's timeline, a waiting dream balloon
+//                            and the boost effect.
+//   BM_GameSceneTap:         a tap on the cat: touch down, a frame, up (the hairballs come out in
+//                            the touch's own dispatch), a frame.
+//   BM_GameSceneResumeFrame: the return after three hours, 200 hairballs sliding in; max_frame_ms
+//                            is the longest frame of the return (goal: under 2 ms).
 
 #include <benchmark/benchmark.h>
 
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <new>
 #include <string>
 
@@ -27,6 +39,10 @@
 #include "engine/ui/Text.h"
 
 #include "engine/files/TemporaryFolder.h"
+#include "scene/GameImplLayer.h"
+#include "scene/GameLayer.h"
+#include "scene/MainRoomLayer.h"
+#include "support/BusyRoom.h"
 
 namespace {
 
@@ -162,7 +178,80 @@ void runRoom(benchmark::State& state, bool paused) {
 void BM_RoomFrame(benchmark::State& state) { runRoom(state, false); }
 void BM_RoomFrameDrawOnly(benchmark::State& state) { runRoom(state, true); }
 
+// The game scene on the build's content with a fresh record.
+struct GameRoom {
+    engine::headless::Driver driver;
+    GameImplLayer* root = nullptr;
+    MainRoomLayer* room = nullptr;
+
+    explicit GameRoom(int storedHairballs, double awaySeconds = 0) {
+        bench::freshRecord(storedHairballs, awaySeconds);
+        engine::Scene* scene = GameLayer::createScene();
+        driver.runScene(scene);
+        root = bench::gameRootOf(scene);
+        room = root->getRoom();
+    }
+    engine::Vec2 cat() const {
+        const engine::Rect area = room->getCatHitArea();
+        return {area.getMidX(), area.getMidY()};
+    }
+};
+
+void BM_GameSceneFrame(benchmark::State& state) {
+    GameRoom game(256);
+    bench::makeRoomBusy(*game.root, [&] { game.driver.step(); });
+
+    const long before = allocations.load();
+    for (auto _ : state) game.driver.step();
+    state.counters["allocs"] = benchmark::Counter(static_cast<double>(allocations.load() - before),
+                                                  benchmark::Counter::kAvgIterations);
+    state.counters["hairballs"] = game.room->getActiveHairballCount();
+    state.counters["nodes"] = countNodes(game.driver.runningScene());
+    state.counters["quads"] = game.driver.director().getLastFrameStats().quads;
+}
+
+void BM_GameSceneTap(benchmark::State& state) {
+    auto game = std::make_unique<GameRoom>(100);
+    int taps = 0;
+    for (auto _ : state) {
+        game->driver.touchDown(game->cat());
+        game->driver.step();
+        game->driver.touchUp(game->cat());
+        game->driver.step();
+        if (++taps % 25 == 0) {
+            // A fresh room before the pool fills up, so every tap throws hairballs.
+            state.PauseTiming();
+            game.reset();
+            game = std::make_unique<GameRoom>(100);
+            state.ResumeTiming();
+        }
+    }
+}
+
+void BM_GameSceneResumeFrame(benchmark::State& state) {
+    double longest = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        {
+            GameRoom game(0, 10800.0);
+            // The resume batch was started by the room's set-up: 200 hairballs over 10 s.
+            for (int frame = 0; frame < 660; ++frame) {
+                const auto start = std::chrono::steady_clock::now();
+                game.driver.step();
+                const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+                longest = std::max(longest, took.count());
+            }
+            benchmark::DoNotOptimize(game.room->getActiveHairballCount());
+        }
+        state.ResumeTiming();
+    }
+    state.counters["max_frame_ms"] = longest * 1000.0;
+}
+
 }  // namespace
 
+BENCHMARK(BM_GameSceneFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GameSceneTap)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GameSceneResumeFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_RoomFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RoomFrameDrawOnly)->Unit(benchmark::kMicrosecond);

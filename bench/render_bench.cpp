@@ -6,6 +6,13 @@
 //   BM_BareSdlFrame: a plain SDL program drawing the same textured quads with SDL_RenderGeometry
 //                   and the same 60 text textures.
 // The goal is BM_EngineFrame at most 1.2 times BM_BareSdlFrame.
+//
+// The same for the game scene itself on the build's content (the busy room of BusyRoom.h):
+//   BM_GameSceneSdlDraw:  the director paused, so a frame is the traversal and the drawing.
+//   BM_GameSceneSdlFrame: the whole frame, update included.
+//   BM_GameSceneBareSdl:  a plain SDL program drawing the quads the engine drew in one frame of
+//                         that room (recorded through the backend), with the same textures.
+// The goal is BM_GameSceneSdlDraw at most 1.2 times BM_GameSceneBareSdl.
 
 #include <benchmark/benchmark.h>
 
@@ -16,6 +23,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,6 +40,9 @@
 #include "engine/sdl/SdlRuntime.h"
 
 #include "engine/files/TemporaryFolder.h"
+#include "scene/GameImplLayer.h"
+#include "scene/GameLayer.h"
+#include "support/BusyRoom.h"
 
 namespace {
 
@@ -204,5 +215,195 @@ void BM_BareSdlFrame(benchmark::State& state) {
     SDL_FreeSurface(surface);
 }
 BENCHMARK(BM_BareSdlFrame)->Unit(benchmark::kMillisecond);
+
+// Forwards to the SDL backend and keeps what the last frame drew and where each texture came
+// from, so a bare program can draw the very same quads.
+class RecordingRenderBackend final : public engine::RenderBackend {
+public:
+    struct Draw {
+        engine::TextureId texture;
+        std::vector<engine::Vertex> vertices;
+        std::vector<int> indices;
+        bool clipped;
+        engine::PixelRect clip;
+    };
+    struct Source {
+        std::string path;  // an image, or empty for a text
+        engine::TextRun run;
+    };
+
+    explicit RecordingRenderBackend(engine::RenderBackend& inner) : inner_(inner) {}
+
+    engine::TextureInfo loadTexture(const std::string& resolvedPath) override {
+        const engine::TextureInfo info = inner_.loadTexture(resolvedPath);
+        sources[info.id] = {resolvedPath, {}};
+        return info;
+    }
+    engine::TextureInfo renderText(const engine::TextRun& run) override {
+        const engine::TextureInfo info = inner_.renderText(run);
+        sources[info.id] = {"", run};
+        return info;
+    }
+    engine::TextExtent measureText(const engine::TextRun& run) override { return inner_.measureText(run); }
+    void releaseTexture(engine::TextureId id) override { inner_.releaseTexture(id); }
+    int frameWidth() const override { return inner_.frameWidth(); }
+    int frameHeight() const override { return inner_.frameHeight(); }
+    void beginFrame() override {
+        frame.clear();
+        clipped_ = false;
+        inner_.beginFrame();
+    }
+    void setClip(const engine::PixelRect* rect) override {
+        clipped_ = rect != nullptr;
+        if (rect) clip_ = *rect;
+        inner_.setClip(rect);
+    }
+    void drawTriangles(engine::TextureId texture, const engine::Vertex* vertices, int vertexCount, const int* indices,
+                       int indexCount) override {
+        frame.push_back({texture, {vertices, vertices + vertexCount}, {indices, indices + indexCount}, clipped_, clip_});
+        inner_.drawTriangles(texture, vertices, vertexCount, indices, indexCount);
+    }
+    void endFrame() override { inner_.endFrame(); }
+    bool captureScreen(const std::string& pngPath) override { return inner_.captureScreen(pngPath); }
+
+    std::map<engine::TextureId, Source> sources;
+    std::vector<Draw> frame;
+
+private:
+    engine::RenderBackend& inner_;
+    bool clipped_ = false;
+    engine::PixelRect clip_;
+};
+
+// The game scene on the SDL backend, headless, brought to the busy room.
+struct SdlGameScene {
+    std::unique_ptr<engine::SdlRenderBackend> sdl;
+    std::unique_ptr<RecordingRenderBackend> recorder;
+    std::unique_ptr<engine::SdlAudioBackend> audio;
+    std::unique_ptr<engine::SdlPlatformBackend> platform;
+    std::unique_ptr<engine::Director> director;
+    engine::ManualClock* clock = nullptr;
+
+    explicit SdlGameScene(bool record) {
+        runtime();
+        clock = &engine::timeAndChance().useManualClock();
+        engine::SdlVideoOptions video;
+        video.headless = true;
+        video.width = kWidth;
+        video.height = kHeight;
+        video.systemFontPath = kFont;
+        sdl = engine::SdlRenderBackend::create(video);
+        recorder = std::make_unique<RecordingRenderBackend>(*sdl);
+        audio = engine::SdlAudioBackend::create(true);
+        platform = std::make_unique<engine::SdlPlatformBackend>(assets().folder.string(), true);
+        director = std::make_unique<engine::Director>(record ? static_cast<engine::RenderBackend&>(*recorder) : *sdl,
+                                                      *audio, *platform);
+        director->getFileUtils().setSearchPaths({HB_DEFAULT_DATA_DIR});
+        director->setDesignResolutionSize(float(kWidth), float(kHeight));
+        bench::freshRecord(256);
+        engine::Scene* scene = GameLayer::createScene();
+        director->runWithScene(scene);
+        step();
+        bench::makeRoomBusy(*bench::gameRootOf(scene), [this] { step(); });
+    }
+    void step() {
+        clock->advance(1.0 / 60.0);
+        director->stepFrame(1.0f / 60.0f);
+    }
+};
+
+void BM_GameSceneSdlDraw(benchmark::State& state) {
+    SdlGameScene game(false);
+    game.director->pause();
+    for (auto _ : state) game.step();
+    state.counters["quads"] = game.director->getLastFrameStats().quads;
+    state.counters["draw_calls"] = game.director->getLastFrameStats().drawCalls;
+}
+BENCHMARK(BM_GameSceneSdlDraw)->Unit(benchmark::kMillisecond);
+
+void BM_GameSceneSdlFrame(benchmark::State& state) {
+    SdlGameScene game(false);
+    for (auto _ : state) game.step();
+}
+BENCHMARK(BM_GameSceneSdlFrame)->Unit(benchmark::kMillisecond);
+
+void BM_GameSceneBareSdl(benchmark::State& state) {
+    std::vector<RecordingRenderBackend::Draw> draws;
+    std::map<engine::TextureId, RecordingRenderBackend::Source> sources;
+    {
+        SdlGameScene game(true);
+        game.director->pause();
+        game.step();
+        draws = game.recorder->frame;
+        sources = game.recorder->sources;
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    std::map<engine::TextureId, SDL_Texture*> textures;
+    std::map<std::pair<std::string, int>, TTF_Font*> fonts;
+    for (const auto& [id, source] : sources) {
+        SDL_Texture* texture = nullptr;
+        if (!source.path.empty()) {
+            texture = IMG_LoadTexture(renderer, source.path.c_str());
+        } else {
+            const std::string fontPath = source.run.fontPath.empty() ? kFont : source.run.fontPath;
+            TTF_Font*& font = fonts[{fontPath, int(source.run.size)}];
+            if (!font) font = TTF_OpenFont(fontPath.c_str(), int(source.run.size));
+            SDL_Surface* glyphs = font ? TTF_RenderUTF8_Blended(font, source.run.text.c_str(), {255, 255, 255, 255}) : nullptr;
+            if (glyphs) {
+                texture = SDL_CreateTextureFromSurface(renderer, glyphs);
+                SDL_FreeSurface(glyphs);
+            }
+        }
+        if (texture) {
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+        }
+        textures[id] = texture;
+    }
+    // The quads in SDL's own vertex type, made once: the bare program only draws.
+    struct Batch {
+        SDL_Texture* texture;
+        std::vector<SDL_Vertex> vertices;
+        const std::vector<int>* indices;
+        bool clipped;
+        SDL_Rect clip;
+    };
+    std::vector<Batch> batches;
+    for (const auto& draw : draws) {
+        Batch batch{draw.texture ? textures[draw.texture] : nullptr, {}, &draw.indices, draw.clipped,
+                    {draw.clip.x, draw.clip.y, draw.clip.width, draw.clip.height}};
+        for (const engine::Vertex& v : draw.vertices) {
+            batch.vertices.push_back({{v.x, v.y}, {v.r, v.g, v.b, v.a}, {v.u, v.v}});
+        }
+        batches.push_back(std::move(batch));
+    }
+    int quads = 0;
+    for (const auto& draw : draws) quads += int(draw.indices.size() / 6);
+
+    for (auto _ : state) {
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+        for (const Batch& b : batches) {
+            SDL_RenderSetClipRect(renderer, b.clipped ? &b.clip : nullptr);
+            SDL_RenderGeometry(renderer, b.texture, b.vertices.data(), int(b.vertices.size()), b.indices->data(),
+                               int(b.indices->size()));
+        }
+        SDL_RenderFlush(renderer);
+        benchmark::DoNotOptimize(surface->pixels);
+    }
+    state.counters["quads"] = quads;
+    state.counters["draw_calls"] = double(batches.size());
+    for (auto& [id, texture] : textures) {
+        if (texture) SDL_DestroyTexture(texture);
+    }
+    for (auto& [key, font] : fonts) {
+        if (font) TTF_CloseFont(font);
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+}
+BENCHMARK(BM_GameSceneBareSdl)->Unit(benchmark::kMillisecond);
 
 }  // namespace

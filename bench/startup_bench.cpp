@@ -3,7 +3,12 @@
 // Each iteration starts `hairball --headless` with a fresh store on the build's content and a
 // script that runs one frame and quits, and waits for it to exit. The time measured therefore
 // also holds the save at the end and the shutdown: it is an upper bound of the time to the first
-// presented frame (goal: under 300 ms).
+// presented frame (goal: under 300 ms). The first scene is the logo.
+//
+// BM_StartThroughTheLogo runs the logo's second of frames and the game scene's first frame, on a
+// frame of 72 x 128 pixels so the sixty logo frames cost next to nothing to draw; its time less
+// BM_StartToFirstFrameSmall's (the same start at that size) is what the hand-over to the game
+// scene costs beyond the logo's second (goal: under 100 ms).
 
 #include <benchmark/benchmark.h>
 
@@ -33,7 +38,8 @@ fs::path hairballProgram() {
     return self.parent_path().parent_path() / "src" / "hairball";
 }
 
-void BM_StartToFirstFrame(benchmark::State& state) {
+// `script` runs in a fresh store; `size` is "" for the default frame.
+void runProgram(benchmark::State& state, const char* scriptText, const std::string& size) {
     const fs::path program = hairballProgram();
     if (!fs::exists(program)) {
         state.SkipWithError("build the hairball program first");
@@ -42,10 +48,11 @@ void BM_StartToFirstFrame(benchmark::State& state) {
     const engine::TemporaryFolder scratch{"hb-bench"};
     const fs::path& folder = scratch.path();
     const std::string script = (folder / "first_frame.txt").string();
-    std::ofstream(script) << "wait 0.0166\nquit\n";
+    std::ofstream(script) << scriptText;
     const std::string store = (folder / "store.sqlite").string();
 
     std::vector<std::string> words{program.string(), "--headless", "--store", store, "--script", script, "--log", (folder / "log.txt").string()};
+    if (!size.empty()) words.insert(words.end(), {"--size", size});
     std::vector<char*> argv;
     for (auto& w : words) argv.push_back(w.data());
     argv.push_back(nullptr);
@@ -72,6 +79,16 @@ void BM_StartToFirstFrame(benchmark::State& state) {
     }
     posix_spawn_file_actions_destroy(&quiet);
 }
+constexpr const char* kOneFrame = "wait 0.0166\nquit\n";
+// The logo hands over in the frame that reaches 1 s; the game scene draws in the next.
+constexpr const char* kThroughTheLogo = "wait 1.0333\nexpect-node tap_area visible\nquit\n";
+
+void BM_StartToFirstFrame(benchmark::State& state) { runProgram(state, kOneFrame, ""); }
+void BM_StartToFirstFrameSmall(benchmark::State& state) { runProgram(state, kOneFrame, "72x128"); }
+void BM_StartThroughTheLogo(benchmark::State& state) { runProgram(state, kThroughTheLogo, "72x128"); }
+
 BENCHMARK(BM_StartToFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StartToFirstFrameSmall)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StartThroughTheLogo)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -69,6 +69,18 @@ void Common::showYesNoDialog(std::string_view title, std::string_view message, s
     CommonAndroid::showYesNoDialog(title, message, yes, no, std::move(callback));
 }
 
+void Common::endApplication() {
+    engine::logInfo("Application finish");
+    engine::Director* director = engine::Director::getInstance();
+    if (!director) {
+        engine::logWarning("Application finish: no engine to end");
+        return;
+    }
+    // The background sequence saves the game; ending without it would lose the session.
+    director->enterBackground();
+    director->end();
+}
+
 void Common::openAppPageURL() { openURL(getAppPageURL()); }
 
 void Common::openBrindletAppPageURL() { openURL(getBrindletAppPageURL()); }

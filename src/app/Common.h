@@ -88,6 +88,9 @@ public:
     // the callback of one still unanswered, which is then never called.
     static void showYesNoDialog(std::string_view title, std::string_view message, std::string_view yes,
                                 std::string_view no, YesNoCallback callback);
+    // Ends the application: logs "Application finish", runs the background sequence (so the
+    // game is saved) and ends the engine. The quit dialog's yes and the publisher's quit use it.
+    static void endApplication();
     // Open the store pages through the engine.
     static void openAppPageURL();
     static void openBrindletAppPageURL();

@@ -114,7 +114,9 @@ int main(int argc, char** argv) {
     }
 
     engine::ManualClock* virtualClock = nullptr;
-    if (scripted) virtualClock = &engine::timeAndChance().useManualClock(engine::clockNow());
+    if (scripted) {
+        virtualClock = &engine::timeAndChance().useManualClock(options.clock ? double(*options.clock) : engine::clockNow());
+    }
     if (options.seed) engine::random().seed(*options.seed);
 
     if (options.demo) {
@@ -168,7 +170,7 @@ int main(int argc, char** argv) {
     {
         engine::Director director(*render, *audio, platform);
         director.getFileUtils().setWritablePath(platform.writablePath());
-        app::FirstScene firstScene(options.dataDir);
+        app::FirstScene firstScene(options.dataDir, options.gallery);
         // analytics.jsonl and notifications.jsonl go beside the store.
         app::AppDelegate delegate(
             std::make_unique<platform::desktop::DesktopHost>(writableFolderFor(options.storePath), HB_VERSION),
@@ -183,7 +185,8 @@ int main(int argc, char** argv) {
         if (options.demo) {
             std::printf("hairball: demo screenshots in %s\n", demoFolder.c_str());
             std::fflush(stdout);
-            script = app::parseScript(app::demoScript(demoFolder, firstScene.pageCount()));
+            script = app::parseScript(options.gallery ? app::demoScript(demoFolder, firstScene.pageCount())
+                                                      : app::gameDemoScript(demoFolder, readGameData().rules.dreamAppearTime));
         }
         if (scripted) {
             app::ScriptRunner runner(director, *virtualClock, [] { return gameDataToJsonText(readGameData()); });

@@ -1,5 +1,7 @@
 #include "reward/Zevmanager.h"
 
+#include "app/Common.h"
+
 #include <cmath>
 #include <limits>
 
@@ -144,7 +146,7 @@ void Zevmanager::JavaCallBack(int code) {
         break;
     case 6: countUp(kRoom0TimesKey); break;
     case 7: countUp(kRoom1TimesKey); break;
-    case 50: endApplication(); break;
+    case 50: Common::endApplication(); break;
     case 98: showMoreGames_ = true; break;
     case 99: ownQuitDialog_ = false; break;
     default: engine::logWarning("Zevmanager: unknown callback code %d ignored", code); break;
@@ -180,14 +182,3 @@ void Zevmanager::unlockPendingRoom() {
     if (item && item->isRunning()) item->removeChildByTag(kRoomLockTag);
 }
 
-void Zevmanager::endApplication() {
-    engine::logInfo("Application finish");
-    engine::Director* director = engine::Director::getInstance();
-    if (!director) {
-        engine::logWarning("Zevmanager: no engine to end");
-        return;
-    }
-    // The background sequence saves the game; ending without it would lose the session.
-    director->enterBackground();
-    director->end();
-}

@@ -100,7 +100,6 @@ public:
 private:
     void unlockPendingRoom();
     void payBonus(const BigInt& base);
-    void endApplication();
     bool isCoolDownKind(int kind) const { return kind >= 0 && kind < kCoolDownKindCount; }
 
     bool showMoreGames_ = false;

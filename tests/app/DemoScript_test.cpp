@@ -46,4 +46,37 @@ TEST(DemoScriptTest, ScreenshotsRunFromTheFirstPageToTheLast) {
     }
 }
 
+TEST(DemoScriptTest, TheGamesDemoTimesItsTapOnTheFirstDream) {
+    struct Case {
+        double appearTime;
+        int screenshots;
+    };
+    for (const Case c : {Case{64.5, 7}, Case{120, 7}, Case{800, 5}}) {
+        const auto script = app::parseScript(app::gameDemoScript("/tmp/shots", c.appearTime));
+        ASSERT_TRUE(script.ok()) << script.error;
+        int shots = 0, balloonTaps = 0;
+        double elapsed = 0, tappedAt = -1;
+        for (const auto& command : script.commands) {
+            if (command.kind == app::ScriptCommandKind::Wait) elapsed += command.seconds;
+            if (command.kind == app::ScriptCommandKind::Screenshot) ++shots;
+            if (command.kind == app::ScriptCommandKind::TapNode && command.text == "balloon_1") {
+                ++balloonTaps;
+                tappedAt = elapsed;
+                EXPECT_TRUE(command.ifShown);
+            }
+        }
+        EXPECT_EQ(shots, c.screenshots) << c.appearTime;
+        if (c.screenshots == 7) {
+            // The scene comes after the logo's second; the balloon has risen half a second after
+            // the appear time and waits 30 s.
+            EXPECT_EQ(balloonTaps, 1);
+            EXPECT_GT(tappedAt, 1.0 + c.appearTime + 0.5);
+            EXPECT_LT(tappedAt, 1.0 + c.appearTime + 30);
+        } else {
+            EXPECT_EQ(balloonTaps, 0) << "a dream far away is left out";
+        }
+        EXPECT_EQ(script.commands.back().kind, app::ScriptCommandKind::Quit);
+    }
+}
+
 }  // namespace

@@ -28,8 +28,8 @@ TEST(ProgramOptionsTest, DefaultsComeFromTheEnvironment) {
 
 TEST(ProgramOptionsTest, ReadsEveryOption) {
     const auto result = parseProgramOptions({"--store", "/tmp/s.sqlite", "--data", "content", "--headless", "--size",
-                                             "360x640", "--seed", "4294967295", "--log", "run.log", "--script",
-                                             "play.txt"},
+                                             "360x640", "--seed", "4294967295", "--clock", "1700000000", "--log",
+                                             "run.log", "--script", "play.txt", "--gallery"},
                                             kEnv);
     ASSERT_TRUE(result.ok()) << result.error;
     const auto& o = result.options;
@@ -40,6 +40,8 @@ TEST(ProgramOptionsTest, ReadsEveryOption) {
     EXPECT_EQ(o.width, 360);
     EXPECT_EQ(o.height, 640);
     EXPECT_EQ(o.seed, 4294967295u);
+    EXPECT_EQ(o.clock, 1700000000);
+    EXPECT_TRUE(o.gallery);
     EXPECT_EQ(o.logFile, "run.log");
     EXPECT_EQ(o.scriptFile, "play.txt");
     EXPECT_TRUE(parseProgramOptions({"--demo"}, kEnv).options.demo);
@@ -64,6 +66,8 @@ TEST(ProgramOptionsTest, RejectsWhatItCannotUse) {
         {{"--seed", "-1"}, "--seed wants"},
         {{"--seed", "4294967296"}, "--seed wants"},
         {{"--seed", "12abc"}, "--seed wants"},
+        {{"--clock", "-5"}, "--clock wants"},
+        {{"--clock", "1.5"}, "--clock wants"},
         {{"--demo", "--script", "a.txt"}, "cannot be used together"},
     };
     for (const auto& c : cases) {

@@ -5,11 +5,13 @@
 #include <cmath>
 #include <filesystem>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/AppDelegate.h"
 #include "app/desktop/Script.h"
 #include "app/desktop/ScriptRunner.h"
+#include "app/desktop/StateExpectation.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/EventListener.h"
 #include "engine/event/Touch.h"
@@ -173,6 +175,76 @@ TEST_F(ScriptRunnerTest, KeysExpectationsAndStops) {
     outcome = run("quit\ntap 1 1\n");
     EXPECT_EQ(outcome.status, 0);
     EXPECT_TRUE(seen_.empty());
+}
+
+TEST_F(ScriptRunnerTest, TapNodeByReadingOrderAndOnlyIfShown) {
+    // Three more boxes: two in a row above the first one, one below it.
+    engine::Scene* scene = driver_->runningScene();
+    for (const engine::Vec2 at : {engine::Vec2(500, 900), engine::Vec2(100, 900), engine::Vec2(300, 100)}) {
+        engine::Layer* box = engine::Layer::create();
+        box->setName("box");
+        box->setContentSize(engine::Size(40, 40));
+        box->setPosition(at);
+        scene->addChild(box);
+    }
+    const auto outcome = run("tap-node box #1\ntap-node box #2\ntap-node box #4\ntap-node missing if-shown\n"
+                             "count-nodes box == 4\ncount-nodes box > 4\ntap-node box #5 if-shown\ntap-node box #5\n");
+    const std::vector<std::string> began = [&] {
+        std::vector<std::string> out;
+        for (const auto& s : seen_) {
+            if (s.rfind("began", 0) == 0) out.push_back(s.substr(0, s.find(" @")));
+        }
+        return out;
+    }();
+    // From the top of the screen, then left to right; the hidden box is no candidate.
+    EXPECT_EQ(began, (std::vector<std::string>{"began 120,920", "began 520,920", "began 320,120"}));
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(outcome.failedLine, 6) << "the count that does not hold fails, the run goes on to line 8";
+}
+
+TEST(ScriptRunnerStateTest, ExpectStateJudgesTheRecordsFields) {
+    struct Case {
+        const char* field;
+        app::Comparison op;
+        const char* value;
+        bool holds;
+    };
+    using C = app::Comparison;
+    const std::string state = R"({"hairball": "123456789012345678901234567890", "tapCount": 7, "suspendTime": 1.5,
+        "rules": {"isBoost": false, "tapHairballStock": 200}, "cats": [{"level": 1}, {"level": 0}]})";
+    const Case cases[] = {
+        {"hairball", C::Greater, "123456789012345678901234567889", true},
+        {"hairball", C::Greater, "123456789012345678901234567890", false},
+        {"hairball", C::GreaterEqual, "123456789012345678901234567890", true},
+        {"tapCount", C::Equal, "7", true},
+        {"tapCount", C::Less, "7", false},
+        {"rules.tapHairballStock", C::LessEqual, "200", true},
+        {"rules.isBoost", C::Equal, "false", true},
+        {"rules.isBoost", C::NotEqual, "false", false},
+        {"cats.0.level", C::Equal, "1", true},
+        {"cats.1.level", C::Greater, "0", false},
+        {"suspendTime", C::Greater, "1.25", true},
+    };
+    for (const Case& c : cases) {
+        const app::StateCheck check = app::checkState(state, c.field, c.op, c.value);
+        EXPECT_EQ(check.holds, c.holds) << c.field << " " << app::comparisonText(c.op) << " " << c.value << ": "
+                                        << check.message;
+        if (!c.holds) {
+            EXPECT_NE(check.message.find(c.field), std::string::npos) << check.message;
+        }
+    }
+    // What cannot be judged fails with the reason.
+    for (const auto& [field, op, value, reason] : std::vector<std::tuple<const char*, C, const char*, const char*>>{
+             {"cats.2.level", C::Equal, "1", "no field"},
+             {"rules.missing", C::Equal, "1", "no field"},
+             {"hairball", C::Equal, "lots", "is not"},
+             {"rules.isBoost", C::Less, "true", "only == and !="},
+         }) {
+        const app::StateCheck check = app::checkState(state, field, op, value);
+        EXPECT_FALSE(check.holds) << field;
+        EXPECT_NE(check.message.find(reason), std::string::npos) << check.message;
+    }
+    EXPECT_FALSE(app::checkState("not json", "hairball", C::Equal, "1").holds);
 }
 
 }  // namespace

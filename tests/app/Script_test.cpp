@@ -60,6 +60,38 @@ TEST(ScriptTest, ReadsEveryCommandWithItsLine) {
     EXPECT_EQ(c[13].line, 16);
 }
 
+TEST(ScriptTest, ReadsTheAcceptanceCommands) {
+    const auto result = parseScript(
+        "tap-node button_ok #2 if-shown\n"
+        "tap-node popup if-shown\n"
+        "tap-node item #3 #the third\n"
+        "expect-state rules.tapHairballStock <= 200\n"
+        "expect-state hairball > 123456789012345678901234567890\n"
+        "count-nodes kedama != 0\n"
+        "describe-room\n");
+    ASSERT_TRUE(result.ok()) << result.error;
+    ASSERT_EQ(result.commands.size(), 7u);
+    const auto& c = result.commands;
+    EXPECT_EQ(c[0].kind, K::TapNode);
+    EXPECT_EQ(c[0].text, "button_ok");
+    EXPECT_EQ(c[0].ordinal, 2);
+    EXPECT_TRUE(c[0].ifShown);
+    EXPECT_EQ(c[1].ordinal, 0);
+    EXPECT_TRUE(c[1].ifShown);
+    EXPECT_EQ(c[2].ordinal, 3);
+    EXPECT_FALSE(c[2].ifShown);
+    EXPECT_EQ(c[3].kind, K::ExpectState);
+    EXPECT_EQ(c[3].text, "rules.tapHairballStock");
+    EXPECT_EQ(c[3].comparison, app::Comparison::LessEqual);
+    EXPECT_EQ(c[3].value, "200");
+    EXPECT_EQ(c[4].comparison, app::Comparison::Greater);
+    EXPECT_EQ(c[4].value, "123456789012345678901234567890");
+    EXPECT_EQ(c[5].kind, K::CountNodes);
+    EXPECT_EQ(c[5].comparison, app::Comparison::NotEqual);
+    EXPECT_EQ(c[5].count, 0);
+    EXPECT_EQ(c[6].kind, K::DescribeRoom);
+}
+
 TEST(ScriptTest, PublisherCommandCarriesAnyWholeCode) {
     const auto result = parseScript("publisher 50\npublisher -3\npublisher 12345\n");
     ASSERT_TRUE(result.ok()) << result.error;
@@ -103,7 +135,17 @@ TEST(ScriptTest, MalformedLinesStopWithTheirNumber) {
         {"hold 1 2", 1, "expected \"hold X Y SECONDS\""},
         {"key", 1, "expected \"key back\""},
         {"key home", 1, "unknown key \"home\""},
-        {"tap-node", 1, "expected \"tap-node NAME\""},
+        {"tap-node", 1, "expected \"tap-node NAME [#N] [if-shown]\""},
+        {"tap-node a #1 if-shown extra", 1, "expected \"tap-node NAME [#N] [if-shown]\""},
+        {"tap-node a #0", 1, "N a whole number from 1"},
+        {"wait 1 #2", 1, "expected \"wait SECONDS\""},
+        {"tap-node a #1 #2", 1, "expected \"#N\" or \"if-shown\""},
+        {"tap-node a shown", 1, "expected \"#N\" or \"if-shown\""},
+        {"expect-state hairball > ", 1, "expected \"expect-state FIELD OP VALUE\""},
+        {"expect-state hairball => 3", 1, "expected one of == != < <= > >="},
+        {"count-nodes kedama == many", 1, "expected a count"},
+        {"count-nodes kedama == -1", 1, "expected a count"},
+        {"describe-room now", 1, "expected \"describe-room\""},
         {"screenshot", 1, "expected \"screenshot FILE\""},
         {"dump-state a b", 1, "expected \"dump-state FILE\""},
         {"expect-node cat", 1, "expected \"expect-node NAME visible|hidden\""},

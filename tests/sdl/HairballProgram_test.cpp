@@ -38,7 +38,9 @@ protected:
     }
 
     std::vector<std::string> baseArgs() const {
-        return {"--data", content_.folder(), "--store", work_.file("store.sqlite"), "--size", "720x1280", "--seed", "7"};
+        // The test content holds layouts for the gallery, not a game.
+        return {"--data", content_.folder(), "--gallery", "--store", work_.file("store.sqlite"), "--size", "720x1280",
+                "--seed", "7"};
     }
 
     sdltest::ProgramResult runScript(const std::string& script, bool headless,
@@ -180,9 +182,9 @@ TEST_F(HairballProgramTest, ScriptsAndTheDemoLeaveThePlayersOwnStoreAlone) {
     const std::map<std::string, std::string> env{{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"HOME", home}, {"XDG_DATA_HOME", ""}};
     const std::string script = writeScript("away.txt", "away 86400\n");
     auto result = sdltest::runProgram(sdltest::hairballProgram(),
-                                      {"--data", content_.folder(), "--headless", "--script", script}, env);
+                                      {"--data", content_.folder(), "--gallery", "--headless", "--script", script}, env);
     EXPECT_EQ(result.status, 0) << result.output;
-    result = sdltest::runProgram(sdltest::hairballProgram(), {"--data", content_.folder(), "--demo"}, env, 120);
+    result = sdltest::runProgram(sdltest::hairballProgram(), {"--data", content_.folder(), "--gallery", "--demo"}, env, 120);
     EXPECT_EQ(result.status, 0) << result.output;
     EXPECT_FALSE(fs::exists(home + "/.local/share/hairball/store.sqlite"));
 

@@ -23,7 +23,7 @@ protected:
     }
 
     sdltest::ProgramResult run(std::vector<std::string> extra) {
-        std::vector<std::string> args{"--data", content_.folder(), "--headless"};
+        std::vector<std::string> args{"--data", content_.folder(), "--gallery", "--headless"};
         args.insert(args.end(), extra.begin(), extra.end());
         return sdltest::runProgram(sdltest::hairballProgram(), args,
                                    {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"TMPDIR", tmp_}}, 120);

@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <cstdio>
 #include <memory>
 
 #include "engine/base/TimeAndChance.h"
@@ -76,6 +77,17 @@ TEST_F(SdlAudioBackendTest, OnceOnlyMusicLastsItsLengthOnTheEngineClock) {
     audio_->playMusic(tone_, true);
     clock.advance(60);
     EXPECT_TRUE(audio_->isMusicPlaying()) << "looping music plays on";
+}
+
+TEST_F(SdlAudioBackendTest, StoppedMusicKeepsItsDataForTheNextPlay) {
+    audio_->playMusic(tone_, true);
+    audio_->stopMusic();
+    std::remove(tone_.c_str());  // a second read of the file would fail now
+    engine::headless::LogCapture log;
+    audio_->playMusic(tone_, true);
+    EXPECT_TRUE(audio_->isMusicPlaying());
+    EXPECT_FALSE(log.contains("cannot read music"));
+    audio_->stopMusic();
 }
 
 TEST_F(SdlAudioBackendTest, StaleEffectIdsDoNotStopLaterSounds) {

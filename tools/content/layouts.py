@@ -104,7 +104,8 @@ def main_room_layer():
     kids += [
         Node("hairball_area", x=ax, y=ay, width=aw, height=ah),
         Node("cats", x=CATS_POSITION[0], y=CATS_POSITION[1], z=74),
-        Node("board_node", x=BOARD_POSITION[0], y=BOARD_POSITION[1], z=140),
+        # Under the basket icon layer, which the room adds at z 124 so the basket shows on the board.
+        Node("board_node", x=BOARD_POSITION[0], y=BOARD_POSITION[1], z=123),
     ]
     return Layout("main_room_layer", *kids)
 

@@ -6,8 +6,13 @@
 
 namespace app {
 
-// The script text; screenshots go to `folder` as 01.png, 02.png, ... pageCount is how many
-// pages the first scene has to show.
+// A short session of the game: the logo, the room, its first dream (timed by the record's
+// dream appear time; left out when that is more than a few minutes away), taps on the cat,
+// strokes over the floor, three hours away and back. Screenshots go to `folder` as 01.png,
+// 02.png, ...
+std::string gameDemoScript(const std::string& folder, double dreamAppearTime);
+
+// The layout gallery's pages (--gallery); pageCount is how many pages it has to show.
 std::string demoScript(const std::string& folder, int pageCount);
 
 }  // namespace app

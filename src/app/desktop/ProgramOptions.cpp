@@ -20,9 +20,11 @@ bool parseSize(const std::string& text, int& width, int& height) {
            width > 0 && height > 0 && width <= kLargestFrame && height <= kLargestFrame;
 }
 
-bool parseSeed(const std::string& text, std::uint32_t& seed) {
+// A whole number of the type, nothing else.
+template <typename Number>
+bool parseWhole(const std::string& text, Number& number) {
     const char* end = text.data() + text.size();
-    auto [stop, error] = std::from_chars(text.data(), end, seed);
+    auto [stop, error] = std::from_chars(text.data(), end, number);
     return error == std::errc() && stop == end && !text.empty();
 }
 
@@ -59,10 +61,12 @@ const char* programUsage() {
            "  --headless     draw offscreen, no window and no sound device\n"
            "  --size WxH     window or frame size in pixels (default: 720x1280 fitted to the screen)\n"
            "  --seed N       seed of the random numbers\n"
+           "  --clock EPOCH  the second a scripted session's virtual clock starts at (default: now)\n"
            "  --log FILE     also write the log to FILE\n"
            "  --script FILE  play a scripted session in virtual time, then exit\n"
            "  --demo         play the built-in demonstration and write its screenshots\n"
-           "  --keep         keep the fresh store of --script or --demo (removed at exit otherwise)\n";
+           "  --keep         keep the fresh store of --script or --demo (removed at exit otherwise)\n"
+           "  --gallery      the gallery of the content's layouts instead of the game\n";
 }
 
 ProgramOptionsResult parseProgramOptions(const std::vector<std::string>& args, const ProgramEnvironment& env) {
@@ -107,11 +111,21 @@ ProgramOptionsResult parseProgramOptions(const std::vector<std::string>& args, c
         } else if (word == "--seed") {
             if (!value(text)) return result;
             std::uint32_t seed = 0;
-            if (!parseSeed(text, seed)) {
+            if (!parseWhole(text, seed)) {
                 result.error = "--seed wants a whole number from 0 to 4294967295, got \"" + text + "\"";
                 return result;
             }
             o.seed = seed;
+        } else if (word == "--clock") {
+            if (!value(text)) return result;
+            std::int64_t clock = 0;
+            if (!parseWhole(text, clock) || clock < 0) {
+                result.error = "--clock wants seconds since the epoch (0 or more), got \"" + text + "\"";
+                return result;
+            }
+            o.clock = clock;
+        } else if (word == "--gallery") {
+            o.gallery = true;
         } else {
             result.error = "unknown option \"" + word + "\"";
             return result;

@@ -1,8 +1,8 @@
 #pragma once
 // The command line of the `hairball` program.
 //
-//   hairball [--store PATH] [--data DIR] [--headless] [--size WxH] [--seed N] [--log FILE]
-//            [--script FILE | --demo] [--keep]
+//   hairball [--store PATH] [--data DIR] [--headless] [--size WxH] [--seed N] [--clock EPOCH]
+//            [--log FILE] [--script FILE | --demo] [--keep] [--gallery]
 //
 // Parsing is a pure function of the words and the environment, so tests can drive it.
 
@@ -20,10 +20,13 @@ struct ProgramOptions {
     bool headless = false;
     int width = 0, height = 0;  // 0: the design size fitted to the screen
     std::optional<std::uint32_t> seed;
+    // The wall-clock second a scripted session's virtual clock starts at (default: now).
+    std::optional<std::int64_t> clock;
     std::string logFile;
     std::string scriptFile;
     bool demo = false;
     bool keepStore = false;  // --keep: a scripted session's own store outlives the run
+    bool gallery = false;    // --gallery: the layout gallery instead of the game
     bool help = false;
 };
 

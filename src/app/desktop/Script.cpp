@@ -19,9 +19,13 @@ std::vector<std::string> wordsOf(std::string_view line) {
     std::size_t at = 0;
     while (at < line.size()) {
         while (at < line.size() && (line[at] == ' ' || line[at] == '\t' || line[at] == '\r')) ++at;
-        if (at >= line.size() || line[at] == '#') break;
+        if (at >= line.size()) break;
         std::size_t end = at;
         while (end < line.size() && line[end] != ' ' && line[end] != '\t' && line[end] != '\r') ++end;
+        // "#" and digits is tap-node's ordinal; any other word starting with '#' begins a comment.
+        const std::string_view word = line.substr(at, end - at);
+        const bool ordinal = word.size() > 1 && word.find_first_not_of("0123456789", 1) == std::string_view::npos;
+        if (word[0] == '#' && !ordinal) break;
         words.emplace_back(line.substr(at, end - at));
         at = end;
     }
@@ -38,13 +42,13 @@ bool number(const std::string& word, double& out) {
 struct Grammar {
     const char* name;
     ScriptCommandKind kind;
-    const char* usage;  // the arguments, for error messages
+    const char* usage;  // the arguments, for error messages; optional ones in brackets
 };
 
 constexpr Grammar kGrammar[] = {
     {"wait", ScriptCommandKind::Wait, "SECONDS"},
     {"tap", ScriptCommandKind::Tap, "X Y"},
-    {"tap-node", ScriptCommandKind::TapNode, "NAME"},
+    {"tap-node", ScriptCommandKind::TapNode, "NAME [#N] [if-shown]"},
     {"swipe", ScriptCommandKind::Swipe, "X1 Y1 X2 Y2 SECONDS"},
     {"hold", ScriptCommandKind::Hold, "X Y SECONDS"},
     {"key", ScriptCommandKind::KeyBack, "back"},
@@ -54,14 +58,41 @@ constexpr Grammar kGrammar[] = {
     {"screenshot", ScriptCommandKind::Screenshot, "FILE"},
     {"dump-state", ScriptCommandKind::DumpState, "FILE"},
     {"expect-node", ScriptCommandKind::ExpectNode, "NAME visible|hidden"},
+    {"expect-state", ScriptCommandKind::ExpectState, "FIELD OP VALUE"},
+    {"count-nodes", ScriptCommandKind::CountNodes, "NAME OP N"},
+    {"describe-room", ScriptCommandKind::DescribeRoom, ""},
     {"publisher", ScriptCommandKind::Publisher, "CODE"},
     {"quit", ScriptCommandKind::Quit, ""},
 };
 
-std::size_t argumentCount(const char* usage) {
+// How many arguments the usage names, and how many of them are optional.
+std::size_t argumentCount(const char* usage, std::size_t& optional) {
     std::size_t count = 0;
-    for (const auto& word : wordsOf(usage)) count += word.empty() ? 0 : 1;
+    optional = 0;
+    for (const auto& word : wordsOf(usage)) {
+        ++count;
+        if (word.front() == '[') ++optional;
+    }
     return count;
+}
+
+// tap-node's optional words, in any order: "#N" (N from 1) and "if-shown".
+std::string readTapNodeOptions(const std::vector<std::string>& words, ScriptCommand& command) {
+    for (std::size_t i = 2; i < words.size(); ++i) {
+        const std::string& word = words[i];
+        if (word == "if-shown" && !command.ifShown) {
+            command.ifShown = true;
+        } else if (word.size() > 1 && word[0] == '#' && command.ordinal == 0) {
+            double n = 0;
+            if (!number(word.substr(1), n) || n < 1 || n > 1e6 || n != std::floor(n)) {
+                return "expected \"#N\" with N a whole number from 1, got \"" + word + "\"";
+            }
+            command.ordinal = int(n);
+        } else {
+            return "expected \"#N\" or \"if-shown\", got \"" + word + "\"";
+        }
+    }
+    return {};
 }
 
 // Reads one command; returns an error message or "".
@@ -72,7 +103,9 @@ std::string readCommand(const std::vector<std::string>& words, ScriptCommand& co
     }
     if (!grammar) return "unknown command \"" + words[0] + "\"";
     const std::string usage = std::string(grammar->name) + (*grammar->usage ? " " : "") + grammar->usage;
-    if (words.size() - 1 != argumentCount(grammar->usage)) return "expected \"" + usage + "\"";
+    std::size_t optional = 0;
+    const std::size_t most = argumentCount(grammar->usage, optional);
+    if (words.size() - 1 > most || words.size() - 1 < most - optional) return "expected \"" + usage + "\"";
     command.kind = grammar->kind;
 
     std::vector<double> values;
@@ -126,6 +159,24 @@ std::string readCommand(const std::vector<std::string>& words, ScriptCommand& co
         if (words[1] != "back") return "unknown key \"" + words[1] + "\" (only \"back\")";
         break;
     case ScriptCommandKind::TapNode:
+        command.text = words[1];
+        return readTapNodeOptions(words, command);
+    case ScriptCommandKind::ExpectState:
+    case ScriptCommandKind::CountNodes:
+        command.text = words[1];
+        if (!parseComparison(words[2], command.comparison)) {
+            return "expected one of == != < <= > >=, got \"" + words[2] + "\"";
+        }
+        if (grammar->kind == ScriptCommandKind::ExpectState) {
+            command.value = words[3];
+        } else {
+            double n = 0;
+            if (!number(words[3], n) || n < 0 || n > 1e9 || n != std::floor(n)) {
+                return "expected a count (a whole number from 0), got \"" + words[3] + "\"";
+            }
+            command.count = static_cast<long long>(n);
+        }
+        break;
     case ScriptCommandKind::Screenshot:
     case ScriptCommandKind::DumpState:
         command.text = words[1];
@@ -145,6 +196,7 @@ std::string readCommand(const std::vector<std::string>& words, ScriptCommand& co
         break;
     case ScriptCommandKind::Background:
     case ScriptCommandKind::Foreground:
+    case ScriptCommandKind::DescribeRoom:
     case ScriptCommandKind::Quit:
         break;
     }

@@ -1,19 +1,24 @@
 #pragma once
 // Scripted sessions: one command a line, played in virtual time.
 //
-//   wait SECONDS                 tap X Y                  tap-node NAME
+//   wait SECONDS                 tap X Y                  tap-node NAME [#N] [if-shown]
 //   swipe X1 Y1 X2 Y2 SECONDS    hold X Y SECONDS         key back
 //   background                   foreground               away SECONDS
 //   screenshot FILE              dump-state FILE          expect-node NAME visible|hidden
+//   expect-state FIELD OP VALUE  count-nodes NAME OP N    describe-room
 //   publisher CODE               quit
 //
+// OP is one of == != < <= > >=.
+//
 // Coordinates are design points with the origin at the bottom left. A word beginning with '#'
-// starts a comment that runs to the end of the line; blank lines are ignored. Parsing is pure:
+// (other than '#' and digits, tap-node's ordinal) starts a comment that runs to the end of the line; blank lines are ignored. Parsing is pure:
 // the first malformed line stops it and is reported with its number.
 
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "app/desktop/Comparison.h"
 
 namespace app {
 
@@ -30,6 +35,9 @@ enum class ScriptCommandKind {
     Screenshot,
     DumpState,
     ExpectNode,
+    ExpectState,
+    CountNodes,
+    DescribeRoom,
     Publisher,
     Quit,
 };
@@ -40,8 +48,13 @@ struct ScriptCommand {
     double seconds = 0;    // wait, swipe, hold, away
     float x1 = 0, y1 = 0;  // tap, swipe (start), hold
     float x2 = 0, y2 = 0;  // swipe (end)
-    std::string text;      // node name or file
+    std::string text;      // node name, file or state field
     bool visible = true;   // expect-node
+    int ordinal = 0;       // tap-node #N (from 1); 0: the first from the top of the drawing order
+    bool ifShown = false;  // tap-node if-shown: no such node is no failure
+    Comparison comparison = Comparison::Equal;  // expect-state, count-nodes
+    std::string value;     // expect-state
+    long long count = 0;   // count-nodes
     int code = 0;          // publisher: the callback code delivered
 };
 

@@ -1,5 +1,6 @@
 #include "app/desktop/ScriptRunner.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 
@@ -8,6 +9,8 @@
 #include "engine/director/Director.h"
 #include "engine/scene/NodeSearch.h"
 #include "engine/scene/Scene.h"
+#include "app/desktop/StateExpectation.h"
+#include "scene/MainRoomLayer.h"
 #include "platform/PublisherBridge.h"
 
 namespace app {
@@ -61,17 +64,15 @@ bool ScriptRunner::runOne(const ScriptCommand& c, ScriptOutcome& outcome) {
         return player_.runFrames(c.seconds);
     case K::Tap:
         return player_.tap(point);
-    case K::TapNode:
-        switch (player_.tapNode(c.text)) {
-        case engine::headless::InputPlayer::TapNodeResult::Tapped:
-            return true;
-        case engine::headless::InputPlayer::TapNodeResult::NotShown:
-            fail("no shown node \"" + c.text + "\" to tap");
-            return false;
-        case engine::headless::InputPlayer::TapNodeResult::Stopped:
+    case K::TapNode: {
+        engine::Node* node = nodeToTap(c);
+        if (!node) {
+            if (c.ifShown) return true;
+            fail("no shown node \"" + c.text + "\"" + (c.ordinal ? " #" + std::to_string(c.ordinal) : "") + " to tap");
             return false;
         }
-        return false;
+        return player_.tap(engine::worldCentreOf(*node));
+    }
     case K::Swipe:
         return player_.swipe(point, engine::Vec2(c.x2, c.y2), c.seconds);
     case K::Hold:
@@ -121,10 +122,55 @@ bool ScriptRunner::runOne(const ScriptCommand& c, ScriptOutcome& outcome) {
         // As the publisher's side calls back on the phone.
         platform::ZevCallC(c.code);
         return player_.step();
+    case K::ExpectState: {
+        if (!stateDump_) {
+            fail("this program cannot read the game record");
+            return true;
+        }
+        const StateCheck check = checkState(stateDump_(), c.text, c.comparison, c.value);
+        if (!check.holds) fail(check.message);
+        return true;
+    }
+    case K::CountNodes: {
+        const auto shown =
+            static_cast<long long>(engine::findShownNodesInReadingOrder(director_.getRunningScene(), c.text).size());
+        if (!holds(shown, c.comparison, c.count)) {
+            fail("expected the shown nodes \"" + c.text + "\" to number " + comparisonText(c.comparison) + " " +
+                 std::to_string(c.count) + ", but " + std::to_string(shown) + " are shown");
+        }
+        return true;
+    }
+    case K::DescribeRoom: {
+        const MainRoomLayer* room = findRoom(director_.getRunningScene());
+        if (!room) {
+            fail("no room in the running scene to describe");
+            return true;
+        }
+        const std::string description = room->getDescription();
+        std::printf("%s\n", description.c_str());
+        std::fflush(stdout);
+        engine::logInfo("room (line %d):\n%s", c.line, description.c_str());
+        return true;
+    }
     case K::Quit:
         return false;
     }
     return true;
+}
+
+engine::Node* ScriptRunner::nodeToTap(const ScriptCommand& c) const {
+    if (c.ordinal == 0) return engine::findTopShownNode(director_.getRunningScene(), c.text);
+    const std::vector<engine::Node*> shown = engine::findShownNodesInReadingOrder(director_.getRunningScene(), c.text);
+    return std::size_t(c.ordinal) <= shown.size() ? shown[std::size_t(c.ordinal - 1)] : nullptr;
+}
+
+const MainRoomLayer* ScriptRunner::findRoom(const engine::Node* node) {
+    if (!node) return nullptr;
+    if (const auto* room = dynamic_cast<const MainRoomLayer*>(node)) return room;
+    for (const engine::Node* child : node->getChildren()) {
+        if (const MainRoomLayer* room = findRoom(child)) return room;
+    }
+    return nullptr;
 }
 
 ScriptOutcome ScriptRunner::run(const std::vector<ScriptCommand>& commands) {

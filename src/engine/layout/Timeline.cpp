@@ -11,7 +11,9 @@ namespace engine::layout {
 
 namespace {
 
-const char* const kScheduleKey = "engine.layout.Timeline";
+// A std::string made once: the key is too long for the short-string buffer, and a temporary made
+// at every play() would allocate in the middle of a steady frame.
+const std::string kScheduleKey = "engine.layout.Timeline";
 
 // Float sums of 1/60 s steps fall a hair short of whole frames.
 constexpr float kFrameSlack = 1e-3f;

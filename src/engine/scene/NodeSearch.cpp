@@ -44,7 +44,31 @@ Node* searchFromTop(Node* node, std::string_view name, bool candidate, std::opti
     return nullptr;
 }
 
+// Every shown node of that name, in any order, with the same rules as searchFromTop.
+void collectShown(Node* node, std::string_view name, bool candidate, std::optional<Rect> clip,
+                  std::vector<Node*>& found) {
+    if (node->isClippingEnabled()) clip = clip ? clip->intersection(worldBounds(*node)) : worldBounds(*node);
+    if (candidate && node->getName() == name && (!clip || clip->containsPoint(worldCentreOf(*node)))) {
+        found.push_back(node);
+    }
+    for (Node* child : node->getChildren()) {
+        if (child->isVisible()) collectShown(child, name, true, clip, found);
+    }
+}
+
 }  // namespace
+
+std::vector<Node*> findShownNodesInReadingOrder(Node* root, std::string_view name) {
+    std::vector<Node*> found;
+    if (!root || !root->isVisible() || name.empty()) return found;
+    collectShown(root, name, false, std::nullopt, found);
+    std::stable_sort(found.begin(), found.end(), [](Node* a, Node* b) {
+        const Vec2 pa = worldCentreOf(*a), pb = worldCentreOf(*b);
+        if (pa.y != pb.y) return pa.y > pb.y;  // design points grow upwards
+        return pa.x < pb.x;
+    });
+    return found;
+}
 
 Node* findTopShownNode(Node* root, std::string_view name) {
     if (!root || !root->isVisible() || name.empty()) return nullptr;

@@ -2,6 +2,7 @@
 // Finding what the player sees by name: the node a finger aimed at that name would hit.
 
 #include <string_view>
+#include <vector>
 
 #include "engine/base/Geometry.h"
 
@@ -14,6 +15,10 @@ class Node;
 // clipping ancestor cuts its centre away. Null when there is none. root itself is not a
 // candidate.
 Node* findTopShownNode(Node* root, std::string_view name);
+
+// Every shown node of that name under root, ordered as a player reads the screen: from the top
+// down, then from left to right (by the centres of their content rectangles).
+std::vector<Node*> findShownNodesInReadingOrder(Node* root, std::string_view name);
 
 // The centre of a node's content rectangle in world space (design points).
 Vec2 worldCentreOf(const Node& node);

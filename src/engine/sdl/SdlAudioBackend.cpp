@@ -32,6 +32,17 @@ bool openDevice() {
     return true;
 }
 
+// The loaded data of a path from `cache`, read on first use. A file that cannot be read is
+// remembered as such (null), so it is reported once.
+template <typename Data, typename Load>
+Data* loadedOnce(std::map<std::string, Data*>& cache, const std::string& path, Load load, const char* what) {
+    if (auto found = cache.find(path); found != cache.end()) return found->second;
+    Data* loaded = load(path.c_str());
+    if (!loaded) logError("cannot read %s \"%s\": %s", what, path.c_str(), Mix_GetError());
+    cache.emplace(path, loaded);
+    return loaded;
+}
+
 }  // namespace
 
 std::unique_ptr<SdlAudioBackend> SdlAudioBackend::create(bool headless) {
@@ -60,7 +71,9 @@ SdlAudioBackend::~SdlAudioBackend() {
         Mix_HaltChannel(-1);
         Mix_HaltMusic();
     }
-    if (music_) Mix_FreeMusic(music_);
+    for (auto& [path, music] : musics_) {
+        if (music) Mix_FreeMusic(music);
+    }
     for (auto& [path, chunk] : chunks_) {
         if (chunk) Mix_FreeChunk(chunk);
     }
@@ -78,11 +91,8 @@ void SdlAudioBackend::playMusic(const std::string& resolvedPath, bool loop) {
         silentMusicLoops_ = loop;
         return;
     }
-    music_ = Mix_LoadMUS(resolvedPath.c_str());
-    if (!music_) {
-        logError("cannot read music \"%s\": %s", resolvedPath.c_str(), Mix_GetError());
-        return;
-    }
+    music_ = loadedMusic(resolvedPath);
+    if (!music_) return;
     Mix_VolumeMusic(mixerVolume(musicVolume_));
     if (Mix_PlayMusic(music_, loop ? -1 : 0) != 0) {
         logError("cannot play music \"%s\": %s", resolvedPath.c_str(), Mix_GetError());
@@ -94,11 +104,16 @@ void SdlAudioBackend::playMusic(const std::string& resolvedPath, bool loop) {
     musicLength_ = Mix_MusicDuration(music_);
 }
 
+Mix_Music* SdlAudioBackend::loadedMusic(const std::string& path) {
+    // Kept until the backend goes, so the switch between the normal and the boost music never
+    // reads the files again.
+    return loadedOnce(musics_, path, Mix_LoadMUS, "music");
+}
+
 void SdlAudioBackend::stopMusic() {
     silentMusicLoops_ = false;
     if (!music_) return;
     Mix_HaltMusic();
-    Mix_FreeMusic(music_);
     music_ = nullptr;
 }
 
@@ -121,12 +136,7 @@ void SdlAudioBackend::setMusicVolume(float volume) {
 }
 
 Mix_Chunk* SdlAudioBackend::chunk(const std::string& path) {
-    if (auto found = chunks_.find(path); found != chunks_.end()) return found->second;
-    Mix_Chunk* loaded = Mix_LoadWAV(path.c_str());
-    if (!loaded) logError("cannot read sound \"%s\": %s", path.c_str(), Mix_GetError());
-    // A sound that cannot be read is remembered as such, so it is reported once.
-    chunks_.emplace(path, loaded);
-    return loaded;
+    return loadedOnce(chunks_, path, [](const char* file) { return Mix_LoadWAV(file); }, "sound");
 }
 
 void SdlAudioBackend::applyChannelVolume(int channel) {

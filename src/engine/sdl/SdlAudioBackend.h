@@ -1,6 +1,7 @@
 #pragma once
 // The desktop sound: SDL_mixer with one music stream and mixing channels for effects.
 //
+// Music and effects stay loaded once read: stopping the music keeps its data.
 // Effects get ids of their own (never reused) so a stale id cannot stop a later sound that
 // happens to play on the same channel. Headless runs (and desktops without a sound device) use
 // SDL's dummy audio driver: everything is mixed into silence, every piece played is written to
@@ -48,6 +49,8 @@ public:
 private:
     SdlAudioBackend(bool open, bool logPlays) : open_(open), logPlays_(logPlays) {}
     Mix_Chunk* chunk(const std::string& path);
+    // The music of a path, read on first use and kept; null (logged once) when unreadable.
+    Mix_Music* loadedMusic(const std::string& path);
     void applyChannelVolume(int channel);
 
     struct Channel {
@@ -58,7 +61,8 @@ private:
 
     bool open_;
     bool logPlays_;
-    Mix_Music* music_ = nullptr;
+    Mix_Music* music_ = nullptr;  // the piece playing, one of musics_
+    std::map<std::string, Mix_Music*> musics_;
     bool musicLoops_ = false;
     double musicStartedAt_ = 0;   // engine clock; moved on by the time spent paused
     double musicPausedAt_ = -1;   // engine clock when paused, -1 when not paused

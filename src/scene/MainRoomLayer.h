@@ -1,0 +1,164 @@
+#pragma once
+// MainRoomLayer: the room the game is played in. Wallpaper, window and goods as placed, the
+// selected cat, the hairballs, the counter board, the boost and cleaning effects and the dream
+// balloon, all inside the room's layout "main_room_layer.csb" (the room root), where depth is
+// z order: the cat and every landed hairball get a z from their height on the floor.
+//
+// Touches come through the gesture recogniser: a tap on the cat spends the tap stock and throws
+// hairballs; a touch or a stroke over the floor gathers hairballs into the counter, and only
+// then does their value count. Hairballs also come by themselves every 30 s, when the app comes
+// back (for the time away) and from grooming; a dream balloon pours out a ring of them.
+//
+// The GameRules belong to the scene root, which outlives the room. Node handles point into the
+// room's tree and stay valid while the room lives. Missing pieces of content are logged and
+// the room goes on without them.
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "engine/base/Geometry.h"
+#include "model/BigInt.h"
+#include "scene/CatSlot.h"
+#include "scene/GestureLayer.h"
+#include "scene/HairballPool.h"
+#include "scene/RoomPlacement.h"
+#include "util/StateMachine.h"
+
+struct GameRules;
+
+namespace engine {
+class Sprite;
+namespace layout {
+class Timeline;
+}
+namespace ui {
+class Text;
+}
+}  // namespace engine
+
+class MainRoomLayer : public GestureLayer {
+public:
+    // The dream sequence's states.
+    enum DreamState {
+        kDreamCountdown = 0,
+        kDreamOmen = 1,
+        kDreamBalloonIn = 2,
+        kDreamBalloonWait = 3,
+        kDreamBalloonOut = 4,
+        kDreamBalloonTapped = 5,
+        kDreamDone = 6,
+    };
+
+    // Null (logged) when the room's layout cannot be loaded.
+    static MainRoomLayer* create(GameRules* rules);
+    ~MainRoomLayer() override;
+
+    // The hairballs for the time away (since the record's suspend time).
+    void addResumeHairballs();
+    // Writes every hairball that is not free into the record, in pool order.
+    void saveHairballs();
+
+    int getActiveHairballCount() const { return pool_.activeCount(); }
+    int getFloorHairballCount() const { return pool_.floorCount(); }
+    const HairballPool& getHairballPool() const { return pool_; }
+    // -1 before the dream sequence started.
+    int getDreamStateId() const;
+    const CatSlot* getCurrentCatSlot() const;
+    engine::Node* getRoomRoot() const { return roomRoot_; }
+    // Hit areas in world space; empty when the piece is missing.
+    engine::Rect getBalloonHitArea() const;
+    engine::Rect getCatHitArea() const;
+
+    // Three lines: hairballs (floor / active / pool), the automatic tick, the cat's animation.
+    std::string getDescription() const override;
+
+    void update(float dt) override;
+    void onDown(engine::Vec2 position, int touchId) override;
+    void onScroll(engine::Vec2 position, int touchId) override;
+    void onTap(engine::Vec2 position, int touchId) override;
+    void onTouchesEnded(const std::vector<engine::Touch*>& touches, engine::Event* event) override;
+
+    // Shows the cleaning effect once (the last hairball was gathered).
+    void startFloorEffectCleaning();
+
+protected:
+    MainRoomLayer() = default;
+    bool initWithRules(GameRules* rules);
+
+private:
+    // --- set-up (MainRoomLayer.cpp) ---
+    bool loadRoom();
+    void loadEffects();
+    void loadBoard();
+    void setUpCurrentCat();
+    void updateCounter();
+    void updateBoostEffect();
+    void resetPressedLook();
+
+    // --- hairballs (MainRoomHairballs.cpp) ---
+    void restoreHairballs();
+    void scheduleAutoHairballs();
+    void addAutoHairballs();
+    void addSideHairball(const BigInt& value, Hairball::Kind kind);
+    void startGrooming(engine::Vec2 origin, bool arm);
+    void scheduleGroomingHairballOne();
+    void addTapHairballs(engine::Vec2 from, int count);
+    void throwHairball(engine::Vec2 from, const BigInt& value, Hairball::Kind kind, int frameId, bool dream);
+    void tapCat(engine::Vec2 position);
+    int countTapHairballs();
+    void gatherAt(engine::Vec2 position);
+    void gather(Hairball* hairball);
+    void autoGather();
+    // The dream's ring of hairballs around the balloon.
+    void pourDreamHairballs();
+    void onHairballArrived(Hairball* hairball);
+    // The tap stock ran out: the floating cloud offers unlimited tapping, unless its cool-down
+    // has more than a few seconds left.
+    void offerRewardCloud();
+    // At the cap on automatic, resume and grooming hairballs.
+    bool isRoomFull() const;
+    // A cat number for a hairball's image: a random unlocked cat.
+    int randomUnlockedCatNo();
+    // Calls `one` n times, the first at once, then every `interval` seconds, under `key`.
+    void scheduleBatch(const std::string& key, int n, float interval, std::function<void()> one);
+
+    // --- dream (MainRoomDream.cpp) ---
+    void initDreamState();
+    void tapDream();
+    void followAnchor(engine::Node* node, engine::Node* anchor);
+    void onBalloonAnimationEnd();
+    void drawDreamAppearTime();
+
+    GameRules* rules_ = nullptr;
+    int currentCatIndex_ = 0;
+    HairballPool pool_;
+    engine::Node* roomRoot_ = nullptr;
+    engine::Node* catsContainer_ = nullptr;
+    RoomPlacement placement_;
+    std::array<std::unique_ptr<CatSlot>, GameData::kActiveEntryCount> catSlots_;
+
+    engine::ui::Text* counterText_ = nullptr;
+    BigInt shownBalance_;
+    bool counterShown_ = false;
+    engine::Node* counterBasket_ = nullptr;
+    engine::Vec2 gatherTarget_;
+
+    engine::Node* cleaningEffect_ = nullptr;
+    engine::layout::Timeline* cleaningTimeline_ = nullptr;
+    engine::Node* boostEffect_ = nullptr;
+    engine::layout::Timeline* boostTimeline_ = nullptr;
+
+    int swipeCountdown_ = 0;
+    double lastAutoHairballTime_ = 0;
+
+    util::StateMachine dreamMachine_;
+    engine::Node* balloonRoot_ = nullptr;
+    engine::layout::Timeline* balloonTimeline_ = nullptr;
+    engine::Node* balloon_ = nullptr;
+    engine::Sprite* balloonImage_ = nullptr;
+    engine::Node* omenRoot_ = nullptr;
+    engine::layout::Timeline* omenTimeline_ = nullptr;
+
+    engine::Vec2 groomingOrigin_;
+};

@@ -1,0 +1,104 @@
+// Gathering: a touch or a stroke over the floor sends hairballs to the counter, and only their
+// arrival adds to the balance.
+
+#include "support/GameSceneFixture.h"
+
+namespace {
+
+using engine::Vec2;
+using scenetest::GameSceneFixture;
+
+class RoomGatherTest : public GameSceneFixture {
+protected:
+    // Lays the restored hairballs at the given points, stopped.
+    void layOut(const std::vector<Vec2>& points) {
+        std::size_t i = 0;
+        for (const auto& h : room->getHairballPool().hairballs()) {
+            if (i == points.size()) break;
+            h->stopAllActions();
+            h->setPosition(points[i++]);
+        }
+    }
+};
+
+TEST_F(RoomGatherTest, ATouchGathersTheHairballUnderTheFingerAndItsValueCountsOnArrival) {
+    storeHairballs(2, BigInt(7));
+    data().hairball = 100;
+    startGame();
+    stopAutomaticHairballs();
+    layOut({{100, 200}, {600, 450}});
+    driver.tap({110, 210});
+    Hairball* near = room->getHairballPool().hairballs()[0].get();
+    Hairball* far = room->getHairballPool().hairballs()[1].get();
+    EXPECT_EQ(near->getState(), Hairball::State::Flying);
+    EXPECT_EQ(far->getState(), Hairball::State::OnFloor);
+    EXPECT_EQ(data().hairball, BigInt(100)) << "nothing counts before it arrives";
+
+    driver.advance(1.1);
+    EXPECT_EQ(near->getState(), Hairball::State::Free);
+    EXPECT_FALSE(near->isVisible());
+    EXPECT_EQ(data().hairball, BigInt(107));
+    EXPECT_EQ(data().record.hairballTotal, BigInt(7));
+    EXPECT_EQ(data().record.hairballMax, BigInt(107));
+    EXPECT_EQ(effectsPlayed("sound/se/gather.wav"), 1);
+}
+
+TEST_F(RoomGatherTest, AStrokeGathersWhatItPassesAndTheLastOneStartsTheCleaning) {
+    storeHairballs(3, BigInt(1));
+    startGame();
+    stopAutomaticHairballs();
+    layOut({{100, 300}, {300, 300}, {500, 480}});
+    // Down on the first; the stroke counts once the finger moved past the gesture threshold.
+    driver.touchDown({90, 320});
+    for (float x = 90; x <= 400; x += 20) {
+        driver.touchMove({x, 320});
+        driver.step();
+    }
+    driver.touchUp({400, 320});
+    driver.step();
+    EXPECT_EQ(countInState(Hairball::State::Flying), 2);
+    EXPECT_EQ(countInState(Hairball::State::OnFloor), 1) << "the one off the stroke's path stays";
+    EXPECT_GE(effectsPlayed("sound/se/swipe.wav"), 1) << "the first stroke event over the floor sounds";
+
+    engine::Node* cleaning = nullptr;
+    for (engine::Node* child : room->getRoomRoot()->getChildren()) {
+        if (child->getLocalZOrder() == 1) cleaning = child;
+    }
+    ASSERT_NE(cleaning, nullptr);
+    driver.advance(1.1);
+    EXPECT_FALSE(cleaning->isVisible()) << "hairballs are left";
+    driver.tap({510, 490});
+    driver.advance(1.1);
+    EXPECT_EQ(room->getActiveHairballCount(), 0);
+    EXPECT_TRUE(cleaning->isVisible()) << "the last one gathered cleans the floor";
+    EXPECT_EQ(data().hairball, BigInt(3));
+}
+
+TEST_F(RoomGatherTest, ATapWith180OnTheFloorFirstSendsTwentyToTheCounter) {
+    for (const int onFloor : {179, 180}) {
+        SCOPED_TRACE(onFloor);
+        newPlayer();
+        storeHairballs(onFloor, BigInt(1));
+        startGame();
+        stopAutomaticHairballs();
+        driver.tap(catCentre());
+        EXPECT_EQ(countInState(Hairball::State::Flying), onFloor >= 180 ? 20 : 0);
+    }
+}
+
+TEST_F(RoomGatherTest, TheBalanceNeverPassesTheProductionCap) {
+    storeHairballs(1, GameData::kProductionCountMax + BigInt(5), Hairball::Kind::Tap);
+    data().hairball = 10;
+    startGame();
+    stopAutomaticHairballs();
+    Hairball* only = room->getHairballPool().hairballs()[0].get();
+    only->stopAllActions();
+    only->setPosition({300, 300});
+    driver.tap({310, 310});
+    driver.advance(1.1);
+    EXPECT_EQ(data().hairball, GameData::kProductionCountMax);
+    EXPECT_EQ(data().record.hairballTotal, GameData::kProductionCountMax);
+    EXPECT_EQ(data().record.kindOneHairballTotal, GameData::kProductionCountMax) << "tap hairballs count as kind one";
+}
+
+}  // namespace
