@@ -5,6 +5,7 @@
 #include "engine/action/Actions.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"
+#include "model/PlacementNodes.h"
 #include "util/LayoutNodes.h"
 
 namespace {
@@ -15,12 +16,6 @@ constexpr float kScaleDuration = 0.2f;
 // Goods jump in from and out to this share of their size.
 constexpr float kSmallScale = 0.9f;
 
-std::string goodsNodeName(int type, int slot) {
-    char name[32];
-    std::snprintf(name, sizeof name, "goods%02d_%02d", type, getInstallationPlaceIndex(slot));
-    return name;
-}
-
 }  // namespace
 
 bool RearrangingPreview::isGoodsSlot(int slot) {
@@ -30,17 +25,11 @@ bool RearrangingPreview::isGoodsSlot(int slot) {
 RearrangingPreview::RearrangingPreview(engine::Node* roomRoot, util::LayoutNodes& nodes) {
     for (int slot = 0; slot < GameData::kPlacementSlotCount; ++slot) {
         for (int option = 0; option < GameData::kPlacementOptionMax; ++option) {
-            if (!isExistPlacementObject(slot, option)) continue;
-            engine::Node* node = nullptr;
-            if (slot == getPlacementObjectRoomIndex()) {
-                if (option == 0) node = nodes.find(roomRoot, "bg01");
-            } else if (slot == getPlacementObjectWindowIndex()) {
-                if (option == 0) node = nodes.find(roomRoot, "window01");
-            } else {
-                node = nodes.find(roomRoot, goodsNodeName(getPlacementObjectType(slot, option), slot));
-                if (node != nullptr) node->setVisible(false);
-            }
+            const std::string name = getPlacementNodeName(slot, option);
+            if (name.empty()) continue;
+            engine::Node* node = nodes.find(roomRoot, name);
             if (node == nullptr) continue;
+            if (isGoodsSlot(slot)) node->setVisible(false);
             options_[slot][option] = {node, node->getPosition(), node->getScaleX(), node->getScaleY()};
         }
     }
