@@ -20,12 +20,9 @@
 
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <new>
 #include <string>
 
 #include "engine/action/Actions.h"
@@ -43,25 +40,7 @@
 #include "scene/GameLayer.h"
 #include "scene/MainRoomLayer.h"
 #include "support/BusyRoom.h"
-
-namespace {
-
-std::atomic<long> allocations{0};
-
-}  // namespace
-
-// Counting replacement of the global allocation functions; GCC cannot see that the pair is
-// replaced as a whole and warns about malloc/free behind new/delete.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
+#include "support/HeapAllocations.h"
 
 namespace {
 
@@ -166,9 +145,9 @@ void runRoom(benchmark::State& state, bool paused) {
     engine::headless::Driver driver(room.options());
     room.build(driver);
     if (paused) driver.director().pause();
-    long before = allocations.load();
+    long before = bench::heapAllocationCount();
     for (auto _ : state) driver.step();
-    state.counters["allocs"] = benchmark::Counter(static_cast<double>(allocations.load() - before),
+    state.counters["allocs"] = benchmark::Counter(static_cast<double>(bench::heapAllocationCount() - before),
                                                   benchmark::Counter::kAvgIterations);
     state.counters["nodes"] = countNodes(room.scene);
     state.counters["quads"] = driver.director().getLastFrameStats().quads;
@@ -201,9 +180,9 @@ void BM_GameSceneFrame(benchmark::State& state) {
     GameRoom game(256);
     bench::makeRoomBusy(*game.root, [&] { game.driver.step(); });
 
-    const long before = allocations.load();
+    const long before = bench::heapAllocationCount();
     for (auto _ : state) game.driver.step();
-    state.counters["allocs"] = benchmark::Counter(static_cast<double>(allocations.load() - before),
+    state.counters["allocs"] = benchmark::Counter(static_cast<double>(bench::heapAllocationCount() - before),
                                                   benchmark::Counter::kAvgIterations);
     state.counters["hairballs"] = game.room->getActiveHairballCount();
     state.counters["nodes"] = countNodes(game.driver.runningScene());

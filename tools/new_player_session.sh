@@ -12,6 +12,7 @@ if [ ! -x "$build/src/hairball" ]; then
 fi
 mkdir -p "$out"
 out="$(cd "$out" && pwd)"
+build="$(cd "$build" && pwd)"
 cd "$out"
 "$build/src/hairball" --headless --seed 11 --clock 1750000000 --data "$build/data" \
   --script "$root/tests/sdl/data/new_player_session.txt"

@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Installs every Debian package the project builds, tests and runs with. Idempotent.
+# `tools/setup.sh web` adds what the browser build and its test need (tools/web.sh calls it),
+# and a deb-src entry so that apt-get source can fetch the libraries' sources.
 set -euo pipefail
 
 packages=(
@@ -12,6 +14,27 @@ packages=(
   xvfb xauth fonts-wqy-microhei librsvg2-bin sox python3
   default-jdk-headless
 )
+web_packages=(
+  emscripten node-acorn dpkg-dev tcl
+  chromium chromium-driver python3-selenium python3-pil
+)
+[ "${1:-}" = "web" ] && packages+=("${web_packages[@]}")
+
+sudo_cmd=""
+[ "$(id -u)" -eq 0 ] || sudo_cmd="sudo"
+export DEBIAN_FRONTEND=noninteractive
+updated=""
+
+# The browser's libraries are built from the sources of the Debian suites this machine installs
+# from: one deb-src stanza for each of the mirror's deb stanzas (security updates excepted).
+deb_src_list=/etc/apt/sources.list.d/hairball-deb-src.sources
+if [ "${1:-}" = "web" ] && [ ! -f "$deb_src_list" ] && [ -f /etc/apt/sources.list.d/debian.sources ]; then
+  awk 'BEGIN { RS = ""; ORS = "\n\n" } /URIs:[^\n]*debian-security/ { next }
+       /Types: deb\n/ { sub(/Types: deb\n/, "Types: deb-src\n"); print }' \
+    /etc/apt/sources.list.d/debian.sources | $sudo_cmd tee "$deb_src_list" >/dev/null
+  $sudo_cmd apt-get update
+  updated=yes
+fi
 
 missing=()
 for p in "${packages[@]}"; do
@@ -19,9 +42,6 @@ for p in "${packages[@]}"; do
 done
 
 if [ "${#missing[@]}" -gt 0 ]; then
-  sudo_cmd=""
-  [ "$(id -u)" -eq 0 ] || sudo_cmd="sudo"
-  export DEBIAN_FRONTEND=noninteractive
-  $sudo_cmd apt-get update
+  [ -n "$updated" ] || $sudo_cmd apt-get update
   $sudo_cmd apt-get install -y --no-install-recommends "${missing[@]}"
 fi

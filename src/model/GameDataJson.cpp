@@ -1,7 +1,7 @@
 #include "model/GameDataJson.h"
 
 #include <algorithm>
-#include <charconv>
+#include <cstdio>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 
@@ -11,11 +11,15 @@ namespace {
 
 json amount(const BigInt& value) { return value.toString(); }
 
-// A float as the double that prints as its shortest text (2.81, not 2.809999942779541).
+// A float as the double that prints as its shortest text (2.81, not 2.809999942779541): the
+// fewest significant digits that read back as the same float. (Not std::to_chars: the browser
+// build's C++ library has no floating-point to_chars.)
 json shortFloat(float value) {
     char text[32];
-    const auto result = std::to_chars(text, text + sizeof text - 1, value);
-    *result.ptr = '\0';
+    for (int digits = 1; digits <= 9; ++digits) {
+        std::snprintf(text, sizeof text, "%.*g", digits, double(value));
+        if (std::strtof(text, nullptr) == value) break;
+    }
     return std::strtod(text, nullptr);
 }
 

@@ -72,8 +72,20 @@ bool CatSlot::load(int catIndex, engine::Node* container, Hooks hooks) {
     return true;
 }
 
+void CatSlot::leave() {
+    if (!isLoaded()) return;
+    layoutRoot_->setVisible(false);
+    emotionNode_->setVisible(false);
+    timeline_->stop();
+    looping_ = false;
+    emotion_ = false;
+    touched_ = false;
+    loopCount_ = 0;
+}
+
 void CatSlot::startFirstAnimation(int status) {
     if (!isLoaded()) return;
+    layoutRoot_->setVisible(true);
     if (table_.start.empty()) {
         engine::logError("%s: the animation table has no start list", sourceName_.c_str());
         startIndex_ = -1;

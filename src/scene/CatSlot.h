@@ -42,6 +42,9 @@ public:
     void startFirstAnimation(int status);
     // Draws and plays the next animation (the end of each animation calls this).
     void playNextAnimation();
+    // Another cat takes the room: hidden with its emotion, its timeline stopped, its animation
+    // state cleared. startFirstAnimation() brings it back.
+    void leave();
     // A tap or a stroke: a running loop ends at the next end of animation.
     void markTouched() { touched_ = true; }
 

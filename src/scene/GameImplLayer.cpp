@@ -16,6 +16,7 @@
 #include "reward/ZevCloub.h"
 #include "reward/Zevmanager.h"
 #include "scene/MainRoomLayer.h"
+#include "scene/MainUILayer.h"
 #include "util/AudioManager.h"
 #include "util/TextHelpers.h"
 
@@ -124,6 +125,13 @@ bool GameImplLayer::init() {
     room_ = MainRoomLayer::create(&rules_);
     if (room_) addChild(room_);
     else engine::logError("the room could not be built; the game scene stands empty");
+    mainUI_ = MainUILayer::create(&rules_);
+    if (mainUI_) {
+        mainUI_->setRoomLayer(room_);
+        addChild(mainUI_);
+    } else {
+        engine::logError("the heads-up layer could not be built; the room stands without it");
+    }
 
     util::AudioManager::getInstance()->playBGM(kNormalMusic, true);
     scheduleUpdate();

@@ -1,15 +1,16 @@
 #pragma once
 // GameImplLayer: the root of the game scene. It owns the GameRules (production values and the
-// game's timers) and holds the room as a child; it keeps the boost and the tap stock running
-// every frame, switches the background music back after a boost, plays the gather sound, and
-// listens for the app's lifecycle: going to the background it writes the scene's timers and
-// hairballs into the record (the app saves right after) and schedules the room-full reminder;
-// coming back it resumes the timers and lets the room bring the hairballs for the time away.
+// game's timers) and holds the room and the heads-up layer over it as children; it keeps the
+// boost and the tap stock running every frame, switches the background music back after a
+// boost, plays the gather sound, and listens for the app's lifecycle: going to the background
+// it writes the scene's timers and hairballs into the record (the app saves right after) and
+// schedules the room-full reminder; coming back it resumes the timers and lets the room bring
+// the hairballs for the time away.
 //
 // The back key opens the quit dialog (whose yes saves and ends the app), or, once the publisher
 // took the quit over, hands it to the publisher; the cloud's offer ("CloubShowAD") asks the
 // publisher for the ad. The listeners are registered with fixed priority 1 and removed by the
-// destructor. The room's handle is valid while this layer lives.
+// destructor. The room's and the heads-up layer's handles are valid while this layer lives.
 
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@ class EventListener;
 }
 
 class MainRoomLayer;
+class MainUILayer;
 
 class GameImplLayer : public engine::Layer {
 public:
@@ -33,6 +35,8 @@ public:
     const GameRules& getRules() const { return rules_; }
     // Null when the room could not be built.
     MainRoomLayer* getRoom() const { return room_; }
+    // Null when the heads-up layer could not be built.
+    MainUILayer* getMainUI() const { return mainUI_; }
 
     void update(float dt) override;
     void onEnter() override;
@@ -58,6 +62,7 @@ private:
 
     GameRules rules_;
     MainRoomLayer* room_ = nullptr;
+    MainUILayer* mainUI_ = nullptr;
     std::vector<engine::EventListener*> listeners_;  // registered with the dispatcher, which retains them
     bool bannerFinished_ = false;
 };

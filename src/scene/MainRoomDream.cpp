@@ -41,6 +41,11 @@ int MainRoomLayer::getDreamStateId() const {
     return state ? state->id : -1;
 }
 
+void MainRoomLayer::clearDreamForHome() {
+    if (getDreamStateId() == kDreamBalloonWait) dreamMachine_.setNext(kDreamBalloonOut);
+    if (omenRoot_) omenRoot_->setVisible(false);
+}
+
 void MainRoomLayer::followAnchor(engine::Node* node, engine::Node* anchor) {
     if (!node || !anchor || !node->getParent() || !anchor->getParent()) return;
     node->setPosition(node->getParent()->convertToNodeSpace(anchor->getParent()->convertToWorldSpace(anchor->getPosition())));

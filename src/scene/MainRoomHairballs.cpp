@@ -174,6 +174,8 @@ void MainRoomLayer::startGrooming(engine::Vec2 origin, bool arm) {
                   [this] { scheduleGroomingHairballOne(); });
 }
 
+void MainRoomLayer::cancelGrooming() { unschedule(kGroomingBatchKey); }
+
 void MainRoomLayer::scheduleGroomingHairballOne() {
     if (isRoomFull()) return;
     const CatSlot* cat = getCurrentCatSlot();

@@ -181,6 +181,20 @@ void MainRoomLayer::setUpCurrentCat() {
     if (cat->load(currentCatIndex_, catsContainer_, std::move(hooks))) slot = std::move(cat);
 }
 
+void MainRoomLayer::showSelectedCat() {
+    const int selected = std::clamp(readGameData().currentCatIndex, 0, GameData::kActiveEntryCount - 1);
+    if (selected != currentCatIndex_) {
+        if (CatSlot* old = catSlots_[std::size_t(currentCatIndex_)].get()) old->leave();
+        cancelGrooming();
+        currentCatIndex_ = selected;
+        setUpCurrentCat();
+        if (CatSlot* cat = catSlots_[std::size_t(currentCatIndex_)].get()) {
+            cat->startFirstAnimation(getCatData(currentCatIndex_).status);
+        }
+    }
+    clearDreamForHome();
+}
+
 const CatSlot* MainRoomLayer::getCurrentCatSlot() const { return catSlots_[std::size_t(currentCatIndex_)].get(); }
 
 void MainRoomLayer::update(float dt) {

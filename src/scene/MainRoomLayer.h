@@ -79,6 +79,10 @@ public:
     void onTap(engine::Vec2 position, int touchId) override;
     void onTouchesEnded(const std::vector<engine::Touch*>& touches, engine::Event* event) override;
 
+    // Going home from a menu: the cat the player selected takes the room (the old one's
+    // grooming hairballs are cancelled), a waiting dream balloon leaves and the omen hides.
+    void showSelectedCat();
+
     // Shows the cleaning effect once (the last hairball was gathered).
     void startFloorEffectCleaning();
 
@@ -102,6 +106,7 @@ private:
     void addAutoHairballs();
     void addSideHairball(const BigInt& value, Hairball::Kind kind);
     void startGrooming(engine::Vec2 origin, bool arm);
+    void cancelGrooming();
     void scheduleGroomingHairballOne();
     void addTapHairballs(engine::Vec2 from, int count);
     void throwHairball(engine::Vec2 from, const BigInt& value, Hairball::Kind kind, int frameId, bool dream);
@@ -126,6 +131,8 @@ private:
     // --- dream (MainRoomDream.cpp) ---
     void initDreamState();
     void tapDream();
+    // A waiting balloon leaves and the omen hides.
+    void clearDreamForHome();
     void followAnchor(engine::Node* node, engine::Node* anchor);
     void onBalloonAnimationEnd();
     void drawDreamAppearTime();

@@ -33,8 +33,8 @@ bool ParamTable::load(const std::string& path) {
     rows_.clear();
     if (!parser_.loadXml(path)) return false;
     const XmlElement root = parser_.getRootElement();
-    dict_ = ParamRecord(SimpleXmlParser::getChildElement(root, kDictName));
-    for (XmlElement row = SimpleXmlParser::getChildElement(root, kFirstRowName); row; row = row.nextSibling()) {
+    dict_ = ParamRecord(root.child(kDictName));
+    for (XmlElement row = root.child(kFirstRowName); row; row = row.nextSibling()) {
         rows_.push_back(ParamRecord(row));
     }
     if (rows_.empty()) engine::logError("Parameter file %s has no \"%s\" rows", path.c_str(), kFirstRowName);

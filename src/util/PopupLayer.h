@@ -24,7 +24,6 @@ public:
     void setCloseCallback(CloseCallback callback) { closeCallback_ = std::move(callback); }
     // The root of the loaded layout (a child); null before loadContent.
     engine::Node* getContentNode() const { return content_; }
-    bool isClosing() const { return closing_; }
 
     // Starts the open animation.
     void onEnter() override;

@@ -4,6 +4,7 @@
 #include <cassert>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 
 namespace util {
 
@@ -33,6 +34,65 @@ int getElapsedDays(long now, long earlier) {
     constexpr long kSecondsPerDay = 86400;
     const long earliest = std::min(earlier, now);
     return static_cast<int>(now / kSecondsPerDay - earliest / kSecondsPerDay);
+}
+
+namespace {
+
+// Reads one conversion after its "%" at `pos`; the conversion for snprintf (without any "l"),
+// or "" when it is not a floating-point one.
+std::string readFloatConversion(std::string_view format, std::size_t& pos) {
+    constexpr std::string_view kFlags = "-+ #0";
+    constexpr std::string_view kConversions = "fFeEgGaA";
+    constexpr std::size_t kMaxDigits = 2;
+    std::string spec = "%";
+    while (pos < format.size() && kFlags.find(format[pos]) != std::string_view::npos) spec += format[pos++];
+    auto readDigits = [&] {
+        std::size_t count = 0;
+        while (pos < format.size() && format[pos] >= '0' && format[pos] <= '9') {
+            spec += format[pos++];
+            ++count;
+        }
+        return count <= kMaxDigits;
+    };
+    if (!readDigits()) return {};
+    if (pos < format.size() && format[pos] == '.') {
+        spec += format[pos++];
+        if (!readDigits()) return {};
+    }
+    if (pos < format.size() && format[pos] == 'l') ++pos;
+    if (pos >= format.size() || kConversions.find(format[pos]) == std::string_view::npos) return {};
+    spec += format[pos++];
+    return spec;
+}
+
+}  // namespace
+
+std::optional<std::string> formatFloatText(std::string_view format, double value) {
+    std::string result;
+    int conversions = 0;
+    std::size_t pos = 0;
+    while (pos < format.size()) {
+        const char c = format[pos++];
+        if (c != '%') {
+            result += c;
+            continue;
+        }
+        if (pos < format.size() && format[pos] == '%') {
+            result += '%';
+            ++pos;
+            continue;
+        }
+        const std::string spec = readFloatConversion(format, pos);
+        if (spec.empty() || ++conversions > 1) return std::nullopt;
+        // The conversion was built from checked characters only, so it is a safe format.
+        const int length = std::snprintf(nullptr, 0, spec.c_str(), value);
+        if (length < 0) return std::nullopt;
+        std::string filled(static_cast<std::size_t>(length) + 1, '\0');
+        std::snprintf(filled.data(), filled.size(), spec.c_str(), value);
+        filled.resize(static_cast<std::size_t>(length));
+        result += filled;
+    }
+    return result;
 }
 
 }  // namespace util

@@ -1,6 +1,7 @@
 #pragma once
 // Small, stateless helpers for turning values into text and numbers into display precision.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,5 +18,12 @@ float round(float value, int places);
 // Calendar-day boundaries in UTC between two instants (seconds since the epoch); 0 when earlier
 // is later than now. 23:59:59 and 00:00:01 of the next day are one day apart.
 int getElapsedDays(long now, long earlier);
+
+// Fills a format text taken from a table (never handed to printf as a format) with one value:
+// its one floating-point conversion (f, e, g or a, either case, with flags, a width and a
+// precision of up to two digits each, an optional "l") shows `value`, and "%%" shows "%".
+// nullopt when the text holds any other conversion, more than one, or a broken one: the caller
+// then shows the text as it is.
+std::optional<std::string> formatFloatText(std::string_view format, double value);
 
 }  // namespace util

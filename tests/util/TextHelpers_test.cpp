@@ -70,3 +70,39 @@ TEST(ElapsedDays, CountsUtcDayBoundaries) {
 }
 
 }  // namespace
+
+TEST(FloatFormatText, FillsExactlyOneFloatingPointConversion) {
+    struct Case {
+        const char* format;
+        double value;
+        const char* expected;  // null: not filled, the caller shows the text as it is
+    };
+    const Case cases[] = {
+        {"自动产量 +%.2f%%", 2.81, "自动产量 +2.81%"},
+        {"%5.1f", 2.25, "  2.2"},
+        {"%-6.1f|", -0.7, "-0.7  |"},
+        {"%+.0e", 1500.0, "+2e+03"},
+        {"%lf", 0.5, "0.500000"},
+        {"%G", 0.5, "0.5"},
+        {"no number, 100%%", 1.0, "no number, 100%"},
+        {"", 1.0, ""},
+        {"%s", 1.0, nullptr},
+        {"%d%%", 1.0, nullptr},
+        {"%n", 1.0, nullptr},
+        {"%.2f and %.2f", 1.0, nullptr},
+        {"%*f", 1.0, nullptr},
+        {"%.100f", 1.0, nullptr},
+        {"%123f", 1.0, nullptr},
+        {"%Lf", 1.0, nullptr},
+        {"50%", 1.0, nullptr},
+        {"%.", 1.0, nullptr},
+    };
+    for (const Case& c : cases) {
+        const std::optional<std::string> got = util::formatFloatText(c.format, c.value);
+        if (c.expected == nullptr) {
+            EXPECT_FALSE(got.has_value()) << "format \"" << c.format << "\" gave \"" << got.value_or("") << "\"";
+        } else {
+            EXPECT_EQ(got.value_or("<not filled>"), c.expected) << "format \"" << c.format << "\"";
+        }
+    }
+}

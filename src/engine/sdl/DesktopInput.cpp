@@ -47,7 +47,7 @@ bool TouchCleaner::isDown(int id) const {
 
 int FingerIds::acquire(std::int64_t finger) {
     if (auto known = find(finger)) return *known;
-    int id = 1;
+    int id = kFirstFingerId;
     while (std::any_of(fingers_.begin(), fingers_.end(), [id](const Entry& e) { return e.id == id; })) ++id;
     fingers_.push_back({finger, id});
     return id;

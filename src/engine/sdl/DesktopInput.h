@@ -2,8 +2,8 @@
 // Desktop input, cleaned before the engine sees it.
 //
 // The SDL event stream is turned into a short list of happenings: touches (the left mouse
-// button is touch 0, each finger gets the smallest free id from 1 on, stable while it is
-// down), the back key (Escape, Android back), and lifecycle changes (window hidden or
+// button is touch 0, each finger gets the smallest free id from kFirstFingerId on, stable while
+// it is down), the back key (Escape, Android back), and lifecycle changes (window hidden or
 // minimised: background; shown or restored: foreground; window closed or a quit signal: quit).
 // Touch sequences always come out well formed: a touch that begins while its id is still down
 // first ends the old one, moves and ends of touches that are not down are dropped, and going to
@@ -37,8 +37,18 @@ private:
     std::vector<Down> down_;
 };
 
+// The touch id of a screen's first finger. A desktop keeps 0 for the mouse. A web page's first
+// finger is 0 as on a phone, where most of its players are and where the game answers a single
+// finger only as touch 0; a mouse and a finger at once share that id (the touch cleaner ends the
+// one before the other begins).
+#ifdef __EMSCRIPTEN__
+inline constexpr int kFirstFingerId = 0;
+#else
+inline constexpr int kFirstFingerId = 1;
+#endif
+
 // Maps SDL's finger ids (large, arbitrary) to small touch ids that stay the same while the
-// finger is down. Id 0 belongs to the mouse.
+// finger is down: each new finger takes the smallest free id from kFirstFingerId.
 class FingerIds {
 public:
     int acquire(std::int64_t finger);  // the finger's id; a new finger takes the smallest free one

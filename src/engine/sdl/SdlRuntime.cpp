@@ -63,9 +63,13 @@ bool startVideo(bool headless) {
 }  // namespace
 
 bool displayAvailable() {
+#ifdef __EMSCRIPTEN__
+    return true;  // a page always has its canvas
+#else
     const char* x11 = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     return (x11 && *x11) || (wayland && *wayland);
+#endif
 }
 
 bool quitSignalReceived() { return quitSignalled != 0; }

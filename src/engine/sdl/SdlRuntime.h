@@ -23,7 +23,7 @@ private:
     SdlRuntime() = default;
 };
 
-// True when the environment offers a display (X11 or Wayland).
+// True when the environment offers a display (X11 or Wayland; always in a web page).
 bool displayAvailable();
 
 // True once SIGHUP or SIGQUIT has arrived; the input backend reports it as a quit.
