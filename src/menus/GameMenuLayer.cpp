@@ -14,6 +14,7 @@
 #include "menus/RearrangingLayer.h"
 #include "menus/RecordLayer.h"
 #include "menus/SettingNotifyAndSoundLayer.h"
+#include "menus/StoryLayer.h"
 #include "model/GameData.h"
 #include "reward/ZevShowLayer.h"
 #include "reward/Zevmanager.h"
@@ -76,7 +77,7 @@ bool GameMenuLayer::initMenu(RestartSceneFactory restartScene) {
     attach(button("button_iap"), &GameMenuLayer::openShop);
     attach(button("button_record"), &GameMenuLayer::openRecords);
     diaryButton_ = button("button_diary");
-    attach(diaryButton_, nullptr);
+    attach(diaryButton_, &GameMenuLayer::openDiary);
     attach(button("button_howto"), &GameMenuLayer::openHowto);
     engine::ui::Widget* rearrange = button("button_rearrange");
     raiseParent(rearrange, kRearrangeButtonRise);
@@ -179,6 +180,7 @@ void GameMenuLayer::openShop() {
 }
 
 void GameMenuLayer::openRecords() { openScreen<RecordLayer>(getScreenHost()); }
+void GameMenuLayer::openDiary() { openScreen<StoryLayer>(getScreenHost()); }
 void GameMenuLayer::openHowto() { openScreen<HowtoLayer>(getScreenHost()); }
 void GameMenuLayer::openRearranging() { openScreen<RearrangingLayer>(getScreenHost()); }
 void GameMenuLayer::openCredits() { openScreen<CreditLayer>(getScreenHost()); }

@@ -49,6 +49,7 @@ private:
     // The reward module's shop, with the manager's shop-open flag set.
     void openShop();
     void openRecords();
+    void openDiary();
     void openHowto();
     void openRearranging();
     void openCredits();

@@ -19,6 +19,7 @@
 #include "menus/RecordLayer.h"
 #include "menus/SettingLanguageLayer.h"
 #include "menus/SettingNotifyAndSoundLayer.h"
+#include "menus/StoryLayer.h"
 #include "model/GameData.h"
 #include "reward/ZevShowLayer.h"
 #include "reward/Zevmanager.h"
@@ -71,7 +72,9 @@ TEST_F(GameMenuTest, EachButtonOpensItsScreenAboveThePanelWithTheButtonSound) {
         {"button_license", [this] { return opened<CreditLayer>(); }},
         {"button_notify_sound", [this] { return opened<SettingNotifyAndSoundLayer>(); }},
         {"button_iap", [this] { return opened<ZevShowLayer>(); }},
+        {"button_diary", [this] { return opened<StoryLayer>(); }},
     };
+    getStoryData(0).isOpened = true;
     for (const Case& c : cases) {
         world.log().clear();
         open();
