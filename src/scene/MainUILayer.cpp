@@ -7,16 +7,19 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "menus/CatMenuLayer.h"
+#include "menus/GameMenuLayer.h"
 #include "menus/GoodsMenuLayer.h"
 #include "model/BoostInducementRules.h"
 #include "model/CatGoodsRules.h"
 #include "model/GameData.h"
 #include "scene/BoostInducementNode.h"
+#include "scene/GameLayer.h"
 #include "scene/GameRules.h"
 #include "scene/MainRoomLayer.h"
 #include "util/AudioManager.h"
 #include "util/ButtonAnimation.h"
 #include "util/LayoutNodes.h"
+#include "util/LogoLayer.h"
 #include "util/MainUILayerInterface.h"
 #include "util/TextHelpers.h"
 
@@ -130,7 +133,9 @@ engine::Layer* MainUILayer::getPanel(Menu menu) {
             panel = GoodsMenuLayer::create();
             break;
         case Menu::Game:
-            break;  // the game menu comes with its own screens
+            // A language change restarts through the logo into a new game scene.
+            panel = GameMenuLayer::create([] { return LogoLayer::createScene(GameLayer::createScene); });
+            break;
     }
     if (panel == nullptr) {
         engine::logError("MainUILayer: menu %d cannot be shown", static_cast<int>(menu));

@@ -3,25 +3,24 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"
+#include "model/PlacementNodes.h"
 
 void RoomPlacement::bind(engine::Node* roomRoot) {
     const int roomPlace = getPlacementObjectRoomIndex();
     const int windowPlace = getPlacementObjectWindowIndex();
     for (int place = 0; place < kPlaceCount; ++place) {
         for (int option = 0; option < kOptionCount; ++option) {
-            if (!isExistPlacementObject(place, option)) continue;
+            // One picture node shows every choice of the room and of the window.
+            const std::string name = getPlacementNodeName(place, option);
+            if (name.empty()) continue;
             engine::Node*& node = nodes_[std::size_t(place)][std::size_t(option)];
-            if (place == roomPlace || place == windowPlace) {
-                // One picture node shows every choice of the room and of the window.
-                if (option == 0) node = roomRoot->getChildByName(place == roomPlace ? "//bg01" : "//window01");
-                if (option == 0 && !node) engine::logError("main_room_layer.csb: no %s", place == roomPlace ? "bg01" : "window01");
-                continue;
+            node = roomRoot->findDescendantByName(name);
+            const bool goods = place != roomPlace && place != windowPlace;
+            if (node && goods) node->setVisible(false);
+            if (!node && goods) {
+                engine::logError("main_room_layer.csb: no node \"%s\"; that goods is not shown", name.c_str());
             }
-            const std::string name = engine::formatString("//goods%02d_%02d", getPlacementObjectType(place, option),
-                                                          getInstallationPlaceIndex(place));
-            node = roomRoot->getChildByName(name);
-            if (node) node->setVisible(false);
-            else engine::logError("main_room_layer.csb: no node \"%s\"; that goods is not shown", name.c_str() + 2);
+            if (!node && !goods) engine::logError("main_room_layer.csb: no %s", name.c_str());
         }
     }
 }

@@ -283,10 +283,12 @@ def ad_dialog():
 
 
 def paw_mark(s=44):
+    """The shop's name mark. The shop centres it where the item's name begins, so the paw is drawn
+    in the left half of a canvas twice as wide and ends just before the name's first character."""
     body = ellipse(s / 2, s * 0.64, s * 0.24, s * 0.2, fill="#f58fb0")
     for dx, dy in ((-0.28, 0.3), (-0.1, 0.16), (0.1, 0.16), (0.28, 0.3)):
         body += circle(s / 2 + dx * s, dy * s + 4, s * 0.09, fill="#f58fb0")
-    return svg(s, s, body)
+    return svg(2 * s + 8, s, body)
 
 
 def more_games(i):

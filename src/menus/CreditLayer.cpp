@@ -1,0 +1,47 @@
+#include "menus/CreditLayer.h"
+
+#include <string>
+
+#include "app/Common.h"
+#include "engine/base/Log.h"
+#include "engine/director/Director.h"
+#include "engine/files/FileUtils.h"
+#include "engine/ui/ListView.h"
+#include "engine/ui/Text.h"
+#include "util/LayoutNodes.h"
+
+namespace {
+const char* const kLicencePath = "text/licence.txt";
+}
+
+CreditLayer* CreditLayer::create() {
+    auto* layer = new CreditLayer();
+    return engine::autoreleaseIf(layer, layer->init());
+}
+
+bool CreditLayer::init() {
+    if (!ModalLayer::init()) return false;
+    const std::string layoutPath = Common::getLayoutDirLanguage("credit_layer.csb");
+    if (!loadContent(layoutPath)) return false;
+    util::LayoutNodes nodes(layoutPath);
+    engine::Node* content = getContentNode();
+    setBackButton(nodes.find<engine::ui::Widget>(content, "button_back"));
+
+    auto* list = nodes.find<engine::ui::ListView>(content, "listview");
+    auto* text = nodes.find<engine::ui::Text>(list, "text_1");
+    if (text == nullptr) return true;
+    const std::string licence = engine::Director::getInstance()->getFileUtils().getStringFromFile(kLicencePath);
+    if (licence.empty()) engine::logError("Credits: %s is missing or empty", kLicencePath);
+    // Wrapped at the list's width, as tall as the wrapped text, so the list scrolls over all of it.
+    const float width = list->getContentSize().width;
+    text->setTextAreaSize({width, 0});
+    text->setString(licence);
+    text->setTextAreaSize({width, text->getAutoRenderSize().height});
+    list->doLayout();
+    return true;
+}
+
+void CreditLayer::onEnter() {
+    Common::analyticsSendScreen("Credit");
+    util::PopupLayer::onEnter();
+}

@@ -1,0 +1,61 @@
+#pragma once
+// ZevShowLayer: the reward shop, four items each offering an ad for a reward, under the
+// reward manager's cool-downs (kinds 1 to 4 for items 0 to 3).
+//
+// The shop copies the time left of each cool-down when it opens and counts it down itself; a
+// press on an item's button starts that item's cool-down at once (before any ad plays), sends
+// its command to the publisher and closes the shop. Items 2 and 3 pay a room once four of
+// their ads were watched and then take no more taps. A dimming layer holds everything and
+// swallows every touch. Opened by the game menu, which sets the manager's shop-open flag; the
+// flag is cleared whichever way the shop closes.
+
+#include <array>
+#include <string>
+
+#include "engine/scene/Layer.h"
+
+namespace engine {
+class Label;
+class Sprite;
+class Touch;
+}  // namespace engine
+
+class ZevShowLayer final : public engine::Layer {
+public:
+    static constexpr int kItemCount = 4;
+    static constexpr int kButtonTagBase = 100;
+    static constexpr int kTimerTagBase = 200;
+    static constexpr int kCountTagBase = 300;
+
+    // Null (logged) when a picture is missing.
+    static ZevShowLayer* create();
+
+    void update(float dt) override;
+    void onExit() override;
+
+    engine::Node* getItemNode(int item) const;
+    bool isOnCoolDown(int item) const;
+    bool isAvailable(int item) const;
+
+protected:
+    bool init() override;
+
+private:
+    struct Item {
+        engine::Node* node = nullptr;
+        engine::Sprite* button = nullptr;
+        engine::Label* timer = nullptr;
+        bool onCoolDown = false;
+        float timeLeft = 0;
+    };
+
+    bool addItem(int index);
+    void onTouchEnded(engine::Touch* touch);
+    void close();
+
+    engine::LayerColor* dimming_ = nullptr;  // a child
+    std::array<Item, kItemCount> items_{};
+    std::array<bool, 2> roomItemAvailable_{true, true};
+    std::array<std::string, 2> roomAdCounts_;
+    bool running_ = false;
+};
