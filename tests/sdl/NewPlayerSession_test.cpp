@@ -64,21 +64,26 @@ SessionRun playSession(const std::string& session, std::size_t leastFiles) {
     return {result.output, readAll(work.file("state.json"))};
 }
 
-TEST(NewPlayerSessionTest, HoldsEveryExpectationAndReplaysByteForByte) {
-    const SessionRun first = playSession("new_player_session.txt", 7);
-    const SessionRun second = playSession("new_player_session.txt", 7);
-    EXPECT_NE(first.output.find("hairballs: 200 / 200"), std::string::npos) << "describe-room after the return";
+// Plays `session` twice; the same seed and clock must leave the same state. Returns the first run.
+SessionRun playTwiceAlike(const std::string& session, std::size_t leastFiles) {
+    const SessionRun first = playSession(session, leastFiles);
+    const SessionRun second = playSession(session, leastFiles);
     EXPECT_FALSE(first.state.empty());
     EXPECT_EQ(first.state, second.state) << "the same seed and clock replay the session exactly";
+    return first;
+}
+
+TEST(NewPlayerSessionTest, HoldsEveryExpectationAndReplaysByteForByte) {
+    const SessionRun run = playTwiceAlike("new_player_session.txt", 7);
+    EXPECT_NE(run.output.find("hairballs: 200 / 200"), std::string::npos) << "describe-room after the return";
 }
 
 // Cats bought and levelled with the bonus paid, the first goods made, its popups and the
-// tutorial's hints in their order, a return: the checks are the script's expect-state lines.
+// tutorial's hints in their order, the boost offered at cat level 30 and started, a return: the
+// checks are the script's expect-state lines.
 TEST(NewPlayerSessionTest, ProgressionHoldsEveryExpectationAndReplaysByteForByte) {
-    const SessionRun first = playSession("progression_session.txt", 19);
-    const SessionRun second = playSession("progression_session.txt", 19);
-    EXPECT_FALSE(first.state.empty());
-    EXPECT_EQ(first.state, second.state) << "the same seed and clock replay the session exactly";
+    const SessionRun run = playTwiceAlike("progression_session.txt", 23);
+    EXPECT_NE(run.output.find("sound/bgm/boost.wav"), std::string::npos) << "the boost's music";
 }
 
 }  // namespace
