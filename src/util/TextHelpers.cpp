@@ -44,25 +44,25 @@ std::string readFloatConversion(std::string_view format, std::size_t& pos) {
     constexpr std::string_view kFlags = "-+ #0";
     constexpr std::string_view kConversions = "fFeEgGaA";
     constexpr std::size_t kMaxDigits = 2;
-    std::string spec = "%";
-    while (pos < format.size() && kFlags.find(format[pos]) != std::string_view::npos) spec += format[pos++];
+    std::string conversion = "%";
+    while (pos < format.size() && kFlags.find(format[pos]) != std::string_view::npos) conversion += format[pos++];
     auto readDigits = [&] {
         std::size_t count = 0;
         while (pos < format.size() && format[pos] >= '0' && format[pos] <= '9') {
-            spec += format[pos++];
+            conversion += format[pos++];
             ++count;
         }
         return count <= kMaxDigits;
     };
     if (!readDigits()) return {};
     if (pos < format.size() && format[pos] == '.') {
-        spec += format[pos++];
+        conversion += format[pos++];
         if (!readDigits()) return {};
     }
     if (pos < format.size() && format[pos] == 'l') ++pos;
     if (pos >= format.size() || kConversions.find(format[pos]) == std::string_view::npos) return {};
-    spec += format[pos++];
-    return spec;
+    conversion += format[pos++];
+    return conversion;
 }
 
 }  // namespace
@@ -82,13 +82,13 @@ std::optional<std::string> formatFloatText(std::string_view format, double value
             ++pos;
             continue;
         }
-        const std::string spec = readFloatConversion(format, pos);
-        if (spec.empty() || ++conversions > 1) return std::nullopt;
+        const std::string conversion = readFloatConversion(format, pos);
+        if (conversion.empty() || ++conversions > 1) return std::nullopt;
         // The conversion was built from checked characters only, so it is a safe format.
-        const int length = std::snprintf(nullptr, 0, spec.c_str(), value);
+        const int length = std::snprintf(nullptr, 0, conversion.c_str(), value);
         if (length < 0) return std::nullopt;
         std::string filled(static_cast<std::size_t>(length) + 1, '\0');
-        std::snprintf(filled.data(), filled.size(), spec.c_str(), value);
+        std::snprintf(filled.data(), filled.size(), conversion.c_str(), value);
         filled.resize(static_cast<std::size_t>(length));
         result += filled;
     }
