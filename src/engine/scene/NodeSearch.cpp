@@ -9,37 +9,34 @@ namespace engine {
 
 namespace {
 
-// The world-space bounding box of a node's content rectangle.
-Rect worldBounds(const Node& node) {
-    const Size& size = node.getContentSize();
-    const Vec2 corners[] = {node.convertToWorldSpace(Vec2(0, 0)), node.convertToWorldSpace(Vec2(size.width, 0)),
-                            node.convertToWorldSpace(Vec2(0, size.height)),
-                            node.convertToWorldSpace(Vec2(size.width, size.height))};
-    float left = corners[0].x, right = corners[0].x, bottom = corners[0].y, top = corners[0].y;
-    for (const Vec2& corner : corners) {
-        left = std::min(left, corner.x);
-        right = std::max(right, corner.x);
-        bottom = std::min(bottom, corner.y);
-        top = std::max(top, corner.y);
-    }
-    return Rect(left, bottom, right - left, top - bottom);
+// The clip in force below node: narrowed to its world box when it clips its children.
+std::optional<Rect> clipBelow(const Node& node, std::optional<Rect> clip) {
+    if (!node.isClippingEnabled()) return clip;
+    const Rect box = node.getWorldBoundingBox();
+    return clip ? clip->intersection(box) : box;
+}
+
+// Whether node is a shown node of that name: a candidate, and no clipping ancestor cuts its
+// centre away (visibility is checked on the way down).
+bool isShownMatch(const Node& node, std::string_view name, bool candidate, const std::optional<Rect>& clip) {
+    return candidate && node.getName() == name && (!clip || clip->containsPoint(worldCentreOf(node)));
 }
 
 // The reverse of the drawing order (children kept sorted by z): the children with z of 0 and
-// above from the last, then the node itself, then the children below it from the last. A node
-// whose centre a clipping ancestor cuts away is not shown.
+// above from the last, then the node itself, then the children below it from the last.
 Node* searchFromTop(Node* node, std::string_view name, bool candidate, std::optional<Rect> clip) {
-    if (node->isClippingEnabled()) clip = clip ? clip->intersection(worldBounds(*node)) : worldBounds(*node);
+    const std::optional<Rect> childClip = clipBelow(*node, clip);
     const auto& children = node->getChildren();
     auto it = children.rbegin();
+    const auto searchChild = [&](Node* child) -> Node* {
+        return child->isVisible() ? searchFromTop(child, name, true, childClip) : nullptr;
+    };
     for (; it != children.rend() && (*it)->getLocalZOrder() >= 0; ++it) {
-        if (!(*it)->isVisible()) continue;
-        if (Node* found = searchFromTop(*it, name, true, clip)) return found;
+        if (Node* found = searchChild(*it)) return found;
     }
-    if (candidate && node->getName() == name && (!clip || clip->containsPoint(worldCentreOf(*node)))) return node;
+    if (isShownMatch(*node, name, candidate, childClip)) return node;
     for (; it != children.rend(); ++it) {
-        if (!(*it)->isVisible()) continue;
-        if (Node* found = searchFromTop(*it, name, true, clip)) return found;
+        if (Node* found = searchChild(*it)) return found;
     }
     return nullptr;
 }
@@ -47,10 +44,8 @@ Node* searchFromTop(Node* node, std::string_view name, bool candidate, std::opti
 // Every shown node of that name, in any order, with the same rules as searchFromTop.
 void collectShown(Node* node, std::string_view name, bool candidate, std::optional<Rect> clip,
                   std::vector<Node*>& found) {
-    if (node->isClippingEnabled()) clip = clip ? clip->intersection(worldBounds(*node)) : worldBounds(*node);
-    if (candidate && node->getName() == name && (!clip || clip->containsPoint(worldCentreOf(*node)))) {
-        found.push_back(node);
-    }
+    clip = clipBelow(*node, clip);
+    if (isShownMatch(*node, name, candidate, clip)) found.push_back(node);
     for (Node* child : node->getChildren()) {
         if (child->isVisible()) collectShown(child, name, true, clip, found);
     }
