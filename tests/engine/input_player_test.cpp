@@ -67,16 +67,20 @@ TEST_F(InputPlayerTest, TapNodeHitsTheTopmostShownNodeOfThatName) {
     Node* clippedIn = box(clipper, "clipped", 0, 0, -1);
 
     EXPECT_EQ(engine::findTopShownNode(scene, "target"), over);
+    over->setVisible(false);
+    EXPECT_EQ(engine::findTopShownNode(scene, "target"), under) << "found once the one over it is hidden";
+    over->setVisible(true);
     EXPECT_EQ(engine::findTopShownNode(scene, "nested"), child);
     child->setVisible(false);
     EXPECT_EQ(engine::findTopShownNode(scene, "nested"), parent) << "the parent is drawn over its z -1 child";
     parent->setName("other");
     EXPECT_EQ(engine::findTopShownNode(scene, "nested"), below);
     EXPECT_EQ(engine::findTopShownNode(scene, "clipped"), clippedIn) << "the later one is cut away";
-    EXPECT_NE(clippedAway, clippedIn);
+    clipper->setClippingEnabled(false);
+    EXPECT_EQ(engine::findTopShownNode(scene, "clipped"), clippedAway) << "unclipped, the later one is on top";
+    clipper->setClippingEnabled(true);
     scene->setName("scene");
     EXPECT_EQ(engine::findTopShownNode(scene, "scene"), nullptr) << "the root is not a candidate";
-    EXPECT_NE(under, over);
 
     ASSERT_EQ(player.tapNode("target"), InputPlayer::TapNodeResult::Tapped);
     ASSERT_EQ(began.size(), 1u);
