@@ -35,6 +35,9 @@ void logError(const char* format, ...) HB_PRINTF_FORMAT(1, 2);
 // printf into a std::string.
 std::string formatString(const char* format, ...) HB_PRINTF_FORMAT(1, 2);
 
+// A text view's length as "%.*s" takes it (a view need not end in a zero).
+inline int printfLength(std::string_view text) { return static_cast<int>(text.size()); }
+
 }  // namespace engine
 
 // The game's debug trace of a function: "----- name()".

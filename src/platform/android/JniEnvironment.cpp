@@ -6,12 +6,12 @@ namespace platform::android {
 
 namespace {
 
+using engine::printfLength;
+
 JavaVM*& javaVM() {
     static JavaVM* vm = nullptr;
     return vm;
 }
-
-int len(std::string_view text) { return static_cast<int>(text.size()); }
 
 // Java's own UTF-8 coder: JNI's "modified UTF-8" differs for NUL and characters past U+FFFF.
 constexpr const char* kCharset = "UTF-8";
@@ -54,7 +54,7 @@ bool clearPendingException(JNIEnv* env, std::string_view what) {
         }
     }
     env->ExceptionClear();  // anything thrown while describing it
-    engine::logWarning("JNI: %.*s threw %s; cleared", len(what), what.data(), description.c_str());
+    engine::logWarning("JNI: %.*s threw %s; cleared", printfLength(what), what.data(), description.c_str());
     return true;
 }
 

@@ -7,11 +7,11 @@ namespace platform::android {
 
 namespace {
 
+using engine::printfLength;
+
 constexpr const char* kActivityClass = "app/hairball/AppActivity";
 constexpr const char* kPublisherClass = "jp/co/vorna/moskel/FenwaMainActivity";
 constexpr const char* kStringArgs4 = "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V";
-
-int len(std::string_view text) { return static_cast<int>(text.size()); }
 
 // Looks up the activity and its method, then runs call(env, activity, method). False when a
 // lookup failed or the call threw (each logged and cleared).
@@ -113,13 +113,15 @@ void JniHost::cancelAllLocalNotification() {
 
 void JniHost::callPublisher(std::string_view command) {
     JNIEnv* env = currentEnv();
-    const auto failed = [&] { engine::logWarning("Zev ------ C++ call java %.*s faild!", len(command), command.data()); };
+    const auto failed = [&] {
+        engine::logWarning("Zev ------ C++ call java %.*s faild!", printfLength(command), command.data());
+    };
     if (!env) return failed();
     LocalRef<jclass> publisher(env, env->FindClass(kPublisherClass));
     if (clearPendingException(env, kPublisherClass) || !publisher) return failed();
     const jmethodID call = env->GetStaticMethodID(publisher.get(), "ZevCallJava", "(Ljava/lang/String;)V");
     if (clearPendingException(env, "ZevCallJava lookup") || !call) return failed();
-    engine::logInfo("Zev ------ C++ call java %.*s", len(command), command.data());
+    engine::logInfo("Zev ------ C++ call java %.*s", printfLength(command), command.data());
     const LocalRef<jstring> jcommand = toJavaString(env, command);
     env->CallStaticVoidMethod(publisher.get(), call, jcommand.get());
     clearPendingException(env, "ZevCallJava");

@@ -15,14 +15,14 @@ namespace platform::desktop {
 
 namespace {
 
+using engine::printfLength;
+
 constexpr int kDialogZ = 100001;
 
 std::string inFolder(const std::string& folder, const char* name) {
     if (folder.empty()) return name;
     return folder.back() == '/' ? folder + name : folder + "/" + name;
 }
-
-int len(std::string_view text) { return static_cast<int>(text.size()); }
 
 }  // namespace
 
@@ -39,7 +39,7 @@ void DesktopHost::showYesNoDialog(std::string_view title, std::string_view messa
     engine::Director* director = engine::Director::getInstance();
     engine::Scene* scene = director ? director->getRunningScene() : nullptr;
     if (!scene) {
-        engine::logWarning("host: no screen for the yes/no dialog \"%.*s\"", len(title), title.data());
+        engine::logWarning("host: no screen for the yes/no dialog \"%.*s\"", printfLength(title), title.data());
         return;
     }
     if (dialog_) dialog_->removeFromParent();
@@ -54,13 +54,13 @@ void DesktopHost::showYesNoDialog(std::string_view title, std::string_view messa
 }
 
 void DesktopHost::sendScreen(std::string_view name) {
-    engine::logInfo("analytics screen %.*s", len(name), name.data());
+    engine::logInfo("analytics screen %.*s", printfLength(name), name.data());
     analytics_.append({{"screen", name}, {"time", engine::systemSeconds()}});
 }
 
 void DesktopHost::sendEvent(std::string_view category, std::string_view action, std::string_view label, int value) {
-    engine::logInfo("analytics event %.*s / %.*s / %.*s / %d", len(category), category.data(), len(action),
-                    action.data(), len(label), label.data(), value);
+    engine::logInfo("analytics event %.*s / %.*s / %.*s / %d", printfLength(category), category.data(),
+                    printfLength(action), action.data(), printfLength(label), label.data(), value);
     analytics_.append({{"category", category},
                        {"action", action},
                        {"label", label},
@@ -70,7 +70,7 @@ void DesktopHost::sendEvent(std::string_view category, std::string_view action, 
 
 void DesktopHost::launchSNS(std::string_view service, std::string_view text, std::string_view text2,
                             std::string_view text3) {
-    engine::logInfo("host: share on %.*s", len(service), service.data());
+    engine::logInfo("host: share on %.*s", printfLength(service), service.data());
     sharing_.append({{"service", service},
                      {"text", text},
                      {"text2", text2},
@@ -79,7 +79,7 @@ void DesktopHost::launchSNS(std::string_view service, std::string_view text, std
 }
 
 void DesktopHost::sendLocalNotification(int id, int delaySeconds, std::string_view title, std::string_view message) {
-    engine::logInfo("host: notification %d in %d s: %.*s", id, delaySeconds, len(message), message.data());
+    engine::logInfo("host: notification %d in %d s: %.*s", id, delaySeconds, printfLength(message), message.data());
     std::vector<nlohmann::json> scheduled = notifications_.read();
     // As on a phone, a notification replaces a pending one of the same id.
     std::erase_if(scheduled, [id](const nlohmann::json& n) { return n.value("id", -1) == id; });

@@ -14,11 +14,11 @@ namespace platform::desktop {
 
 namespace {
 
+using engine::printfLength;
+
 constexpr int kQuitAnswer = 50;
 constexpr int kAdCardZ = 100000;
 constexpr const char* kQuitTimer = "publisher-quit";
-
-int len(std::string_view text) { return static_cast<int>(text.size()); }
 
 }  // namespace
 
@@ -40,7 +40,7 @@ std::optional<int> PublisherSimulator::adAnswer(std::string_view command) {
 }
 
 void PublisherSimulator::handle(std::string_view command) {
-    engine::logInfo("Zev ------ C++ call java %.*s", len(command), command.data());
+    engine::logInfo("Zev ------ C++ call java %.*s", printfLength(command), command.data());
     engine::Director* director = engine::Director::getInstance();
     if (command == "Start") return;
     if (command == "Tap1" || command == "Tap2") {
@@ -56,13 +56,15 @@ void PublisherSimulator::handle(std::string_view command) {
     }
     const std::optional<int> answer = adAnswer(command);
     if (!answer) {
-        engine::logWarning("publisher: unknown command \"%.*s\" is not answered", len(command), command.data());
+        engine::logWarning("publisher: unknown command \"%.*s\" is not answered", printfLength(command),
+                           command.data());
         return;
     }
     engine::Scene* scene = director ? director->getRunningScene() : nullptr;
     AdCard* card = scene ? AdCard::create(std::string(command), [code = *answer] { ZevCallC(code); }) : nullptr;
     if (!card) {
-        engine::logWarning("publisher: no screen for the ad of %.*s; answered at once", len(command), command.data());
+        engine::logWarning("publisher: no screen for the ad of %.*s; answered at once", printfLength(command),
+                           command.data());
         return ZevCallC(*answer);
     }
     scene->addChild(card, kAdCardZ);
