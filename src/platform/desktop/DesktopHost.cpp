@@ -24,6 +24,13 @@ std::string inFolder(const std::string& folder, const char* name) {
     return folder.back() == '/' ? folder + name : folder + "/" + name;
 }
 
+// The scheduled notifications of the file but the one of that id.
+std::vector<nlohmann::json> scheduledWithout(const JsonLinesFile& file, int id) {
+    std::vector<nlohmann::json> scheduled = file.read();
+    std::erase_if(scheduled, [id](const nlohmann::json& n) { return n.value("id", -1) == id; });
+    return scheduled;
+}
+
 }  // namespace
 
 DesktopHost::DesktopHost(const std::string& folder, std::string version)
@@ -80,9 +87,8 @@ void DesktopHost::launchSNS(std::string_view service, std::string_view text, std
 
 void DesktopHost::sendLocalNotification(int id, int delaySeconds, std::string_view title, std::string_view message) {
     engine::logInfo("host: notification %d in %d s: %.*s", id, delaySeconds, printfLength(message), message.data());
-    std::vector<nlohmann::json> scheduled = notifications_.read();
     // As on a phone, a notification replaces a pending one of the same id.
-    std::erase_if(scheduled, [id](const nlohmann::json& n) { return n.value("id", -1) == id; });
+    std::vector<nlohmann::json> scheduled = scheduledWithout(notifications_, id);
     scheduled.push_back({{"id", id},
                          {"due", engine::systemSeconds() + delaySeconds},
                          {"title", title},
@@ -90,11 +96,7 @@ void DesktopHost::sendLocalNotification(int id, int delaySeconds, std::string_vi
     notifications_.rewrite(scheduled);
 }
 
-void DesktopHost::cancelLocalNotification(int id) {
-    std::vector<nlohmann::json> scheduled = notifications_.read();
-    std::erase_if(scheduled, [id](const nlohmann::json& n) { return n.value("id", -1) == id; });
-    notifications_.rewrite(scheduled);
-}
+void DesktopHost::cancelLocalNotification(int id) { notifications_.rewrite(scheduledWithout(notifications_, id)); }
 
 void DesktopHost::cancelAllLocalNotification() { notifications_.rewrite({}); }
 
