@@ -1,5 +1,4 @@
 #include "engine/storage/SqliteKeyValueStore.h"
-#include "engine/headless/LogCapture.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -10,8 +9,8 @@
 #include <filesystem>
 #include <limits>
 
+#include "engine/headless/LogCapture.h"
 #include "storage/support/StoreTestSupport.h"
-#include "testsupport/TestWorld.h"
 
 namespace {
 
@@ -77,9 +76,7 @@ TEST_F(SqliteStoreTest, EveryTypeSurvivesReopeningExactly) {
 
 TEST_F(SqliteStoreTest, MissingKeysGiveTheDefaultSilently) {
     auto store = openOrFail(path);
-    testsupport::TestWorld world;
-    engine::headless::LogCapture& log = world.log();
-    log.clear();  // what this test logs from here on
+    engine::headless::LogCapture log;
     EXPECT_EQ(store->getInteger("none", -7), -7);
     EXPECT_TRUE(store->getBool("none", true));
     EXPECT_EQ(store->getFloat("none", 2.5f), 2.5f);
@@ -97,9 +94,7 @@ TEST_F(SqliteStoreTest, ReadingAnotherTypeGivesTheDefaultWithAWarning) {
     store->setText("t", "12");
     store->setBinary("b", {1});
     store->setBool("flag", true);
-    testsupport::TestWorld world;
-    engine::headless::LogCapture& log = world.log();
-    log.clear();  // what this test logs from here on
+    engine::headless::LogCapture log;
     EXPECT_FALSE(store->getBool("n", false)) << "an integer is not read as a bool";
     EXPECT_EQ(store->getInteger("t", 5), 5) << "text is not converted to a number";
     EXPECT_EQ(store->getText("b", "x"), "x");
@@ -162,9 +157,7 @@ TEST_F(SqliteStoreTest, AFailedWriteRollsTheWholeBatchBack) {
            "CREATE TRIGGER refuse BEFORE INSERT ON kv WHEN NEW.key = 'poison' "
            "BEGIN SELECT RAISE(ABORT, 'refused'); END;");
     auto store = openOrFail(path);
-    testsupport::TestWorld world;
-    engine::headless::LogCapture& log = world.log();
-    log.clear();  // what this test logs from here on
+    engine::headless::LogCapture log;
     {
         engine::KeyValueBatch batch(*store);
         store->setInteger("a", 2);
@@ -191,9 +184,7 @@ TEST_F(SqliteStoreTest, ABatchThatCannotTakeTheWriteLockFailsWithoutWriting) {
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
-    testsupport::TestWorld world;
-    engine::headless::LogCapture& log = world.log();
-    log.clear();  // what this test logs from here on
+    engine::headless::LogCapture log;
     store->beginBatch();
     store->setInteger("a", 2);
     EXPECT_FALSE(store->commitBatch());
@@ -260,9 +251,7 @@ TEST_F(SqliteStoreTest, ADamagedFileIsMovedAsideAndANewStoreStarted) {
     const std::string garbage(5000, '\x5a');
     testsupport::writeFile(path, garbage);
     testsupport::writeFile(path + "-wal", "stale log");
-    testsupport::TestWorld world;
-    engine::headless::LogCapture& log = world.log();
-    log.clear();  // what this test logs from here on
+    engine::headless::LogCapture log;
     auto store = engine::openPersistentStore(path);
     ASSERT_TRUE(store);
     EXPECT_TRUE(store->keys().empty());
@@ -288,9 +277,7 @@ TEST_F(SqliteStoreTest, AGoodStoreIsOpenedAsIs) {
 }
 
 TEST_F(SqliteStoreTest, NoStoreWhereNoFileCanBeCreated) {
-    testsupport::TestWorld world;
-    engine::headless::LogCapture& log = world.log();
-    log.clear();  // what this test logs from here on
+    engine::headless::LogCapture log;
     EXPECT_FALSE(engine::openPersistentStore(dir.file("missing-folder/store.sqlite")));
     EXPECT_FALSE(engine::openPersistentStore(dir.path().string())) << "a folder is not a store";
     EXPECT_TRUE(std::filesystem::is_directory(dir.path())) << "a folder is never moved aside";
