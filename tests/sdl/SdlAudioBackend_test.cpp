@@ -134,9 +134,7 @@ TEST_F(SdlAudioBackendTest, UnloadingASoundStopsItsChannels) {
 }
 
 TEST_F(SdlAudioBackendTest, HeadlessPlaysAreLoggedAndMissingSoundsReportedOnce) {
-    testsupport::TestWorld world;
-    engine::headless::LogCapture& log = world.log();
-    log.clear();  // what this test logs from here on
+    engine::headless::LogCapture log;
     audio_->playEffect(tone_, false, 1.0f);
     audio_->playMusic(tone_, true);
     EXPECT_TRUE(log.contains("audio: effect \"" + tone_ + "\""));

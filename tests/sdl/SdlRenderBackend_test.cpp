@@ -5,11 +5,10 @@
 #include <cmath>
 #include <memory>
 
-#include "engine/sdl/SdlRenderBackend.h"
 #include "engine/headless/LogCapture.h"
+#include "engine/sdl/SdlRenderBackend.h"
 #include "engine/sdl/SdlRuntime.h"
 #include "support/SdlTestSupport.h"
-#include "testsupport/TestWorld.h"
 
 namespace {
 
@@ -160,9 +159,7 @@ TEST_F(SdlRenderBackendTest, ImagesAreLoadedOnceAndReleasedOnRequest) {
 }
 
 TEST_F(SdlRenderBackendTest, BadImagesAndTexturesAreLoggedNotFatal) {
-    testsupport::TestWorld world;
-    engine::headless::LogCapture& log = world.log();
-    log.clear();  // what this test logs from here on
+    engine::headless::LogCapture log;
     const std::string garbage = dir_.file("garbage.png");
     {
         std::FILE* f = std::fopen(garbage.c_str(), "wb");
@@ -183,9 +180,7 @@ TEST_F(SdlRenderBackendTest, BadImagesAndTexturesAreLoggedNotFatal) {
 }
 
 TEST_F(SdlRenderBackendTest, CaptureToAnUnwritablePlaceFails) {
-    testsupport::TestWorld world;
-    engine::headless::LogCapture& log = world.log();
-    log.clear();  // what this test logs from here on
+    engine::headless::LogCapture log;
     renderer_->beginFrame();
     renderer_->endFrame();
     EXPECT_FALSE(renderer_->captureScreen(dir_.file("no/such/folder/shot.png")));
@@ -226,9 +221,7 @@ TEST_F(SdlRenderBackendTest, TextIsMeasuredAndDrawnWithTheRealFont) {
 }
 
 TEST_F(SdlRenderBackendTest, TextFallsBackToTheSystemFont) {
-    testsupport::TestWorld world;
-    engine::headless::LogCapture& log = world.log();
-    log.clear();  // what this test logs from here on
+    engine::headless::LogCapture log;
     const engine::TextRun missingFont{dir_.file("none.ttf"), 24, "猫"};
     const engine::TextRun systemRun{"", 24, "猫"};
     EXPECT_TRUE(renderer_->renderText(missingFont));
