@@ -1,6 +1,5 @@
 #include "engine/headless/Driver.h"
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "engine/base/Log.h"
