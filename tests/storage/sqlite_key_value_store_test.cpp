@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <limits>
 
-#include "storage/support/StoreTestSupport.h"
+#include "testsupport/Files.h"
 #include "testsupport/TestWorld.h"
 
 namespace {
