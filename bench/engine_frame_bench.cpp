@@ -13,8 +13,9 @@
 //                            and the boost effect.
 //   BM_GameSceneTap:         a tap on the cat: touch down, a frame, up (the hairballs come out in
 //                            the touch's own dispatch), a frame.
-//   BM_GameSceneResumeFrame: the return after three hours, 200 hairballs sliding in; max_frame_ms
-//                            is the longest frame of the return (goal: under 2 ms).
+//   BM_GameSceneResumeFrame: the return after three hours, 200 hairballs sliding in: the time is
+//                            that of the return's 660 frames, max_frame_ms the longest of them
+//                            (goal: under 2 ms).
 
 #include <benchmark/benchmark.h>
 
@@ -36,6 +37,7 @@
 #include "engine/ui/Text.h"
 
 #include "engine/files/TemporaryFolder.h"
+#include "model/GameData.h"
 #include "scene/GameImplLayer.h"
 #include "scene/GameLayer.h"
 #include "scene/MainRoomLayer.h"
@@ -190,18 +192,29 @@ void BM_GameSceneFrame(benchmark::State& state) {
 }
 
 void BM_GameSceneTap(benchmark::State& state) {
-    auto game = std::make_unique<GameRoom>(100);
+    // A player past the first-play tutorial, whose popup would take every tap after the 15th.
+    const auto makeRoom = [] {
+        auto room = std::make_unique<GameRoom>(100);
+        getGameData().tutorialStep = 5;
+        return room;
+    };
+    auto game = makeRoom();
     int taps = 0;
     for (auto _ : state) {
+        const int before = game->room->getActiveHairballCount();
         game->driver.touchDown(game->cat());
         game->driver.step();
         game->driver.touchUp(game->cat());
         game->driver.step();
+        if (game->room->getActiveHairballCount() <= before) {
+            state.SkipWithError("a tap on the cat threw no hairball");
+            break;
+        }
         if (++taps % 25 == 0) {
             // A fresh room before the pool fills up, so every tap throws hairballs.
             state.PauseTiming();
             game.reset();
-            game = std::make_unique<GameRoom>(100);
+            game = makeRoom();
             state.ResumeTiming();
         }
     }
@@ -210,19 +223,24 @@ void BM_GameSceneTap(benchmark::State& state) {
 void BM_GameSceneResumeFrame(benchmark::State& state) {
     double longest = 0;
     for (auto _ : state) {
+        // The room's set-up starts the resume batch (200 hairballs over 10 s) and is not timed.
         state.PauseTiming();
-        {
-            GameRoom game(0, 10800.0);
-            // The resume batch was started by the room's set-up: 200 hairballs over 10 s.
-            for (int frame = 0; frame < 660; ++frame) {
-                const auto start = std::chrono::steady_clock::now();
-                game.driver.step();
-                const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-                longest = std::max(longest, took.count());
-            }
-            benchmark::DoNotOptimize(game.room->getActiveHairballCount());
-        }
+        auto game = std::make_unique<GameRoom>(0, 10800.0);
         state.ResumeTiming();
+        for (int frame = 0; frame < 660; ++frame) {
+            const auto start = std::chrono::steady_clock::now();
+            game->driver.step();
+            const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+            longest = std::max(longest, took.count());
+        }
+        state.PauseTiming();
+        const int arrived = game->room->getActiveHairballCount();
+        game.reset();
+        state.ResumeTiming();
+        if (arrived == 0) {
+            state.SkipWithError("no hairball came in on the return");
+            break;
+        }
     }
     state.counters["max_frame_ms"] = longest * 1000.0;
 }

@@ -54,7 +54,10 @@ void BM_StartWithMillionDigitAmount(benchmark::State& state) {
         getGameData() = GameData();
         state.ResumeTiming();
         initGameData();
-        if (!getGameData().hairball.isZero()) state.SkipWithError("the amount was not rejected");
+        if (!getGameData().hairball.isZero() || !engine::keyValueStore().contains("PASD.bad")) {
+            state.SkipWithError("the amount was not rejected and kept");
+            break;
+        }
     }
     engine::setKeyValueStore(nullptr);
 }

@@ -49,7 +49,7 @@ void BM_SaveBlobsInBareSqliteTransaction(benchmark::State& state) {
     fillRecord();
     const char* keys[] = {"PASD", "PASDV2", "PASDV3"};
     for (auto _ : state) {
-        const engine::Bytes blobs[] = {savecodec::encodeV1(readGameData()), savecodec::encodeV2(getGameData()),
+        const engine::Bytes blobs[] = {savecodec::encodeV1(readGameData()), savecodec::encodeV2(readGameData()),
                                        savecodec::encodeV3(readGameData())};
         exec(db, "BEGIN IMMEDIATE");
         for (int i = 0; i < 3; ++i) {

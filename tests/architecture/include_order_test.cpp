@@ -3,12 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "support/IncludeRules.h"
+#include "testsupport/Files.h"
 
 namespace {
 
@@ -16,15 +15,8 @@ using architecture::LayerTable;
 using architecture::SourceFile;
 using architecture::Violation;
 
-std::string readText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 const LayerTable& documentedLayers() {
-    static const LayerTable table = architecture::parseLayerTable(readText(HB_SOURCE_DIR "/docs/architecture.md"));
+    static const LayerTable table = architecture::parseLayerTable(testsupport::readFile(HB_SOURCE_DIR "/docs/architecture.md"));
     return table;
 }
 

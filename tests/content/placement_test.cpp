@@ -4,23 +4,19 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <map>
 #include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "model/GameData.h"
+#include "testsupport/Files.h"
 
 namespace content_test {
 namespace {
 
 std::string generatorSource() {
-    std::ifstream in(HB_SOURCE_DIR "/tools/content/layouts.py");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return testsupport::readFile(HB_SOURCE_DIR "/tools/content/layouts.py");
 }
 
 // The text of a Python literal assigned at the start of a line: from `NAME = ` to its closing bracket.

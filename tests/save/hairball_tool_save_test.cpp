@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
-#include "storage/support/StoreTestSupport.h"
+#include "testsupport/Files.h"
 
 namespace {
 

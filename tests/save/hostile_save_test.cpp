@@ -12,11 +12,14 @@
 #include <string>
 
 #include "app/KeyValueDefaults.h"
+#include "engine/files/TemporaryFolder.h"
 #include "engine/headless/LogCapture.h"
+#include "engine/storage/SqliteKeyValueStore.h"
 #include "model/SaveData.h"
 #include "model/SaveDataCodec.h"
 #include "model/savedata_generated.h"
 #include "save/support/SaveTestSupport.h"
+#include "testsupport/StoreFaults.h"
 
 namespace {
 
@@ -271,69 +274,18 @@ TEST_F(HostileSaveTest, EachCraftedSaveLoadsSoundlyAndWhatDidNotLoadAsItWasIsKep
     }
 }
 
-// Passes everything to a store in memory, but can refuse to commit: a refused batch leaves the
-// kept values exactly as they were, as a full disk does.
-class RefusingStore final : public engine::KeyValueStore {
-public:
-    bool refusing = false;
-
-    std::int64_t getInteger(const std::string& k, std::int64_t f) const override { return view().getInteger(k, f); }
-    bool getBool(const std::string& k, bool f) const override { return view().getBool(k, f); }
-    float getFloat(const std::string& k, float f) const override { return view().getFloat(k, f); }
-    double getDouble(const std::string& k, double f) const override { return view().getDouble(k, f); }
-    std::string getText(const std::string& k, const std::string& f) const override { return view().getText(k, f); }
-    Bytes getBinary(const std::string& k, const Bytes& f) const override { return view().getBinary(k, f); }
-
-    void setInteger(const std::string& k, std::int64_t v) override { write([&](auto& s) { s.setInteger(k, v); }); }
-    void setBool(const std::string& k, bool v) override { write([&](auto& s) { s.setBool(k, v); }); }
-    void setFloat(const std::string& k, float v) override { write([&](auto& s) { s.setFloat(k, v); }); }
-    void setDouble(const std::string& k, double v) override { write([&](auto& s) { s.setDouble(k, v); }); }
-    void setText(const std::string& k, const std::string& v) override { write([&](auto& s) { s.setText(k, v); }); }
-    void setBinary(const std::string& k, const Bytes& v) override { write([&](auto& s) { s.setBinary(k, v); }); }
-
-    bool contains(const std::string& k) const override { return view().contains(k); }
-    std::optional<engine::ValueType> typeOf(const std::string& k) const override { return view().typeOf(k); }
-    void remove(const std::string& k) override { write([&](auto& s) { s.remove(k); }); }
-    std::vector<std::string> keys() const override { return view().keys(); }
-
-    void beginBatch() override {
-        if (depth_++ == 0) open_ = kept_;
-    }
-    bool commitBatch() override {
-        if (--depth_ > 0) return true;
-        const bool committed = !refusing;
-        if (committed) kept_ = *open_;
-        open_.reset();
-        return committed;
-    }
-
-private:
-    const engine::KeyValueStore& view() const { return open_ ? *open_ : kept_; }
-    template <typename Write>
-    void write(Write change) {
-        if (open_) {
-            change(*open_);
-        } else if (!refusing) {
-            change(kept_);
-        }
-    }
-
-    engine::MemoryKeyValueStore kept_;
-    std::optional<engine::MemoryKeyValueStore> open_;
-    int depth_ = 0;
-};
-
 TEST_F(HostileSaveTest, ADamagedSaveIsNeverReplacedBeforeItsCopyIsCommitted) {
-    auto owned = std::make_unique<RefusingStore>();
-    RefusingStore& refusing = *owned;
-    engine::setKeyValueStore(std::move(owned));
+    engine::TemporaryFolder dir{"hb-store"};
+    const std::string path = dir.file("store.sqlite");
+    engine::setKeyValueStore(engine::SqliteKeyValueStore::open(path));
     start();
     getGameData().hairball = BigInt(500);
     ASSERT_TRUE(saveGameData());
     const Bytes damaged(120, 0xd5);
     store().setBinary("PASD", damaged);
 
-    refusing.refusing = true;
+    // A full disk: no batch commits, and a refused batch leaves the kept values as they were.
+    ASSERT_TRUE(testsupport::refuseAllWrites(path));
     {
         engine::headless::LogCapture& log = world.log();
         log.clear();  // what is logged from here on
@@ -350,7 +302,7 @@ TEST_F(HostileSaveTest, ADamagedSaveIsNeverReplacedBeforeItsCopyIsCommitted) {
     EXPECT_FALSE(saveGameDataV1()) << "nor may one generation overwrite the damaged save alone";
 
     // Once the store takes commits again, the copy lands with the save that replaces it.
-    refusing.refusing = false;
+    ASSERT_TRUE(testsupport::allowWrites(path));
     {
         engine::headless::LogCapture& log = world.log();
         log.clear();  // what is logged from here on

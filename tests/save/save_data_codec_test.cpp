@@ -12,7 +12,7 @@
 #include "model/savedata_v2_generated.h"
 #include "model/savedata_v3_generated.h"
 #include "save/support/SaveTestSupport.h"
-#include "storage/support/StoreTestSupport.h"
+#include "testsupport/Files.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "model/ValueTables.h"
 #include "model/savedata_generated.h"
 #include "save/support/SaveTestSupport.h"
-#include "storage/support/StoreTestSupport.h"
+#include "testsupport/Files.h"
 #include "testsupport/StoreFaults.h"
 
 #include <nlohmann/json.hpp>

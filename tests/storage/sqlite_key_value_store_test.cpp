@@ -10,7 +10,7 @@
 #include <limits>
 
 #include "engine/headless/LogCapture.h"
-#include "storage/support/StoreTestSupport.h"
+#include "testsupport/Files.h"
 
 namespace {
 

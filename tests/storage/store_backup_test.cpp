@@ -11,7 +11,7 @@
 
 #include "engine/headless/LogCapture.h"
 #include "engine/storage/SqliteKeyValueStore.h"
-#include "storage/support/StoreTestSupport.h"
+#include "testsupport/Files.h"
 
 namespace {
 

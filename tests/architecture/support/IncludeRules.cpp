@@ -1,9 +1,10 @@
 #include "support/IncludeRules.h"
 
 #include <filesystem>
-#include <fstream>
 #include <regex>
 #include <sstream>
+
+#include "testsupport/Files.h"
 
 namespace architecture {
 
@@ -177,10 +178,7 @@ std::vector<SourceFile> readSourceTree(const std::string& root) {
     for (const auto& entry : fs::recursive_directory_iterator(root)) {
         const std::string extension = entry.path().extension().string();
         if (!entry.is_regular_file() || (extension != ".h" && extension != ".cpp")) continue;
-        std::ifstream in(entry.path(), std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        files.push_back({fs::relative(entry.path(), root).generic_string(), text.str()});
+        files.push_back({fs::relative(entry.path(), root).generic_string(), testsupport::readFile(entry.path().string())});
     }
     return files;
 }

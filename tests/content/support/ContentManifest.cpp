@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
+
+#include "testsupport/Files.h"
 
 namespace content_test {
 namespace {
@@ -69,14 +69,12 @@ std::vector<std::pair<std::string, std::string>> expandPair(const std::string& k
 const nlohmann::json& manifest() {
     static const nlohmann::json parsed = [] {
         const std::string path = std::string(HB_SOURCE_DIR) + "/tools/content/manifest.json";
-        std::ifstream in(path);
-        if (!in) {
+        const std::string text = testsupport::readFile(path);
+        if (text.empty()) {
             ADD_FAILURE() << "cannot read " << path;
             return nlohmann::json::object();
         }
-        std::stringstream text;
-        text << in.rdbuf();
-        nlohmann::json j = nlohmann::json::parse(text.str(), nullptr, false);
+        nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
         if (j.is_discarded()) {
             ADD_FAILURE() << path << " is not valid JSON";
             return nlohmann::json::object();

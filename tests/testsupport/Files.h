@@ -1,7 +1,8 @@
 #pragma once
-// File helpers shared by the store and save suites.
+// Whole files read and written in one call, and the temporary folder they usually live in.
 
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <string_view>
 
