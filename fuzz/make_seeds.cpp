@@ -9,7 +9,6 @@
 #include <string>
 
 #include "PlayScript.h"
-#include "app/Common.h"
 #include "app/desktop/DemoScript.h"
 #include "engine/base/Log.h"
 #include "engine/base/TimeAndChance.h"
@@ -69,9 +68,8 @@ void playFarIntoTheGame() {
 void writeSaves(const fs::path& out, const std::string& name) {
     const engine::KeyValueStore& store = engine::keyValueStore();
     const char* targets[] = {"save_v1", "save_v2", "save_v3"};
-    const char* keys[] = {Common::getKeySaveData(), Common::getKeySaveDataV2(), Common::getKeySaveDataV3()};
-    for (int g = 0; g < 3; ++g) {
-        const engine::Bytes bytes = store.getBinary(keys[g], {});
+    for (std::size_t g = 0; g < getSaveDataKeys().size(); ++g) {
+        const engine::Bytes bytes = store.getBinary(getSaveDataKeys()[g], {});
         writeSeed(out / targets[g], name, std::string(bytes.begin(), bytes.end()));
     }
 }

@@ -45,6 +45,12 @@ void startOver(void (*reset)(), bool (*save)()) {
 
 }  // namespace
 
+const std::array<const char*, 3>& getSaveDataKeys() {
+    static const std::array<const char*, 3> keys{Common::getKeySaveData(), Common::getKeySaveDataV2(),
+                                                 Common::getKeySaveDataV3()};
+    return keys;
+}
+
 bool saveGameDataV1() {
     HB_TRACE_FUNCTION();
     return writeBlob(Common::getKeySaveData(), savecodec::encodeV1(readGameData()));

@@ -9,6 +9,11 @@
 // refuses that commit, the damaged value is not overwritten at all.
 // All functions work on getGameData() and engine::keyValueStore().
 
+#include <array>
+
+// The store keys of the generations, first to third: "PASD", "PASDV2", "PASDV3".
+const std::array<const char*, 3>& getSaveDataKeys();
+
 // Start-up: builds the value tables, loads each generation or resets and saves it, counts first-
 // generation resets under "resetSaveCount" (an analytics event from the second one on), and
 // recomputes every level value. Its writes go to the store as one batch.

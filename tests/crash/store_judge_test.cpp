@@ -42,7 +42,7 @@ protected:
             for (std::size_t at = 0; at + 1 < hex.size(); at += 2) {
                 bytes.push_back(std::uint8_t(std::stoi(hex.substr(at, 2), nullptr, 16)));
             }
-            store->setBinary(crashtest::generationKeys()[i], bytes);
+            store->setBinary(getSaveDataKeys()[i], bytes);
         }
     }
 

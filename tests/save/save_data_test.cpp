@@ -104,6 +104,11 @@ TEST_F(SaveDataTest, SavingIsOneBatchOfAllThreeGenerations) {
     EXPECT_EQ(loaded.hairball, BigInt(5));
 }
 
+TEST_F(SaveDataTest, TheGenerationsKeysComeInTheirOrder) {
+    const std::array<std::string, 3> expected{"PASD", "PASDV2", "PASDV3"};
+    for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(getSaveDataKeys()[i], expected[i]) << i;
+}
+
 TEST_F(SaveDataTest, ASaveTheStoreRefusesKeepsThePreviousSaveWhole) {
     engine::TemporaryFolder dir{"hb-store"};
     const std::string path = dir.file("store.sqlite");

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "app/Common.h"
+#include "model/SaveData.h"
 
 namespace crashtest {
 
@@ -29,12 +29,6 @@ bool endsWith(std::string_view text, std::string_view tail) {
 
 }  // namespace
 
-const std::array<const char*, 3>& generationKeys() {
-    static const std::array<const char*, 3> keys{Common::getKeySaveData(), Common::getKeySaveDataV2(),
-                                                 Common::getKeySaveDataV3()};
-    return keys;
-}
-
 bool isSaveStart(std::string_view line) {
     return endsWith(line, "----- initGameData()") || endsWith(line, "----- saveGameData()");
 }
@@ -50,8 +44,8 @@ std::optional<SaveSet> readSaveDump(const std::string& path) {
     const nlohmann::json dump = nlohmann::json::parse(in, nullptr, false);
     if (!dump.is_object()) return std::nullopt;
     SaveSet set;
-    for (std::size_t i = 0; i < generationKeys().size(); ++i) {
-        const auto entry = dump.find(generationKeys()[i]);
+    for (std::size_t i = 0; i < getSaveDataKeys().size(); ++i) {
+        const auto entry = dump.find(getSaveDataKeys()[i]);
         if (entry == dump.end()) return std::nullopt;
         if (entry->is_string() && !entry->get<std::string>().empty()) set.generations[i] = entry->get<std::string>();
     }

@@ -16,17 +16,15 @@
 
 namespace crashtest {
 
-// The three generations ("PASD", "PASDV2", "PASDV3") as hex text; nullopt where one is missing or
-// empty (the launch gives the first two an empty default before anything is saved).
+// The three generations in the order of getSaveDataKeys() (model/SaveData.h) as hex text; nullopt
+// where one is missing or empty (the launch gives the first two an empty default before anything
+// is saved).
 struct SaveSet {
     std::array<std::optional<std::string>, 3> generations;
 
     bool empty() const { return !generations[0] && !generations[1] && !generations[2]; }
     bool operator==(const SaveSet& other) const { return generations == other.generations; }
 };
-
-// The generation keys in SaveSet order.
-const std::array<const char*, 3>& generationKeys();
 
 // True when a log line is the trace of a save beginning.
 bool isSaveStart(std::string_view line);

@@ -40,9 +40,9 @@ std::string integrityOf(const std::string& path) {
 // The first generation that is missing or does not load, or nullptr when all load.
 const char* firstUnloadable(const SaveSet& set) {
     bool (*const loaders[])() = {loadGameDataV1, loadGameDataV2, loadGameDataV3};
-    for (std::size_t i = 0; i < generationKeys().size(); ++i) {
+    for (std::size_t i = 0; i < getSaveDataKeys().size(); ++i) {
         getGameData() = GameData();
-        if (!set.generations[i] || !loaders[i]()) return generationKeys()[i];
+        if (!set.generations[i] || !loaders[i]()) return getSaveDataKeys()[i];
     }
     return nullptr;
 }
@@ -53,8 +53,8 @@ Verdict verdict(Outcome outcome, std::string reason) { return {outcome, false, s
 
 SaveSet savesInStore(const engine::KeyValueStore& store) {
     SaveSet set;
-    for (std::size_t i = 0; i < generationKeys().size(); ++i) {
-        const char* key = generationKeys()[i];
+    for (std::size_t i = 0; i < getSaveDataKeys().size(); ++i) {
+        const char* key = getSaveDataKeys()[i];
         if (store.typeOf(key) != engine::ValueType::Binary) continue;
         const engine::Bytes bytes = store.getBinary(key, {});
         if (!bytes.empty()) set.generations[i] = engine::hexText(bytes);
@@ -105,12 +105,12 @@ Verdict judgeStore(const std::string& storePath, const SaveHistory& history, int
                                           " was completed");
     }
     std::string parts;
-    for (std::size_t i = 0; i < generationKeys().size(); ++i) {
+    for (std::size_t i = 0; i < getSaveDataKeys().size(); ++i) {
         int found = -1;
         for (int n = 0; n <= history.saveCount(); ++n) {
             if (history.after(n)->generations[i] == set.generations[i]) found = n;
         }
-        parts += std::string(i ? ", " : "") + generationKeys()[i] + (found < 0 ? " of no save" : " of save " + std::to_string(found));
+        parts += std::string(i ? ", " : "") + getSaveDataKeys()[i] + (found < 0 ? " of no save" : " of save " + std::to_string(found));
     }
     return verdict(Outcome::Torn, "the save data is of no single save (" + parts + ")");
 }

@@ -26,7 +26,7 @@ std::vector<std::string> wordsOf(std::string_view line) {
         const std::string_view word = line.substr(at, end - at);
         const bool ordinal = word.size() > 1 && word.find_first_not_of("0123456789", 1) == std::string_view::npos;
         if (word[0] == '#' && !ordinal) break;
-        words.emplace_back(line.substr(at, end - at));
+        words.emplace_back(word);
         at = end;
     }
     return words;
@@ -37,6 +37,16 @@ bool number(const std::string& word, double& out) {
     char* end = nullptr;
     out = std::strtod(word.c_str(), &end);
     return end == word.c_str() + word.size() && std::isfinite(out);
+}
+
+// A number with nothing after the point ("3" or "3.0"), from low to high.
+bool wholeNumber(const std::string& word, long long low, long long high, long long& out) {
+    double value = 0;
+    if (!number(word, value) || value < double(low) || value > double(high) || value != std::floor(value)) {
+        return false;
+    }
+    out = static_cast<long long>(value);
+    return true;
 }
 
 struct Grammar {
@@ -84,8 +94,8 @@ std::string readTapNodeOptions(const std::vector<std::string>& words, ScriptComm
         if (word == "if-shown" && !command.ifShown) {
             command.ifShown = true;
         } else if (word.size() > 1 && word[0] == '#' && command.ordinal == 0) {
-            double n = 0;
-            if (!number(word.substr(1), n) || n < 1 || n > 1e6 || n != std::floor(n)) {
+            long long n = 0;
+            if (!wholeNumber(word.substr(1), 1, 1'000'000, n)) {
                 return "expected \"#N\" with N a whole number from 1, got \"" + word + "\"";
             }
             command.ordinal = int(n);
@@ -171,11 +181,9 @@ std::string readCommand(const std::vector<std::string>& words, ScriptCommand& co
         if (grammar->kind == ScriptCommandKind::ExpectState) {
             command.value = words[3];
         } else {
-            double n = 0;
-            if (!number(words[3], n) || n < 0 || n > 1e9 || n != std::floor(n)) {
+            if (!wholeNumber(words[3], 0, 1'000'000'000, command.count)) {
                 return "expected a count (a whole number from 0), got \"" + words[3] + "\"";
             }
-            command.count = static_cast<long long>(n);
         }
         break;
     case ScriptCommandKind::Screenshot:
@@ -190,12 +198,14 @@ std::string readCommand(const std::vector<std::string>& words, ScriptCommand& co
         }
         command.visible = words[2] == "visible";
         break;
-    case ScriptCommandKind::Publisher:
-        if (!numbers(1, 1) || values[0] != std::trunc(values[0]) || std::fabs(values[0]) > 2147483647.0) {
+    case ScriptCommandKind::Publisher: {
+        long long code = 0;
+        if (!wholeNumber(words[1], -2147483647, 2147483647, code)) {
             return "expected \"" + usage + "\" with a whole number";
         }
-        command.code = int(values[0]);
+        command.code = int(code);
         break;
+    }
     case ScriptCommandKind::Background:
     case ScriptCommandKind::Foreground:
     case ScriptCommandKind::DescribeRoom:

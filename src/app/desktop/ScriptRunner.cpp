@@ -5,7 +5,6 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "app/Common.h"
 #include "engine/backend/Backend.h"
 #include "engine/base/HexText.h"
 #include "engine/base/Log.h"
@@ -15,6 +14,7 @@
 #include "app/desktop/StateExpectation.h"
 #include "scene/MainRoomLayer.h"
 #include "engine/storage/KeyValueStore.h"
+#include "model/SaveData.h"
 #include "platform/PublisherBridge.h"
 
 namespace app {
@@ -38,7 +38,7 @@ bool writeText(const std::string& path, const std::string& text) {
 std::string saveDataText() {
     const engine::KeyValueStore& store = engine::keyValueStore();
     nlohmann::json saves = nlohmann::json::object();
-    for (const char* key : {Common::getKeySaveData(), Common::getKeySaveDataV2(), Common::getKeySaveDataV3()}) {
+    for (const char* key : getSaveDataKeys()) {
         saves[key] = store.typeOf(key) == engine::ValueType::Binary
                          ? nlohmann::json(engine::hexText(store.getBinary(key, {})))
                          : nlohmann::json(nullptr);
