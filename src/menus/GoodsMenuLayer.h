@@ -90,5 +90,4 @@ private:
 
     std::array<Row, kRowCount> rows_{};
     std::string tablePath_;
-    std::string lockedName_, lockedPrice_, lockedExplanation_;
 };
