@@ -28,7 +28,6 @@ bool GoodsMenuLayer::init() {
 
     util::ParamTable table;
     table.load(util::getParamTablePath("goods_param.xml"));
-    tablePath_ = table.getPath();
     const util::ParamRecord& dict = table.getDict();
     loadLockedTexts(dict);
     const util::IndexedRows tableRows(table, kRowCount);
@@ -47,7 +46,7 @@ bool GoodsMenuLayer::init() {
             row.effectLine2Literal = true;
             engine::logWarning("Parameter file %s: explanationData2 of index %d is not a text with one number "
                                "(\"%s\"); shown as it is",
-                               tablePath_.c_str(), i, row.effectLine2Format.c_str());
+                               table.getPath().c_str(), i, row.effectLine2Format.c_str());
         }
         buildRow(i, itemNodes);
     }

@@ -89,5 +89,4 @@ private:
     void onMake(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
 
     std::array<Row, kRowCount> rows_{};
-    std::string tablePath_;
 };
