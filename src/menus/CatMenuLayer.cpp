@@ -38,9 +38,7 @@ bool CatMenuLayer::init() {
 
     table_.load(util::getParamTablePath("cat_param.xml"));
     const util::ParamRecord& dict = table_.getDict();
-    lockedName_ = dict.getString("secretDisplayName");
-    lockedPrice_ = dict.getString("secretPrice");
-    lockedExplanation_ = dict.getString("secretExplanation");
+    loadLockedTexts(dict);
     normalRate_ = dict.getInt("catStatusNormalRate", 0);
     tableRows_ = std::make_unique<util::IndexedRows>(table_, kRowCount);
 
@@ -156,12 +154,8 @@ void CatMenuLayer::updateLevelValueText(int i) {
 }
 
 void CatMenuLayer::updatePriceValueText(int i) {
-    Text* price = rows_[static_cast<std::size_t>(i)].price;
-    if (i > 0 && !getCatData(i - 1).isUnlocked) {
-        util::setText(price, lockedPrice_);
-    } else {
-        util::setText(price, util::toCommaValueStr(getCatData(i).effectedPrice.toString()));
-    }
+    const bool inLine = i == 0 || getCatData(i - 1).isUnlocked;
+    showPrice(rows_[static_cast<std::size_t>(i)].price, inLine, getCatData(i).effectedPrice);
 }
 
 void CatMenuLayer::updateCatIcon(int i) {
@@ -174,14 +168,14 @@ void CatMenuLayer::updateExplanationText(int i) {
     const Row& row = rows_[static_cast<std::size_t>(i)];
     const GameData::CatData& cat = getCatData(i);
     if (!cat.isUnlocked) {
-        util::setText(row.status, lockedExplanation_);
+        util::setText(row.status, getLockedTexts().explanation);
         util::setText(row.value1, "");
         util::setText(row.value2, "");
         return;
     }
     using Effect = GameData::GoodsData::Effect;
     const bool boost = readGameData().rules.isBoost;
-    util::setText(row.status, showsOwnTexts(i) ? row.statusMessage : lockedExplanation_);
+    util::setText(row.status, showsOwnTexts(i) ? row.statusMessage : getLockedTexts().explanation);
     util::setText(row.value1,
                   util::toCommaValueStr(calcEffectedValue(cat.tapHairballNum, Effect::TapProduction, boost).toString()));
     util::setText(row.value2,
@@ -190,7 +184,7 @@ void CatMenuLayer::updateExplanationText(int i) {
 
 void CatMenuLayer::updateCatNameText(int i) {
     const Row& row = rows_[static_cast<std::size_t>(i)];
-    util::setText(row.name, showsOwnTexts(i) ? row.displayName : lockedName_);
+    util::setText(row.name, showsOwnTexts(i) ? row.displayName : getLockedTexts().name);
 }
 
 void CatMenuLayer::updateItemNode() {
@@ -217,12 +211,7 @@ void CatMenuLayer::updateItemNode() {
 
         if (Button* buy = row.buyButton.get()) {
             const bool inLine = i == 0 || getCatData(i - 1).isUnlocked;
-            const bool usable = inLine && isCanLevelUpCat(i);
-            buy->setVisible(inLine);
-            if (buy->isEnabled() != usable) {
-                buy->setEnabled(usable);
-                buy->setBright(usable);
-            }
+            updateRowButton(*buy, inLine, inLine && isCanLevelUpCat(i));
         }
         if (row.selectArea) row.selectArea->setEnabled(owned && i != data.currentCatIndex);
         util::setShown(row.selectIcon, i == data.currentCatIndex);

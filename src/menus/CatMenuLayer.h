@@ -100,6 +100,5 @@ private:
     std::vector<int> leavingCats_;
     util::ParamTable table_;
     std::unique_ptr<util::IndexedRows> tableRows_;
-    std::string lockedName_, lockedPrice_, lockedExplanation_;
     int normalRate_ = 0;
 };

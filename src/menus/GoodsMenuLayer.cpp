@@ -28,11 +28,8 @@ bool GoodsMenuLayer::init() {
 
     util::ParamTable table;
     table.load(util::getParamTablePath("goods_param.xml"));
-    tablePath_ = table.getPath();
     const util::ParamRecord& dict = table.getDict();
-    lockedName_ = dict.getString("secretDisplayName");
-    lockedPrice_ = dict.getString("secretPrice");
-    lockedExplanation_ = dict.getString("secretExplanation");
+    loadLockedTexts(dict);
     const util::IndexedRows tableRows(table, kRowCount);
 
     util::LayoutNodes itemNodes(Common::getLayoutDirLanguage("goods_item_node.csb"));
@@ -49,7 +46,7 @@ bool GoodsMenuLayer::init() {
             row.effectLine2Literal = true;
             engine::logWarning("Parameter file %s: explanationData2 of index %d is not a text with one number "
                                "(\"%s\"); shown as it is",
-                               tablePath_.c_str(), i, row.effectLine2Format.c_str());
+                               table.getPath().c_str(), i, row.effectLine2Format.c_str());
         }
         buildRow(i, itemNodes);
     }
@@ -109,7 +106,7 @@ void GoodsMenuLayer::setup() {
 
 void GoodsMenuLayer::updateGoodsNameText(int i) {
     const Row& row = rows_[static_cast<std::size_t>(i)];
-    util::setText(row.name, showsOwnTexts(i) ? row.displayName : lockedName_);
+    util::setText(row.name, showsOwnTexts(i) ? row.displayName : getLockedTexts().name);
 }
 
 void GoodsMenuLayer::updateGoodsIcon(int i) {
@@ -121,7 +118,7 @@ void GoodsMenuLayer::updateGoodsIcon(int i) {
 void GoodsMenuLayer::updateExplanationText(int i) {
     const Row& row = rows_[static_cast<std::size_t>(i)];
     if (!showsOwnTexts(i)) {
-        util::setText(row.description, lockedExplanation_);
+        util::setText(row.description, getLockedTexts().explanation);
         util::setText(row.effectLine1, "");
         util::setText(row.effectLine2, "");
         return;
@@ -135,12 +132,8 @@ void GoodsMenuLayer::updateExplanationText(int i) {
 }
 
 void GoodsMenuLayer::updatePriceValueText(int i) {
-    Text* price = rows_[static_cast<std::size_t>(i)].price;
-    if (i > 0 && !getGoodsData(i - 1).isUnlocked) {
-        util::setText(price, lockedPrice_);
-    } else {
-        util::setText(price, util::toCommaValueStr(getGoodsData(i).effectedPrice.toString()));
-    }
+    const bool inLine = i == 0 || getGoodsData(i - 1).isUnlocked;
+    showPrice(rows_[static_cast<std::size_t>(i)].price, inLine, getGoodsData(i).effectedPrice);
 }
 
 void GoodsMenuLayer::updateGoodsNumValueText(int i) {
@@ -193,12 +186,7 @@ void GoodsMenuLayer::updateItemNode() {
                 make->setVisible(false);
             } else {
                 const bool inLine = i == 0 || getGoodsData(i - 1).isUnlocked;
-                const bool usable = inLine && isCanLevelUpGoods(i);
-                make->setVisible(inLine);
-                if (make->isEnabled() != usable) {
-                    make->setEnabled(usable);
-                    make->setBright(usable);
-                }
+                updateRowButton(*make, inLine, inLine && isCanLevelUpGoods(i));
             }
         }
 

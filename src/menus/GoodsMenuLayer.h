@@ -89,6 +89,4 @@ private:
     void onMake(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
 
     std::array<Row, kRowCount> rows_{};
-    std::string tablePath_;
-    std::string lockedName_, lockedPrice_, lockedExplanation_;
 };

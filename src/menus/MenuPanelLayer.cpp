@@ -10,12 +10,15 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
+#include "engine/ui/Text.h"
 #include "model/GameData.h"
 #include "reward/ZevAdLayer.h"
 #include "reward/Zevmanager.h"
 #include "util/AudioManager.h"
 #include "util/ButtonAnimation.h"
 #include "util/LayoutNodes.h"
+#include "util/ParamTable.h"
+#include "util/TextHelpers.h"
 
 using Type = engine::ui::Widget::TouchEventType;
 
@@ -85,6 +88,24 @@ int MenuPanelLayer::senderTag(engine::Ref* sender) {
 void MenuPanelLayer::updateShowDataButtons(bool showData) {
     util::setShown(valuesButton_, showData);
     util::setShown(descriptionButton_, !showData);
+}
+
+void MenuPanelLayer::loadLockedTexts(const util::ParamRecord& dict) {
+    locked_.name = dict.getString("secretDisplayName");
+    locked_.price = dict.getString("secretPrice");
+    locked_.explanation = dict.getString("secretExplanation");
+}
+
+void MenuPanelLayer::showPrice(engine::ui::Text* price, bool inLine, const BigInt& value) const {
+    util::setText(price, inLine ? util::toCommaValueStr(value.toString()) : locked_.price);
+}
+
+void MenuPanelLayer::updateRowButton(engine::ui::Button& button, bool inLine, bool usable) {
+    button.setVisible(inLine);
+    if (button.isEnabled() != usable) {
+        button.setEnabled(usable);
+        button.setBright(usable);
+    }
 }
 
 void MenuPanelLayer::listenToBonusAnswer(const std::string& yesEvent, const std::string& command) {

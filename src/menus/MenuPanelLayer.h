@@ -1,9 +1,10 @@
 #pragma once
 // What the cat and goods panels share: the panel layout with its list view, rows loaded from
 // their own layout and appended to the list, the two buttons that switch the rows' balloons
-// between descriptions and figures (the record's isShowData), one button checker, and the
-// switch that idles every button while the heads-up layer slides the panel, and the
-// reward-ad hairball bonus offered on a first purchase.
+// between descriptions and figures (the record's isShowData), one button checker, the
+// switch that idles every button while the heads-up layer slides the panel, the texts and
+// the price and button rule of entries not yet in line, and the reward-ad hairball bonus
+// offered on a first purchase.
 
 #include <string>
 
@@ -14,16 +15,20 @@
 #include "util/MainUILayerInterface.h"
 #include "util/MultipleButtonsChecker.h"
 
+class BigInt;
+
 namespace engine {
 class Director;
 namespace ui {
 class Button;
 class ListView;
+class Text;
 }  // namespace ui
 }  // namespace engine
 
 namespace util {
 class LayoutNodes;
+class ParamRecord;
 }
 
 class MenuPanelLayer : public engine::Layer, public util::mainUILayerInterface {
@@ -56,6 +61,18 @@ protected:
     // The values button shows while figures are shown, the description button otherwise.
     void updateShowDataButtons(bool showData);
 
+    // What a row shows for an entry the player cannot see yet, from the table's dict.
+    struct LockedTexts {
+        std::string name, price, explanation;
+    };
+    void loadLockedTexts(const util::ParamRecord& dict);
+    const LockedTexts& getLockedTexts() const { return locked_; }
+    // A row is in line once the entry before it is owned (the first always is): only then are
+    // its price and its buy button shown.
+    void showPrice(engine::ui::Text* price, bool inLine, const BigInt& value) const;
+    // Shown while in line; lit and enabled while it can also be used.
+    static void updateRowButton(engine::ui::Button& button, bool inLine, bool usable);
+
     // While the panel lives, the custom event `yesEvent` (the bonus offer accepted) sends
     // `command` to the publisher, who shows the ad and pays the bonus.
     void listenToBonusAnswer(const std::string& yesEvent, const std::string& command);
@@ -68,6 +85,7 @@ private:
     engine::ui::Button* valuesButton_ = nullptr;
     engine::ui::Button* descriptionButton_ = nullptr;
     bool buttonsEnabled_ = true;
+    LockedTexts locked_;
     std::string bonusEvent_;
     engine::Director* director_ = nullptr;  // whose dispatcher holds the bonus listener
     engine::RefPtr<engine::EventListenerCustom> bonusListener_;

@@ -1,11 +1,11 @@
 #include "menus/RearrangingLayer.h"
 
 #include <cstdint>
-#include <cstdio>
 #include <string>
 
 #include "app/Common.h"
 #include "engine/action/Actions.h"
+#include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/EventListener.h"
@@ -40,11 +40,7 @@ constexpr int kShopRoomAdsNeeded = 4;
 
 using Type = engine::ui::Widget::TouchEventType;
 
-std::string formatted(const char* format, int value, const char* suffix = "") {
-    char text[64];
-    std::snprintf(text, sizeof text, format, value, suffix);
-    return text;
-}
+std::string roomIconPath(int type) { return engine::formatString("image_ext/ui/icon_room/room%02d.png", type); }
 
 bool isMirrorSlot(int slot) { return slot == 5 || slot == 10 || slot == 11; }
 bool isMirroredType(int type) { return type == 3 || type == 7; }
@@ -67,7 +63,7 @@ bool isLockedRoom(int room) {
 // The locked room an option icon stands for (1 to 3), or 0.
 int lockedRoomOfIcon(const std::string& iconPath) {
     for (int room = 1; room <= Zevmanager::kRoomCount; ++room) {
-        if (iconPath == formatted("image_ext/ui/icon_room/room%02d.png", room + 1)) {
+        if (iconPath == roomIconPath(room + 1)) {
             return isLockedRoom(room) ? room : 0;
         }
     }
@@ -118,7 +114,7 @@ bool RearrangingLayer::init() {
     if (optionList_ != nullptr) listSize_ = optionList_->getContentSize();
 
     for (int slot = 0; slot < GameData::kPlacementSlotCount; ++slot) {
-        auto* button = nodes.find<engine::ui::Widget>(screenRoot_, formatted("button%02d", slot + 1));
+        auto* button = nodes.find<engine::ui::Widget>(screenRoot_, engine::formatString("button%02d", slot + 1));
         if (button == nullptr) continue;
         button->setTag(slot);
         button->addTouchEventListener([this](engine::Ref* sender, Type type) { onSlotTouched(sender, type); });
@@ -198,13 +194,13 @@ void RearrangingLayer::setupListView() {
         std::string icon;
         bool flip = false;
         if (slot == getPlacementObjectRoomIndex()) {
-            icon = formatted("image_ext/ui/icon_room/room%02d.png", type);
+            icon = roomIconPath(type);
         } else if (slot == getPlacementObjectWindowIndex()) {
-            icon = formatted("image_ext/ui/icon_window/window%02d.png", type);
+            icon = engine::formatString("image_ext/ui/icon_window/window%02d.png", type);
         } else {
             const bool mirrored = isMirrorSlot(slot) != isMirroredType(type);
-            icon = formatted("image_ext/ui/icon_goods/goods%02d%s.png", type,
-                             mirrored && hasDrawnMirror(type) ? "b" : "");
+            icon = engine::formatString("image_ext/ui/icon_goods/goods%02d%s.png", type,
+                                        mirrored && hasDrawnMirror(type) ? "b" : "");
             flip = mirrored && !hasDrawnMirror(type);
         }
         if (isAvailable(slot, type)) {

@@ -1,8 +1,7 @@
 #include "menus/RearrangingPreview.h"
 
-#include <cstdio>
-
 #include "engine/action/Actions.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"
 #include "model/PlacementNodes.h"
@@ -60,9 +59,7 @@ void RearrangingPreview::showBackground(int slot, int choice, const char* pictur
     sprite->setVisible(true);
     const int type = getPlacementObjectType(slot, choice);
     if (type == 0) return;  // nothing chosen yet: the layout's own picture
-    char path[64];
-    std::snprintf(path, sizeof path, pictureFormat, type);
-    util::setSpriteTexture(sprite, path);
+    util::setSpriteTexture(sprite, engine::formatString(pictureFormat, type));
 }
 
 void RearrangingPreview::updateGoodsSlot(int slot, int choice, bool animate) {

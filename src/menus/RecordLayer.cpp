@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <ctime>
 #include <string>
 
 #include "app/Common.h"
+#include "engine/base/Log.h"
 #include "engine/base/TimeAndChance.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Text.h"
@@ -32,12 +32,6 @@ const Gallery kGalleries[] = {
     {"story_param.xml", "story_icon_%d", isStoryOpened},
 };
 
-std::string formatted(const char* format, int value) {
-    std::array<char, 32> buffer{};
-    std::snprintf(buffer.data(), buffer.size(), format, value);
-    return buffer.data();
-}
-
 // One field of the local calendar date of `when` ("%Y", "%m" or "%d").
 std::string localDateField(const std::tm& when, const char* format) {
     std::array<char, 8> buffer{};
@@ -51,7 +45,7 @@ void showGallery(const Gallery& gallery, engine::Node* panel, util::LayoutNodes&
     for (const util::ParamRecord& row : table.getRows()) {
         const int index = row.getInt("index", -1);
         if (index < 0 || index >= GameData::kActiveEntryCount || !gallery.isShown(index)) continue;
-        util::setSpriteTexture(nodes.find<engine::Sprite>(panel, formatted(gallery.iconNameFormat, index + 1)),
+        util::setSpriteTexture(nodes.find<engine::Sprite>(panel, engine::formatString(gallery.iconNameFormat, index + 1)),
                                row.getString("miniIconFileName"));
     }
 }

@@ -4,13 +4,8 @@
 // (util::PopupLayer), which calls the callback its opener set. The pages are fixed when the
 // screen is made: a story opened meanwhile shows up the next time.
 
+#include "util/PagerControls.h"
 #include "util/PopupLayer.h"
-
-namespace engine::ui {
-class Button;
-class PageView;
-class Text;
-}  // namespace engine::ui
 
 class StoryLayer : public util::PopupLayer {
 public:
@@ -24,13 +19,5 @@ protected:
     bool init() override;
 
 private:
-    void addOpenedStories();
-    void onPageTurned();
-    void scrollToPageBy(int delta);
-
-    engine::ui::Text* currentPageText_ = nullptr;
-    engine::ui::Button* leftArrow_ = nullptr;
-    engine::ui::Button* rightArrow_ = nullptr;
-    int lastPageIndex_ = 0;
-    engine::ui::PageView* pageView_ = nullptr;
+    util::PagerControls pager_;
 };

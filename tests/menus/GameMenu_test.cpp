@@ -23,12 +23,12 @@
 #include "model/GameData.h"
 #include "reward/ZevShowLayer.h"
 #include "reward/Zevmanager.h"
-#include "support/ScreenWorld.h"
 #include "testsupport/RecordingHost.h"
+#include "testsupport/ScreenWorld.h"
 
 namespace {
 
-class GameMenuTest : public test::ScreenWorld {
+class GameMenuTest : public testsupport::ScreenWorld {
 protected:
     GameMenuLayer* open(bool enabled = true) {
         screens = engine::Layer::create();
@@ -42,7 +42,7 @@ protected:
         EXPECT_NE(menu, nullptr);
         holder->addChild(menu);
         menu->setEnableButton(enabled);
-        driver().step();
+        driver.step();
         return menu;
     }
     // The screens opened on the grandparent, by kind, oldest first.
@@ -133,7 +133,7 @@ TEST_F(GameMenuTest, TheShopOpensWithTheManagersFlagSetAndClearsItWhenClosed) {
     ASSERT_TRUE(press("button_iap"));
     ASSERT_EQ(opened<ZevShowLayer>(), 1);
     EXPECT_TRUE(Zevmanager::getInstance()->isShopOpen());
-    driver().tap({360, 21});  // its close button
+    driver.tap({360, 21});  // its close button
     EXPECT_EQ(opened<ZevShowLayer>(), 0);
     EXPECT_FALSE(Zevmanager::getInstance()->isShopOpen());
 }
@@ -161,7 +161,7 @@ TEST_F(GameMenuTest, TheMoreGamesItemsComeWithTheFlagAndWorkWhileTheButtonsAreOf
     auto* label = items->getChildren()[0]->getChildByTag<engine::Label>(99);
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->getString(), "更多游戏");
-    for (engine::Node* item : items->getChildren()) driver().tap(engine::worldCentreOf(*item));
+    for (engine::Node* item : items->getChildren()) driver.tap(engine::worldCentreOf(*item));
     std::vector<std::string> commands;
     for (const auto& call : world.host().callsOf("callPublisher")) commands.push_back(call.args[0]);
     EXPECT_EQ(commands, (std::vector<std::string>{"Tap1", "Tap2"})) << "the panel's buttons are off";
@@ -171,11 +171,11 @@ TEST_F(GameMenuTest, TwoButtonsPressedTogetherOpenOnlyTheFirst) {
     open();
     const engine::Vec2 record = engine::worldCentreOf(*widget("button_record"));
     const engine::Vec2 howto = engine::worldCentreOf(*widget("button_howto"));
-    driver().touchDown(record, 0);
-    driver().touchDown(howto, 1);
-    driver().touchUp(howto, 1);
-    driver().touchUp(record, 0);
-    driver().step();
+    driver.touchDown(record, 0);
+    driver.touchDown(howto, 1);
+    driver.touchUp(howto, 1);
+    driver.touchUp(record, 0);
+    driver.step();
     EXPECT_EQ(opened<RecordLayer>(), 1);
     EXPECT_EQ(opened<HowtoLayer>(), 0);
 }

@@ -13,8 +13,8 @@
 #include "engine/ui/Text.h"
 #include "menus/CreditLayer.h"
 #include "menus/HowtoLayer.h"
-#include "support/ScreenWorld.h"
 #include "testsupport/RecordingHost.h"
+#include "testsupport/ScreenWorld.h"
 
 namespace {
 
@@ -29,9 +29,9 @@ std::string page(const std::string& name, const std::string& element = "filter")
 
 std::string table(const std::string& pages) { return "<howto_param>" + pages + "</howto_param>"; }
 
-class HowtoLayerTest : public test::ScreenWorld {
+class HowtoLayerTest : public testsupport::ScreenWorld {
 protected:
-    HowtoLayer* open() { return show(HowtoLayer::create()); }
+    HowtoLayer* open() { return showOpened(HowtoLayer::create()); }
     engine::ui::PageView* pageView() { return dynamic_cast<engine::ui::PageView*>(node("pageview")); }
     int pageCount() { return pageView() != nullptr ? static_cast<int>(pageView()->getPageCount()) : -1; }
     std::string pageText(int index, const char* name) {
@@ -41,7 +41,7 @@ protected:
     }
     void turnWith(const std::string& arrow) {
         ASSERT_TRUE(press(arrow)) << arrow << " is not shown";
-        driver().advance(engine::ui::PageView::kScrollDuration);
+        driver.advance(engine::ui::PageView::kScrollDuration);
     }
 };
 
@@ -90,12 +90,12 @@ TEST_F(HowtoLayerTest, ADragBackToThePageShownPlaysNoSound) {
     writeContent(kHowtoTable, table(page("a") + page("b")));
     open();
     const engine::Vec2 centre = engine::worldCentreOf(*pageView());
-    driver().drag(centre, centre + engine::Vec2(-30, 0), 0.2);  // shorter than the threshold
-    driver().advance(0.5);
+    driver.drag(centre, centre + engine::Vec2(-30, 0), 0.2);  // shorter than the threshold
+    driver.advance(0.5);
     EXPECT_EQ(text("text_page_current"), "1");
     EXPECT_EQ(effectCount(kPageSound), 0);
-    driver().drag(centre, centre + engine::Vec2(-200, 0), 0.2);
-    driver().advance(0.5);
+    driver.drag(centre, centre + engine::Vec2(-200, 0), 0.2);
+    driver.advance(0.5);
     EXPECT_EQ(text("text_page_current"), "2");
     EXPECT_EQ(effectCount(kPageSound), 1);
 }
@@ -138,7 +138,7 @@ TEST_F(HowtoLayerTest, AMissingTableIsLoggedAndTheScreenStillCloses) {
     EXPECT_EQ(layer->getParent(), nullptr);
 }
 
-class CreditLayerTest : public test::ScreenWorld {
+class CreditLayerTest : public testsupport::ScreenWorld {
 protected:
     engine::ui::ListView* list() { return dynamic_cast<engine::ui::ListView*>(node("listview")); }
     engine::ui::Text* licence() { return dynamic_cast<engine::ui::Text*>(node("text_1")); }
@@ -149,7 +149,7 @@ TEST_F(CreditLayerTest, TheWholeLicenceWrapsAtTheListWidthAndScrollsToItsEnd) {
     for (int i = 0; i < 300; ++i) longText += "line " + std::to_string(i) + " of a long licence text\n";
     longText += "THE END";
     writeContent("text/licence.txt", longText);
-    show(CreditLayer::create());
+    showOpened(CreditLayer::create());
     ASSERT_NE(licence(), nullptr);
     EXPECT_EQ(licence()->getString(), longText);
     const float width = list()->getContentSize().width;
@@ -159,7 +159,7 @@ TEST_F(CreditLayerTest, TheWholeLicenceWrapsAtTheListWidthAndScrollsToItsEnd) {
     EXPECT_GT(licence()->getContentSize().height, 300 * 20.0f) << "every line has its height";
 
     list()->jumpToBottom();
-    driver().step();
+    driver.step();
     const engine::Rect view = list()->getWorldBoundingBox();
     const engine::Rect textBox = licence()->getWorldBoundingBox();
     EXPECT_NEAR(textBox.getMinY(), view.getMinY(), 1.0f) << "the last line reaches the list's bottom";
@@ -168,7 +168,7 @@ TEST_F(CreditLayerTest, TheWholeLicenceWrapsAtTheListWidthAndScrollsToItsEnd) {
 
 TEST_F(CreditLayerTest, LongLinesWrapInsteadOfRunningOffTheList) {
     writeContent("text/licence.txt", std::string(400, 'x') + " " + std::string(10, 'y'));
-    show(CreditLayer::create());
+    showOpened(CreditLayer::create());
     EXPECT_GT(licence()->getLines().size(), 1u);
     EXPECT_LE(licence()->getAutoRenderSize().width, list()->getContentSize().width);
 }
@@ -178,7 +178,7 @@ TEST_F(CreditLayerTest, AMissingLicenceIsLoggedAndBackStillCloses) {
     int closed = 0;
     CreditLayer* layer = CreditLayer::create();
     layer->setCloseCallback([&] { ++closed; });
-    show(layer);
+    showOpened(layer);
     EXPECT_TRUE(world.log().hasError("text/licence.txt"));
     ASSERT_TRUE(press("button_back"));
     EXPECT_EQ(closed, 1);

@@ -15,8 +15,9 @@
 #include "model/GameData.h"
 #include "reward/ZevAdLayer.h"
 #include "reward/Zevmanager.h"
-#include "support/ScreenWorld.h"
+#include "testsupport/PanelRows.h"
 #include "testsupport/RecordingHost.h"
+#include "testsupport/ScreenWorld.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ struct Item {
     bool chosenFrame = false;
 };
 
-class RearrangingTest : public test::ScreenWorld {
+class RearrangingTest : public testsupport::ScreenWorld {
 protected:
     RearrangingTest() {
         // A player with goods 0 to 5 made and their stories read, placed where they first go.
@@ -44,7 +45,7 @@ protected:
     }
 
     RearrangingLayer* open() {
-        layer = show(RearrangingLayer::create());
+        layer = showOpened(RearrangingLayer::create());
         return layer;
     }
     engine::ui::ListView* list() { return dynamic_cast<engine::ui::ListView*>(node("listview")); }
@@ -89,7 +90,7 @@ protected:
         const float viewCentre = engine::worldCentreOf(*list()).x;
         list()->setInnerContainerPosition(list()->getInnerContainerPosition() +
                                           engine::Vec2(viewCentre - engine::worldCentreOf(*target).x, 0));
-        driver().tap(engine::worldCentreOf(*target));
+        driver.tap(engine::worldCentreOf(*target));
     }
     engine::Node* goodsNode(int slot, int option) { return layer->getPreview().getNode(slot, option); }
     // The options of the slot whose goods nodes are visible.
@@ -112,7 +113,7 @@ protected:
         for (const char* key : {"ro01", "ro02", "ro03"}) world.store().setInteger(key, 98);
     }
     ZevAdLayer* offer() {
-        for (engine::Node* child : driver().runningScene()->getChildren()) {
+        for (engine::Node* child : driver.runningScene()->getChildren()) {
             if (auto* found = dynamic_cast<ZevAdLayer*>(child)) return found;
         }
         return nullptr;
@@ -257,17 +258,17 @@ TEST_F(RearrangingTest, TheEmptyPlaceMakesTheGoodsJumpAwayAndAnotherGoodsSwapsIn
     const engine::Vec2 home = goodsNode(slot, goods1)->getPosition();
 
     chooseOption(-1);
-    driver().advance(0.1);
+    driver.advance(0.1);
     EXPECT_TRUE(goodsNode(slot, goods1)->isVisible()) << "still jumping";
     EXPECT_GT(goodsNode(slot, goods1)->getPositionY(), home.y);
-    driver().advance(0.4);
+    driver.advance(0.4);
     EXPECT_FALSE(goodsNode(slot, goods1)->isVisible());
     EXPECT_EQ(goodsNode(slot, goods1)->getPosition(), home);
 
     const int goods2 = optionOf(slot, 2);
     chooseOption(goods2);
     EXPECT_TRUE(goodsNode(slot, goods2)->isVisible());
-    driver().advance(0.5);
+    driver.advance(0.5);
     EXPECT_EQ(visibleOptions(slot), std::vector<int>{goods2});
     EXPECT_FLOAT_EQ(goodsNode(slot, goods2)->getScale(), 1.0f);
 
@@ -286,9 +287,9 @@ TEST_F(RearrangingTest, ChangingTheChoiceMidJumpLeavesTheGoodsWhereItBelongs) {
     chooseSlot(slot);
     const engine::Vec2 home = goodsNode(slot, goods1)->getPosition();
     chooseOption(-1);
-    driver().advance(0.05);
+    driver.advance(0.05);
     chooseOption(goods1);  // back before it vanished
-    driver().advance(1.0);
+    driver.advance(1.0);
     EXPECT_TRUE(goodsNode(slot, goods1)->isVisible());
     EXPECT_EQ(goodsNode(slot, goods1)->getPosition(), home);
     EXPECT_FLOAT_EQ(goodsNode(slot, goods1)->getScale(), 1.0f);
@@ -361,7 +362,7 @@ TEST_F(RearrangingTest, ALockedWallpaperIsOfferedForAnAdAndChosenOnceTheAdUnlock
     EXPECT_EQ(layer->getWorkingChoices(), before) << "the choice stays";
     EXPECT_EQ(Zevmanager::getInstance()->getPendingRoom(), 1);
 
-    driver().tap({400, 490});  // yes
+    driver.tap({400, 490});  // yes
     EXPECT_EQ(offer(), nullptr);
     ASSERT_EQ(world.host().callsOf("callPublisher").size(), 1u);
     EXPECT_EQ(world.host().callsOf("callPublisher")[0].args[0], "ADRoom");
@@ -380,7 +381,7 @@ TEST_F(RearrangingTest, NoOnTheRoomOfferChangesNothing) {
     chooseSlot(kRoomSlot);
     chooseOption(3);
     ASSERT_NE(offer(), nullptr);
-    driver().tap({185, 490});  // no
+    driver.tap({185, 490});  // no
     EXPECT_EQ(offer(), nullptr);
     EXPECT_TRUE(world.host().callsOf("callPublisher").empty());
     EXPECT_EQ(world.store().getInteger("ro03", 99), 99);
@@ -389,11 +390,11 @@ TEST_F(RearrangingTest, NoOnTheRoomOfferChangesNothing) {
 
 TEST_F(RearrangingTest, AMissingGoodsNodeIsLoggedOnceAndTheScreenGoesOn) {
     const std::string path = "cs/common/main_room_layer.csb";
-    const std::string layout = driver().director().getFileUtils().getStringFromFile(path);
+    const std::string layout = driver.director().getFileUtils().getStringFromFile(path);
     writeContent(path, std::regex_replace(layout, std::regex(R"(\n *<Sprite name="goods02_01"[^\n]*)"), ""));
     open();
-    EXPECT_EQ(logLines("goods02_01"), 1) << world.log().all();
-    EXPECT_EQ(logLines(path), 1);
+    EXPECT_EQ(testsupport::loggedCount(world.log(), "goods02_01"), 1) << world.log().all();
+    EXPECT_EQ(testsupport::loggedCount(world.log(), path), 1);
     const int slot = getPrescribedPlace(1);
     chooseSlot(slot);
     chooseOption(optionOf(slot, 2));

@@ -10,8 +10,9 @@
 #include "engine/files/FileUtils.h"
 #include "menus/RecordLayer.h"
 #include "model/GameData.h"
-#include "support/ScreenWorld.h"
+#include "testsupport/PanelRows.h"
 #include "testsupport/RecordingHost.h"
+#include "testsupport/ScreenWorld.h"
 
 namespace {
 
@@ -38,9 +39,11 @@ private:
     bool hadOld_ = false;
 };
 
-class RecordLayerTest : public test::ScreenWorld {
+class RecordLayerTest : public testsupport::ScreenWorld {
 protected:
-    RecordLayer* open() { return show(RecordLayer::create()); }
+    // Nothing bought, not even cat 0, so the gallery starts empty.
+    RecordLayerTest() { world.freshRecord(); }
+    RecordLayer* open() { return showOpened(RecordLayer::create()); }
 };
 
 TEST_F(RecordLayerTest, DayCountCountsUtcDayBoundariesFromDayOneAndStopsAt999) {
@@ -115,14 +118,14 @@ TEST_F(RecordLayerTest, GalleryShowsBoughtCatsAndOpenedStoriesOnly) {
 
 TEST_F(RecordLayerTest, AMissingIconNodeIsLoggedOnceAndTheScreenGoesOn) {
     const std::string path = "cs/zh-Hans/record_layer.csb";
-    const std::string layout = driver().director().getFileUtils().getStringFromFile(path);
+    const std::string layout = driver.director().getFileUtils().getStringFromFile(path);
     writeContent(path, std::regex_replace(layout, std::regex(R"(\n *<Sprite name="cat_icon_3"[^\n]*)"), ""));
     getCatData(2).isUnlocked = true;
     getCatData(3).isUnlocked = true;
     world.record().record.tapCountTotal = BigInt(5000);
     open();
-    EXPECT_EQ(logLines("cat_icon_3"), 1) << world.log().all();
-    EXPECT_EQ(logLines(path), 1) << "the file is named";
+    EXPECT_EQ(testsupport::loggedCount(world.log(), "cat_icon_3"), 1) << world.log().all();
+    EXPECT_EQ(testsupport::loggedCount(world.log(), path), 1) << "the file is named";
     EXPECT_EQ(picture("cat_icon_4"), "image_ext/ui/icon_cat_mini/cat03.png");
     EXPECT_EQ(text("text_value_5"), "5,000");
 }
@@ -131,7 +134,7 @@ TEST_F(RecordLayerTest, BackClosesOnceWithTheButtonSoundAndHidesSharing) {
     int closed = 0;
     RecordLayer* layer = RecordLayer::create();
     layer->setCloseCallback([&] { ++closed; });
-    show(layer);
+    showOpened(layer);
     EXPECT_EQ(world.host().screens(), std::vector<std::string>{"Record"});
     EXPECT_FALSE(shows("button_facebook"));
     EXPECT_FALSE(shows("button_twitter"));

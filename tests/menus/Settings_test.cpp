@@ -17,15 +17,15 @@
 #include "menus/SettingLanguageLayer.h"
 #include "menus/SettingNotifyAndSoundLayer.h"
 #include "model/GameData.h"
-#include "support/ScreenWorld.h"
+#include "testsupport/ScreenWorld.h"
 
 namespace {
 
 const char* const kButtonSound = "sound/se/tap.wav";
 
-class SettingsTest : public test::ScreenWorld {
+class SettingsTest : public testsupport::ScreenWorld {
 protected:
-    SettingNotifyAndSoundLayer* open() { return show(SettingNotifyAndSoundLayer::create()); }
+    SettingNotifyAndSoundLayer* open() { return showOpened(SettingNotifyAndSoundLayer::create()); }
     // Which of a switch's two sides is on screen: "on", "off", or "both"/"neither" when broken.
     std::string side(const std::string& key) {
         const bool on = shows("button_" + key + "_on") && shows("text_" + key + "_on");
@@ -75,7 +75,7 @@ TEST_F(SettingsTest, PressingASwitchChangesTheRecordTheAudioAndTheButtonAtOnce) 
 
 TEST_F(SettingsTest, VolumesFollowTheSwitchesAndEffectsOnIsHeardAtTheRestoredVolume) {
     open();
-    const auto& backend = driver().backend();
+    const auto& backend = driver.backend();
     press("button_bgm_on");
     EXPECT_FLOAT_EQ(backend.musicVolume(), 0.0f);
     press("button_bgm_off");
@@ -96,11 +96,11 @@ TEST_F(SettingsTest, OnlyOneSwitchOfTwoPressedTogetherActs) {
     open();
     auto* music = dynamic_cast<engine::ui::Widget*>(node("button_bgm_on"));
     auto* notify = dynamic_cast<engine::ui::Widget*>(node("button_notify_on"));
-    driver().touchDown(engine::worldCentreOf(*music), 0);
-    driver().touchDown(engine::worldCentreOf(*notify), 1);
-    driver().touchUp(engine::worldCentreOf(*notify), 1);
-    driver().touchUp(engine::worldCentreOf(*music), 0);
-    driver().step();
+    driver.touchDown(engine::worldCentreOf(*music), 0);
+    driver.touchDown(engine::worldCentreOf(*notify), 1);
+    driver.touchUp(engine::worldCentreOf(*notify), 1);
+    driver.touchUp(engine::worldCentreOf(*music), 0);
+    driver.step();
     EXPECT_FALSE(setting().isBGM);
     EXPECT_TRUE(setting().isNotification) << "held back while music was held";
 }
@@ -109,7 +109,7 @@ TEST_F(SettingsTest, BackClosesOnceAndTheRecordKeepsTheChoices) {
     int closed = 0;
     SettingNotifyAndSoundLayer* layer = SettingNotifyAndSoundLayer::create();
     layer->setCloseCallback([&] { ++closed; });
-    show(layer);
+    showOpened(layer);
     press("button_se_on");
     engine::RefPtr<SettingNotifyAndSoundLayer> held(layer);
     ASSERT_TRUE(press("button_back"));
@@ -180,10 +180,10 @@ TEST(SettingsAcrossARestart, TheLanguageRestartLosesNoChoice) {
     EXPECT_EQ(world.store().getInteger(Common::getKeyDebugLanguageType(), -1), 1);
 }
 
-class LanguageTest : public test::ScreenWorld {
+class LanguageTest : public testsupport::ScreenWorld {
 protected:
     SettingLanguageLayer* openChooser() {
-        return show(SettingLanguageLayer::create([this] {
+        return showOpened(SettingLanguageLayer::create([this] {
             ++restarts;
             return engine::Scene::create();
         }));
@@ -213,7 +213,7 @@ TEST_F(LanguageTest, NoOnTheConfirmationKeepsEverything) {
 
 TEST_F(LanguageTest, YesStoresTheLanguageStoresTheSceneStateAndRestarts) {
     std::vector<std::string> heard;
-    driver().director().getEventDispatcher().addCustomEventListener(
+    driver.director().getEventDispatcher().addCustomEventListener(
         Common::getEnterBackgroundEventName(), [&](engine::EventCustom*) { heard.push_back("background"); });
     world.clock().set(1'700'000'123.5);
     openChooser();
@@ -223,7 +223,7 @@ TEST_F(LanguageTest, YesStoresTheLanguageStoresTheSceneStateAndRestarts) {
     EXPECT_EQ(heard, std::vector<std::string>{"background"});
     EXPECT_NEAR(world.record().suspendTime, world.clock().now(), 0.5);
     EXPECT_EQ(restarts, 1);
-    EXPECT_NE(driver().runningScene(), scene) << "the restart scene runs";
+    EXPECT_NE(driver.runningScene(), scene) << "the restart scene runs";
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 #pragma once
 // A fixture for the game's screens on a bare scene: a test world with a headless driver over
-// the built content, a folder of the test's own files searched first (to replace a table or a
-// layout), a fresh player's record (cat 0 bought, nothing else) and a running, empty scene.
+// the built content, a folder of the test's own files searched first (to replace a table, a
+// layout or the licence), a fresh player's record (cat 0 bought, nothing else) and a running,
+// empty scene, with helpers to read what a screen shows and to press its buttons.
 
 #include <gtest/gtest.h>
 
@@ -16,10 +17,13 @@
 #include "engine/files/TemporaryFolder.h"
 #include "engine/headless/Driver.h"
 #include "engine/scene/Label.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/NodeSearch.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
 #include "model/SaveData.h"
 #include "reward/ZevAdLayer.h"
 #include "testsupport/RecordingHost.h"
@@ -49,6 +53,14 @@ protected:
         driver.step();
         return screen;
     }
+    // Adds a screen to the scene and lets its open animation finish (0.2 s); the screen.
+    template <typename Screen>
+    Screen* showOpened(Screen* screen) {
+        EXPECT_NE(screen, nullptr) << "the screen could not be made";
+        if (screen != nullptr) scene->addChild(screen);
+        driver.advance(0.2);
+        return screen;
+    }
 
     // A content file as the game would read it now.
     std::string readContent(const std::string& path) {
@@ -59,6 +71,38 @@ protected:
         const std::filesystem::path file = overlay_.path() / path;
         std::filesystem::create_directories(file.parent_path());
         std::ofstream(file, std::ios::binary) << text;
+    }
+
+    // The node of that name below the running scene; fails the test when absent.
+    engine::Node* node(const std::string& name) {
+        engine::Node* found = driver.findNode(name);
+        EXPECT_NE(found, nullptr) << "no node " << name;
+        return found;
+    }
+    // The string of a text node; "<no NAME>" when there is none.
+    std::string text(const std::string& name) {
+        auto* found = dynamic_cast<engine::ui::Text*>(driver.findNode(name));
+        return found != nullptr ? found->getString() : "<no " + name + ">";
+    }
+    // Whether the node exists and it and every ancestor are visible.
+    bool shows(const std::string& name) {
+        const engine::Node* found = driver.findNode(name);
+        if (found == nullptr) return false;
+        for (; found != nullptr; found = found->getParent()) {
+            if (!found->isVisible()) return false;
+        }
+        return true;
+    }
+    // The image last set on a sprite; "<no NAME>" when there is none.
+    std::string picture(const std::string& name) {
+        auto* found = dynamic_cast<engine::Sprite*>(driver.findNode(name));
+        return found != nullptr ? found->getImageName() : "<no " + name + ">";
+    }
+    // Taps the centre of a shown node and lets a 0.2 s animation finish; false when not shown.
+    bool press(const std::string& name) {
+        if (!driver.tapNode(name)) return false;
+        driver.advance(0.2);
+        return true;
     }
 
     // How often an effect whose path ends with `sound` was played.
