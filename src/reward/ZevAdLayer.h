@@ -1,8 +1,8 @@
 #pragma once
 // ZevAdLayer: the modal offer to watch an ad for a reward, a picture with a text and yes / no.
 //
-// A dimming layer holds everything and swallows every touch, so nothing below reacts. Yes or
-// no dispatches the custom event set for it (none when it is "NoCallBack"), whose listener
+// A dimming layer holds everything and swallows every touch, so nothing below reacts. Yes
+// ("button_ad_yes") or no ("button_ad_no") dispatches the custom event set for it (none when it is "NoCallBack"), whose listener
 // sends the command to the publisher; then the offer removes itself. The caller adds it to the
 // running scene, then calls initLable and SetCallBack.
 

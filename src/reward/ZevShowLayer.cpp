@@ -96,6 +96,7 @@ bool ZevShowLayer::init() {
     dimming_->addChild(background);
 
     manager->LoadDic();
+    closeItem->setName("button_shop_close");
     closeItem->setPosition(w / 2, 20 + closeItem->getContentSize().height / 2);
     engine::Menu* menu = engine::Menu::create(closeItem);
     menu->setPosition(0, 0);

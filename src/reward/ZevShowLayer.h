@@ -6,7 +6,7 @@
 // press on an item's button starts that item's cool-down at once (before any ad plays), sends
 // its command to the publisher and closes the shop. Items 2 and 3 pay a room once four of
 // their ads were watched and then take no more taps. A dimming layer holds everything and
-// swallows every touch. Opened by the game menu, which sets the manager's shop-open flag; the
+// swallows every touch; the close button is "button_shop_close". Opened by the game menu, which sets the manager's shop-open flag; the
 // flag is cleared whichever way the shop closes.
 
 #include <array>
