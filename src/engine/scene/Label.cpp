@@ -103,8 +103,16 @@ void Label::setAdditionalKerning(float kerning) {
 }
 
 void Label::setDimensions(float width, float height) {
-    dimensions_ = Size(std::max(0.0f, width), std::max(0.0f, height));
-    relayout();
+    const Size dimensions(std::max(0.0f, width), std::max(0.0f, height));
+    if (dimensions == dimensions_) return;
+    // Lines depend on the width alone: a new height only changes the content size.
+    const bool rewrap = dimensions.width != dimensions_.width;
+    dimensions_ = dimensions;
+    if (rewrap) {
+        relayout();
+    } else {
+        fitContentSize();
+    }
 }
 
 void Label::setAlignment(TextHAlignment horizontal, TextVAlignment vertical) {
@@ -122,34 +130,76 @@ float Label::measure(const std::string& text) const {
     return width + kerning_ * static_cast<float>(chars.size() - 1);
 }
 
+std::size_t Label::findOverflow(const std::string& current, const std::string& paragraph,
+                                const std::vector<std::size_t>& offsets, std::size_t from, std::size_t guess,
+                                float width) const {
+    const std::size_t count = offsets.size() - 1;
+    // The line if it took the characters from `from` up to j.
+    const auto fits = [&](std::size_t j) {
+        return measure(current + paragraph.substr(offsets[from], offsets[j + 1] - offsets[from])) <= width;
+    };
+    // A character may overflow only a line that holds something already.
+    std::size_t low = current.empty() ? from + 1 : from;
+    if (low >= count) return count;
+    // A longer line is never narrower, so the first character that does not fit is found by
+    // looking at the guess, then ever further ahead, then halving what is left between.
+    std::size_t step = std::max<std::size_t>(guess, 1);
+    std::size_t high = std::min(count - 1, low + step - 1);
+    while (fits(high)) {
+        if (high == count - 1) return count;
+        low = high + 1;
+        step *= 2;
+        high = std::min(count - 1, low + step - 1);
+    }
+    while (low < high) {
+        const std::size_t middle = low + (high - low) / 2;
+        if (fits(middle)) {
+            low = middle + 1;
+        } else {
+            high = middle;
+        }
+    }
+    return high;
+}
+
 std::vector<std::string> Label::wrap(const std::string& paragraph, float width) const {
+    const std::vector<std::string> chars = characters(paragraph);
+    std::vector<std::size_t> offsets{0};
+    for (const std::string& c : chars) offsets.push_back(offsets.back() + c.size());
     std::vector<std::string> lines;
     std::string current;
     std::size_t lastBreak = std::string::npos;  // where `current` may be cut
-    for (const std::string& c : characters(paragraph)) {
-        if (!current.empty() && measure(current + c) > width) {
-            if (c == " ") {
-                trimTrailingSpaces(current);
-                lines.push_back(current);
-                current.clear();
-                lastBreak = std::string::npos;
-                continue;
-            }
-            if (breaksAnywhere(c) || lastBreak == std::string::npos || lastBreak == 0) {
-                std::string done = current;
-                trimTrailingSpaces(done);
-                lines.push_back(done);
-                current.clear();
-            } else {
-                std::string done = current.substr(0, lastBreak);
-                trimTrailingSpaces(done);
-                lines.push_back(done);
-                current = current.substr(lastBreak);
-            }
-            lastBreak = std::string::npos;
-        }
+    std::size_t guess = 0;                      // characters the stretch before took
+    const auto take = [&](const std::string& c) {
         current += c;
         if (c == " " || breaksAnywhere(c)) lastBreak = current.size();
+    };
+    for (std::size_t i = 0; i < chars.size();) {
+        const std::size_t overflow = findOverflow(current, paragraph, offsets, i, guess, width);
+        guess = overflow - i;
+        for (; i < overflow; ++i) take(chars[i]);
+        if (i == chars.size()) break;
+        const std::string& c = chars[i++];
+        if (c == " ") {
+            trimTrailingSpaces(current);
+            lines.push_back(current);
+            current.clear();
+            lastBreak = std::string::npos;
+            continue;
+        }
+        if (breaksAnywhere(c) || lastBreak == std::string::npos || lastBreak == 0) {
+            std::string done = current;
+            trimTrailingSpaces(done);
+            lines.push_back(done);
+            current.clear();
+        } else {
+            std::string done = current.substr(0, lastBreak);
+            trimTrailingSpaces(done);
+            lines.push_back(done);
+            current = current.substr(lastBreak);
+        }
+        lastBreak = std::string::npos;
+        take(c);
     }
     trimTrailingSpaces(current);
     lines.push_back(current);
@@ -196,6 +246,10 @@ void Label::relayout() {
         lines_.push_back(std::move(line));
     }
     textSize_ = Size(widest, lineHeight_ * static_cast<float>(lines_.size()));
+    fitContentSize();
+}
+
+void Label::fitContentSize() {
     Size content = textSize_;
     if (dimensions_.width > 0) content.width = dimensions_.width;
     if (dimensions_.height > 0) content.height = dimensions_.height;

@@ -70,9 +70,17 @@ private:
         std::vector<Piece> pieces;
     };
     void relayout();
+    // The content size from the text's size and the dimensions.
+    void fitContentSize();
     void releaseTextures();
     float measure(const std::string& text) const;
     std::vector<std::string> wrap(const std::string& paragraph, float width) const;
+    // The first character of the paragraph at or after `from` that would make the line wider
+    // than `width` (the line being `current` and the characters before it, at least one), or the
+    // character count when all fit. `offsets` are the characters' byte offsets, the end's last.
+    std::size_t findOverflow(const std::string& current, const std::string& paragraph,
+                             const std::vector<std::size_t>& offsets, std::size_t from, std::size_t guess,
+                             float width) const;
 
     std::string text_;
     std::string fontPath_;      // as given
