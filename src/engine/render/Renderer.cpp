@@ -97,6 +97,12 @@ void Renderer::visit(Node* node, const AffineTransform& parentWorld, std::uint8_
     }
 }
 
+bool Renderer::isClippedAway(const AffineTransform& world, const Rect& rect) const {
+    if (clipStack_.empty()) return false;
+    const PixelRect shown = intersect(toPixels((designToFrame_ * world).apply(rect)), clipStack_.back());
+    return shown.width == 0 || shown.height == 0;
+}
+
 void Renderer::drawQuad(TextureId texture, const AffineTransform& world, const Rect& rect, const QuadUV& uv,
                         const Color3B& color, std::uint8_t opacity) {
     if (opacity == 0 || rect.size.width == 0 || rect.size.height == 0) return;

@@ -36,6 +36,10 @@ public:
     void drawQuad(TextureId texture, const AffineTransform& world, const Rect& rect,
                   const QuadUV& uv, const Color3B& color, std::uint8_t opacity);
 
+    // True when a rectangle of content space, mapped by `world`, lies wholly outside the clip
+    // in force: nothing of it would show (nodes may then skip making what it needs).
+    bool isClippedAway(const AffineTransform& world, const Rect& rect) const;
+
     RenderBackend& getBackend() { return backend_; }
     int getDrawCallCount() const { return static_cast<int>(drawList_.size()); }
     int getQuadCount() const { return quads_; }

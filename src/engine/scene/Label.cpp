@@ -281,6 +281,13 @@ void Label::draw(Renderer& renderer, const AffineTransform& world, std::uint8_t 
         float left = 0;
         if (hAlign_ == TextHAlignment::Center) left = (content.width - line.width) / 2;
         if (hAlign_ == TextHAlignment::Right) left = content.width - line.width;
+        // A line scrolled out of its list's clip gets no texture until it shows; its band is a
+        // line taller on each side than the line, as a glyph may reach past the line height.
+        const Rect band(left, top - 2 * lineHeight_, std::max(line.width, 1.0f), 3 * lineHeight_);
+        if (renderer.isClippedAway(world, band)) {
+            top -= lineHeight_;
+            continue;
+        }
         for (auto& piece : line.pieces) {
             if (!piece.texture) piece.texture = renderer.getBackend().renderText({resolvedFont_, fontSize_, piece.text});
             if (!piece.texture) continue;

@@ -3,8 +3,9 @@
 // points, a colour and a UTF-8 string that may hold "\n". The content size is the rendered
 // size: the widest line by the line count times the line height, or the dimensions when they
 // are set. With dimensions of non-zero width the text wraps: Latin text at spaces, CJK text
-// between any two characters. Line textures are made when the label is drawn and kept until
-// the text, font or size changes.
+// between any two characters. A line's texture is made when the line is drawn inside the clip
+// in force (a line of a long text scrolled out of its list gets none until it shows) and kept
+// until the text, font, size or wrapping width changes.
 
 #include <string>
 #include <vector>
