@@ -1,6 +1,5 @@
 #include "app/Common.h"
 
-#include <algorithm>
 #include <cstdio>
 
 #include "engine/base/Log.h"
@@ -30,18 +29,14 @@ void openURL(const char* url) {
     if (!director || !director->openURL(url)) engine::logWarning("cannot open %s", url);
 }
 
-int lengthOf(std::string_view text) {
-    return static_cast<int>(std::min<std::size_t>(text.size(), 0x7fffffff));
-}
-
 }  // namespace
 
 std::string Common::getLayoutDirLanguage(std::string_view name) {
-    return formatBounded<kPathBufferSize>("Layout path", "cs/%s/%.*s", getLanguageStr(), lengthOf(name), name.data());
+    return formatBounded<kPathBufferSize>("Layout path", "cs/%s/%.*s", getLanguageStr(), engine::printfLength(name), name.data());
 }
 
 std::string Common::getLayoutDirCommon(std::string_view name) {
-    return formatBounded<kPathBufferSize>("Layout path", "cs/common/%.*s", lengthOf(name), name.data());
+    return formatBounded<kPathBufferSize>("Layout path", "cs/common/%.*s", engine::printfLength(name), name.data());
 }
 
 std::string Common::getStringsPath() {
@@ -50,13 +45,13 @@ std::string Common::getStringsPath() {
 
 void Common::analyticsSendScreen(std::string_view name) {
     GoogleAnalyticsTracker::sendScreen(
-        formatBounded<kAnalyticsNameBufferSize>("Analytics screen name", "%s%.*s", "", lengthOf(name), name.data()));
+        formatBounded<kAnalyticsNameBufferSize>("Analytics screen name", "%s%.*s", "", engine::printfLength(name), name.data()));
 }
 
 void Common::analyticsSendEvent(std::string_view category, std::string_view action, std::string_view label,
                                 int value) {
     GoogleAnalyticsTracker::sendEvent(formatBounded<kAnalyticsNameBufferSize>("Analytics category", "%s%.*s", "",
-                                                                              lengthOf(category), category.data()),
+                                                                              engine::printfLength(category), category.data()),
                                       action, label, value);
 }
 

@@ -81,15 +81,16 @@ bool ScriptRunner::runOne(const ScriptCommand& c, ScriptOutcome& outcome) {
         return player_.runFrames(c.seconds);
     case K::Tap:
         return player_.tap(point);
-    case K::TapNode: {
-        engine::Node* node = nodeToTap(c);
-        if (!node) {
+    case K::TapNode:
+        switch (player_.tapNode(c.text, c.ordinal)) {
+        case engine::headless::InputPlayer::TapNodeResult::Tapped: return true;
+        case engine::headless::InputPlayer::TapNodeResult::Stopped: return false;
+        case engine::headless::InputPlayer::TapNodeResult::NotShown:
             if (c.ifShown) return true;
             fail("no shown node \"" + c.text + "\"" + (c.ordinal ? " #" + std::to_string(c.ordinal) : "") + " to tap");
             return false;
         }
-        return player_.tap(engine::worldCentreOf(*node));
-    }
+        return false;
     case K::Swipe:
         return player_.swipe(point, engine::Vec2(c.x2, c.y2), c.seconds);
     case K::Hold:
@@ -182,12 +183,6 @@ bool ScriptRunner::runOne(const ScriptCommand& c, ScriptOutcome& outcome) {
         return false;
     }
     return true;
-}
-
-engine::Node* ScriptRunner::nodeToTap(const ScriptCommand& c) const {
-    if (c.ordinal == 0) return engine::findTopShownNode(director_.getRunningScene(), c.text);
-    const std::vector<engine::Node*> shown = engine::findShownNodesInReadingOrder(director_.getRunningScene(), c.text);
-    return std::size_t(c.ordinal) <= shown.size() ? shown[std::size_t(c.ordinal - 1)] : nullptr;
 }
 
 const MainRoomLayer* ScriptRunner::findRoom(const engine::Node* node) {

@@ -48,9 +48,6 @@ private:
     // Reads the window's input before a frame; false once a quit came or the game ended.
     bool readLiveInput();
     bool runOne(const ScriptCommand& command, ScriptOutcome& outcome);
-    // The node tap-node means: the topmost shown one, or the #N-th in reading order; null when
-    // there is none.
-    engine::Node* nodeToTap(const ScriptCommand& command) const;
     // The game scene's room under `node`, or null.
     static const MainRoomLayer* findRoom(const engine::Node* node);
 
