@@ -291,10 +291,10 @@ TEST_F(CatMenuTest, ADamagedTableIsLoggedOnceAndEveryRowStillShows) {
     EXPECT_EQ(rowText(base(), 14, "text_status"), tableText(-1, "secretExplanation"));
     panel->terminate();
     panel->setup();
-    EXPECT_EQ(testsupport::loggedCount(log, "index 20"), 1) << log.all();
-    EXPECT_EQ(testsupport::loggedCount(log, "repeats index 3"), 1) << log.all();
-    EXPECT_EQ(testsupport::loggedCount(log, "not in index order"), 1) << log.all();
-    EXPECT_EQ(testsupport::loggedCount(log, "no row for index 14"), 1) << log.all();
+    EXPECT_EQ(log.countContaining("index 20"), 1) << log.all();
+    EXPECT_EQ(log.countContaining("repeats index 3"), 1) << log.all();
+    EXPECT_EQ(log.countContaining("not in index order"), 1) << log.all();
+    EXPECT_EQ(log.countContaining("no row for index 14"), 1) << log.all();
 }
 
 TEST_F(CatMenuTest, AMissingRowNodeIsLoggedOnceAndThePanelWorksWithoutIt) {
@@ -307,8 +307,8 @@ TEST_F(CatMenuTest, AMissingRowNodeIsLoggedOnceAndThePanelWorksWithoutIt) {
     EXPECT_EQ(rowNode(base(), 0, "text_price_value"), nullptr);
     tapRow(1, "button_buy");
     EXPECT_EQ(getCatData(1).level, 1);
-    EXPECT_EQ(testsupport::loggedCount(log, "\"text_price_value\""), 1) << log.all();
-    EXPECT_EQ(testsupport::loggedCount(log, kCatItemLayout), 1) << log.all();
+    EXPECT_EQ(log.countContaining("\"text_price_value\""), 1) << log.all();
+    EXPECT_EQ(log.countContaining(kCatItemLayout), 1) << log.all();
 }
 
 }  // namespace
