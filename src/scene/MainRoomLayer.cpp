@@ -1,7 +1,6 @@
 #include "scene/MainRoomLayer.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "app/Common.h"
 #include "engine/base/Log.h"
@@ -36,6 +35,8 @@ constexpr float kCloudCoolDownSlack = 5.0f;  // seconds: a cool-down about to en
 constexpr float kCloudStartBeyondRight = 140.0f;
 constexpr float kCloudHeight = 330.0f;
 constexpr int kCloudZOrder = 15;
+// The cats lie as deep as a hairball this far above their container's origin.
+constexpr float kCatDepthAboveOrigin = 16.0f;
 
 // A layout under the room root, hidden, with its timeline; null (logged) when missing.
 engine::layout::LoadedLayout addHidden(engine::Node* parent, const std::string& path, int z) {
@@ -73,7 +74,6 @@ bool MainRoomLayer::initWithRules(GameRules* rules) {
     if (!engine::Director::getInstance()->getSpriteFrameCache().addSpriteFramesWithFile(kHairballSheet)) {
         engine::logError("%s: hairballs will have no image", kHairballSheet);
     }
-    pool_.setArea(roomRoot_->getChildByName("//hairball_area")->getBoundingBox());
     restoreHairballs();
 
     initDreamState();
@@ -104,13 +104,9 @@ bool MainRoomLayer::loadRoom() {
     addChild(roomRoot_);
     placement_.bind(roomRoot_);
 
-    // The cat stands on the floor like a hairball would at its feet.
-    const engine::Rect box = area->getBoundingBox();
-    const float height = box.getMaxY() - box.getMinY();
-    if (height > 0) {
-        catsContainer_->setLocalZOrder(
-            int(std::floor(120.0f - ((catsContainer_->getPositionY() + 16.0f) - box.getMinY()) / height * 100.0f)));
-    }
+    pool_.setArea(area->getBoundingBox());
+    // The cat stands among the hairballs by the floor's one depth rule.
+    catsContainer_->setLocalZOrder(pool_.depthZOrder(catsContainer_->getPositionY() + kCatDepthAboveOrigin));
     return true;
 }
 
