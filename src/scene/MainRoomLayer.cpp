@@ -32,7 +32,6 @@ constexpr int kSwipeSoundEvery = 35;
 constexpr float kJapaneseCounterKerning = -8.0f;
 constexpr int kCloudCoolDownKind = 0;
 constexpr float kCloudCoolDownSlack = 5.0f;  // seconds: a cool-down about to end counts as over
-constexpr float kCloudStartBeyondRight = 140.0f;
 constexpr float kCloudHeight = 330.0f;
 constexpr int kCloudZOrder = 15;
 // The cats lie as deep as a hairball this far above their container's origin.
@@ -239,9 +238,9 @@ void MainRoomLayer::offerRewardCloud() {
     engine::Scene* scene = director->getRunningScene();
     ZevCloub* cloub = scene ? ZevCloub::create() : nullptr;
     if (!cloub) return;
-    const engine::Size visible = director->getVisibleSize();
+    // The cloud keeps its height and places itself across (StartCloub).
+    cloub->setPositionY(kCloudHeight + director->getVisibleSize().height * 0.5f);
     cloub->StartCloub();
-    cloub->setPosition(visible.width + kCloudStartBeyondRight, kCloudHeight + visible.height * 0.5f);
     manager->setCloub(cloub);
     scene->addChild(cloub, kCloudZOrder);
 }
