@@ -16,7 +16,6 @@
 #include "reward/Zevmanager.h"
 #include "scene/GameRules.h"
 #include "util/AudioManager.h"
-#include "util/TextHelpers.h"
 
 namespace {
 
@@ -29,7 +28,6 @@ constexpr int kBoardIconZOrder = 124;
 constexpr float kPressedCatScale = 0.98f;
 constexpr float kPressedBalloonScale = 0.9f;
 constexpr int kSwipeSoundEvery = 35;
-constexpr float kJapaneseCounterKerning = -8.0f;
 constexpr int kCloudCoolDownKind = 0;
 constexpr float kCloudCoolDownSlack = 5.0f;  // seconds: a cool-down about to end counts as over
 constexpr float kCloudHeight = 330.0f;
@@ -142,15 +140,13 @@ void MainRoomLayer::loadEffects() {
 void MainRoomLayer::loadBoard() {
     engine::Node* boardNode = roomRoot_->getChildByName("board_node");
     engine::Node* board = engine::layout::loadNode(Common::getLayoutDirLanguage("main_kedama_board_layer.csb"));
+    engine::ui::Text* counterText = nullptr;
     if (board && boardNode) {
         boardNode->addChild(board);
-        counterText_ = board->getChildByName<engine::ui::Text>("//text_count_num");
+        counterText = board->getChildByName<engine::ui::Text>("//text_count_num");
     }
-    if (!counterText_) engine::logError("main_kedama_board_layer.csb: no counter text; the room shows no count");
-    if (counterText_ && Common::getLanguageType() == Common::LanguageType::Japanese) {
-        counterText_->setAdditionalKerning(kJapaneseCounterKerning);
-    }
-    updateCounter();
+    if (!counterText) engine::logError("main_kedama_board_layer.csb: no counter text; the room shows no count");
+    counter_.bind(counterText);
 
     engine::Node* icon = engine::layout::loadNode(Common::getLayoutDirLanguage("main_kedama_board_icon_layer.csb"));
     if (icon) {
@@ -195,17 +191,8 @@ const CatSlot* MainRoomLayer::getCurrentCatSlot() const { return catSlots_[std::
 void MainRoomLayer::update(float dt) {
     dreamMachine_.update(dt);
     placement_.update();
-    updateCounter();
+    counter_.update();
     updateBoostEffect();
-}
-
-void MainRoomLayer::updateCounter() {
-    const BigInt& balance = readGameData().hairball;
-    if (!counterText_ || (counterShown_ && balance == shownBalance_)) return;
-    // Only a change is drawn anew, so a steady frame makes no text.
-    shownBalance_ = balance;
-    counterShown_ = true;
-    counterText_->setString(util::toCommaValueStr(balance.toString()));
 }
 
 void MainRoomLayer::updateBoostEffect() {
