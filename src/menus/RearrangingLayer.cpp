@@ -35,8 +35,6 @@ const char* const kLockPicture = "Zevres/ZevRoomLock.png";
 const char* const kRoomOfferText = "贡献一次广告解锁猫咪的房间场景，\n各位铲屎官是否观看。";
 const char* const kRoomAdEvent = "RoomShowAD";
 constexpr int kOfferZ = 15;
-// The rooms of the shop's items 2 and 3: shown once four of that item's ads were watched.
-constexpr int kShopRoomAdsNeeded = 4;
 
 using Type = engine::ui::Widget::TouchEventType;
 
@@ -47,9 +45,10 @@ bool isMirroredType(int type) { return type == 3 || type == 7; }
 // Goods 7 and 8 have pictures drawn the other way round; the others are flipped.
 bool hasDrawnMirror(int type) { return type == 7 || type == 8; }
 
+// Rooms 5 and 6 are the rewards of the shop's items 2 and 3: shown once those paid them.
 bool isShopRoomShown(int type) {
-    const char* key = type == 5 ? "Room0Times" : type == 6 ? "Room1Times" : nullptr;
-    return key == nullptr || engine::keyValueStore().getInteger(key, 0) >= kShopRoomAdsNeeded;
+    if (type != 5 && type != 6) return true;
+    return Zevmanager::getShopRoomAdCount(type - 5) >= Zevmanager::kShopRoomAdsNeeded;
 }
 
 // Room options 1 to 3 (room types 2 to 4) are locked until their ad was watched; a key never

@@ -10,7 +10,6 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/Sprite.h"
-#include "engine/storage/KeyValueStore.h"
 #include "reward/Zevmanager.h"
 
 namespace {
@@ -22,10 +21,6 @@ const engine::Color4B kBrown{105, 58, 6, 255};
 const engine::Color4B kPink{251, 174, 169, 255};
 constexpr int kTopZ = 3;
 constexpr int kPictureZ = 2;
-// The room items pay their room after this many watched ads.
-constexpr int kRoomAdsNeeded = 4;
-// Items 2 and 3 count the ads of rooms 5 and 6.
-const char* const kRoomAdKeys[] = {"Room0Times", "Room1Times"};
 
 std::string formatted(const char* format, int value) {
     char text[64];
@@ -63,11 +58,10 @@ bool ZevShowLayer::init() {
     const float w = visible.width;
     const float h = visible.height;
 
-    const engine::KeyValueStore& store = engine::keyValueStore();
     for (int room = 0; room < 2; ++room) {
-        const auto watched = static_cast<int>(store.getInteger(kRoomAdKeys[room], 0));
-        roomAdCounts_[room] = formatted("%d/4", watched);
-        roomItemAvailable_[room] = watched < kRoomAdsNeeded;
+        const int watched = Zevmanager::getShopRoomAdCount(room);
+        roomAdCounts_[room] = engine::formatString("%d/%d", watched, Zevmanager::kShopRoomAdsNeeded);
+        roomItemAvailable_[room] = watched < Zevmanager::kShopRoomAdsNeeded;
     }
     for (int i = 0; i < kItemCount; ++i) {
         items_[i].timeLeft = manager->getCoolDown(i + 1);

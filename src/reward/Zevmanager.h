@@ -92,6 +92,12 @@ public:
     int getPendingRoom() const { return pendingRoom_; }
     // "ro01".."ro03".
     static std::string getRoomKey(int room);
+    // Shop items 2 and 3 pay a room of the rearranging screen once this many of their ads were
+    // watched.
+    static constexpr int kShopRoomAdsNeeded = 4;
+    // Watched ads of shop item 2 (shopRoom 0, "Room0Times") or 3 (shopRoom 1, "Room1Times");
+    // 0 for another shopRoom.
+    static int getShopRoomAdCount(int shopRoom);
 
     // The floating cloud, once the room made it (null before).
     void setCloub(engine::Node* cloub) { cloub_.reset(cloub); }
