@@ -1,6 +1,6 @@
 #include "reward/ZevShowLayer.h"
 
-#include <cstdio>
+#include <string>
 
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
@@ -22,17 +22,9 @@ const engine::Color4B kPink{251, 174, 169, 255};
 constexpr int kTopZ = 3;
 constexpr int kPictureZ = 2;
 
-std::string formatted(const char* format, int value) {
-    char text[64];
-    std::snprintf(text, sizeof text, format, value);
-    return text;
-}
-
 std::string timerText(float timeLeft) {
     const int seconds = static_cast<int>(timeLeft);
-    char text[16];
-    std::snprintf(text, sizeof text, "%02d:%02d", seconds / 60, seconds % 60);
-    return text;
+    return engine::formatString("%02d:%02d", seconds / 60, seconds % 60);
 }
 
 bool isRoomItem(int item) { return item >= 2; }
@@ -113,7 +105,7 @@ bool ZevShowLayer::addItem(int index) {
     const float a = isRoomItem(index) ? 154 : 160;
     const float b = a / 2;
 
-    engine::Sprite* icon = engine::Sprite::create(formatted("Zevres/ZevShop%d.png", index));
+    engine::Sprite* icon = engine::Sprite::create(engine::formatString("Zevres/ZevShop%d.png", index));
     engine::Sprite* foot = engine::Sprite::create("Zevres/ZevShopFoot.png");
     engine::Sprite* line = engine::Sprite::create("Zevres/ZevShopLine.png");
     item.button = engine::Sprite::create(item.onCoolDown ? kButtonCoolingDown : kButtonReady);
@@ -131,19 +123,23 @@ bool ZevShowLayer::addItem(int index) {
     foot->setPosition(-243, 77.5f);
     item.node->addChild(foot, kPictureZ);
 
-    engine::Label* name = makeLabel(manager->getDictionaryText(formatted("ShopGoodsName%d", index)), 40, kBrown);
-    name->setAnchorPoint({0, 0.5f});
-    name->setPosition(-243, 77.5f);
-    item.node->addChild(name);
-    engine::Label* description = makeLabel(manager->getDictionaryText(formatted("ShopGoodsDis%d", index)), 28, kPink);
-    description->setAnchorPoint({0, 0.5f});
-    description->setPosition(a - 265, b - 87.5f);
-    item.node->addChild(description);
-    engine::Label* adDescription =
-        makeLabel(manager->getDictionaryText(formatted("ShopGoodsADDis%d", index)), 28, kBrown);
-    adDescription->setAnchorPoint({0, 0.5f});
-    adDescription->setPosition(a - 265, b - 122.5f);
-    item.node->addChild(adDescription);
+    // The item's name, what it gives and what its ad asks, from the dictionary.
+    struct Text {
+        const char* keyPrefix;
+        float size;
+        engine::Color4B colour;
+        engine::Vec2 position;
+    };
+    const Text texts[] = {{"ShopGoodsName", 40, kBrown, {-243, 77.5f}},
+                          {"ShopGoodsDis", 28, kPink, {a - 265, b - 87.5f}},
+                          {"ShopGoodsADDis", 28, kBrown, {a - 265, b - 122.5f}}};
+    for (const Text& text : texts) {
+        engine::Label* label =
+            makeLabel(manager->getDictionaryText(text.keyPrefix + std::to_string(index)), text.size, text.colour);
+        label->setAnchorPoint({0, 0.5f});
+        label->setPosition(text.position);
+        item.node->addChild(label);
+    }
 
     item.button->setPosition(280, 77.5f);
     item.node->addChild(item.button, kTopZ, kButtonTagBase + index);
@@ -190,7 +186,7 @@ void ZevShowLayer::onTouchEnded(engine::Touch* touch) {
         }
         Zevmanager* manager = Zevmanager::getInstance();
         manager->SetShopCD(i);
-        manager->ZevManagerCallJni(formatted("ShopAD%d", i), true);
+        manager->ZevManagerCallJni(engine::formatString("ShopAD%d", i), true);
         close();
         return;
     }
