@@ -4,8 +4,6 @@
 
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
-#include "engine/event/EventDispatcher.h"
-#include "engine/event/EventListener.h"
 #include "engine/event/Touch.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
@@ -44,7 +42,7 @@ ZevShowLayer* ZevShowLayer::create() {
 
 bool ZevShowLayer::init() {
     engine::Director* director = engine::Director::getInstance();
-    if (!engine::Layer::init() || director == nullptr) return false;
+    if (!util::ModalLayer::init() || director == nullptr) return false;
     Zevmanager* manager = Zevmanager::getInstance();
     const engine::Size visible = director->getVisibleSize();
     const float w = visible.width;
@@ -62,11 +60,6 @@ bool ZevShowLayer::init() {
 
     dimming_ = engine::LayerColor::create(engine::Color4B{0, 0, 0, 80});
     addChild(dimming_);
-    auto* listener = engine::EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [](engine::Touch*, engine::Event*) { return true; };
-    listener->onTouchEnded = [this](engine::Touch* touch, engine::Event*) { onTouchEnded(touch); };
-    director->getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, dimming_);
 
     engine::Sprite* background = engine::Sprite::create("Zevres/ZevShowBG.png");
     engine::Sprite* frame = engine::Sprite::create("Zevres/ZevShowBG2.png");
@@ -173,7 +166,7 @@ void ZevShowLayer::update(float dt) {
     }
 }
 
-void ZevShowLayer::onTouchEnded(engine::Touch* touch) {
+void ZevShowLayer::onBlockedTouchEnded(engine::Touch* touch) {
     for (int i = 0; i < kItemCount; ++i) {
         if (!isAvailable(i) || isOnCoolDown(i)) continue;
         const Item& item = items_[i];
@@ -201,7 +194,7 @@ void ZevShowLayer::close() {
 void ZevShowLayer::onExit() {
     // Whichever way it went (closed, or with the scene), the shop is no longer open.
     Zevmanager::getInstance()->setShopOpen(false);
-    engine::Layer::onExit();
+    util::ModalLayer::onExit();
 }
 
 engine::Node* ZevShowLayer::getItemNode(int item) const {
