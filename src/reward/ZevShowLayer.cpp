@@ -87,7 +87,6 @@ bool ZevShowLayer::init() {
         if (!addItem(i)) return false;
     }
     scheduleUpdate();
-    running_ = true;
     return true;
 }
 
@@ -152,7 +151,6 @@ bool ZevShowLayer::addItem(int index) {
 }
 
 void ZevShowLayer::update(float dt) {
-    if (!running_) return;
     for (Item& item : items_) {
         if (!item.onCoolDown) continue;
         item.timeLeft -= dt;

@@ -59,5 +59,4 @@ private:
     std::array<Item, kItemCount> items_{};
     std::array<bool, 2> roomItemAvailable_{true, true};
     std::array<std::string, 2> roomAdCounts_;
-    bool running_ = false;
 };
