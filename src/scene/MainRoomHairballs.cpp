@@ -209,7 +209,7 @@ int MainRoomLayer::countTapHairballs() {
 
 void MainRoomLayer::tapCat(engine::Vec2 position) {
     GameData& data = getGameData();
-    catSlots_[std::size_t(currentCatIndex_)]->markTouched();
+    currentCat()->markTouched();
     data.rules.lastTapTime = engine::clockNow();
     recomputeTapHairballValue(*rules_);
 

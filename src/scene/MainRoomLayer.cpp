@@ -62,7 +62,7 @@ MainRoomLayer::~MainRoomLayer() = default;
 bool MainRoomLayer::initWithRules(GameRules* rules) {
     if (!GestureLayer::init() || !rules) return false;
     rules_ = rules;
-    currentCatIndex_ = std::clamp(readGameData().currentCatIndex, 0, GameData::kActiveEntryCount - 1);
+    currentCatIndex_ = selectedCatIndex();
     if (!loadRoom()) return false;
     loadEffects();
     loadBoard();
@@ -75,9 +75,7 @@ bool MainRoomLayer::initWithRules(GameRules* rules) {
 
     initDreamState();
     placement_.update();
-    if (CatSlot* cat = catSlots_[std::size_t(currentCatIndex_)].get()) {
-        cat->startFirstAnimation(getCatData(currentCatIndex_).status);
-    }
+    startCurrentCat();
     addResumeHairballs();
 
     multiTouchEnabled_ = false;
@@ -173,20 +171,28 @@ void MainRoomLayer::setUpCurrentCat() {
 }
 
 void MainRoomLayer::showSelectedCat() {
-    const int selected = std::clamp(readGameData().currentCatIndex, 0, GameData::kActiveEntryCount - 1);
+    const int selected = selectedCatIndex();
     if (selected != currentCatIndex_) {
-        if (CatSlot* old = catSlots_[std::size_t(currentCatIndex_)].get()) old->leave();
+        if (CatSlot* old = currentCat()) old->leave();
         cancelGrooming();
         currentCatIndex_ = selected;
         setUpCurrentCat();
-        if (CatSlot* cat = catSlots_[std::size_t(currentCatIndex_)].get()) {
-            cat->startFirstAnimation(getCatData(currentCatIndex_).status);
-        }
+        startCurrentCat();
     }
     clearDreamForHome();
 }
 
+int MainRoomLayer::selectedCatIndex() {
+    return std::clamp(readGameData().currentCatIndex, 0, GameData::kActiveEntryCount - 1);
+}
+
+void MainRoomLayer::startCurrentCat() {
+    if (CatSlot* cat = currentCat()) cat->startFirstAnimation(getCatData(currentCatIndex_).status);
+}
+
 const CatSlot* MainRoomLayer::getCurrentCatSlot() const { return catSlots_[std::size_t(currentCatIndex_)].get(); }
+
+CatSlot* MainRoomLayer::currentCat() { return catSlots_[std::size_t(currentCatIndex_)].get(); }
 
 void MainRoomLayer::update(float dt) {
     dreamMachine_.update(dt);
@@ -265,7 +271,7 @@ void MainRoomLayer::onDown(engine::Vec2 position, int) {
 
 void MainRoomLayer::onScroll(engine::Vec2 position, int) {
     gatherAt(position);
-    if (CatSlot* cat = catSlots_[std::size_t(currentCatIndex_)].get()) cat->markTouched();
+    if (CatSlot* cat = currentCat()) cat->markTouched();
     if (!pool_.getArea().containsPoint(roomRoot_->convertToNodeSpace(position))) return;
     if (swipeCountdown_ - 1 < 0) {
         swipeCountdown_ = kSwipeSoundEvery - 1;

@@ -94,6 +94,12 @@ private:
     void loadEffects();
     void loadBoard();
     void setUpCurrentCat();
+    // The cat's first animation, by its status.
+    void startCurrentCat();
+    // The record's selected cat, kept within the slots.
+    static int selectedCatIndex();
+    // Null when the current cat could not be loaded.
+    CatSlot* currentCat();
     void updateBoostEffect();
     void resetPressedLook();
 
