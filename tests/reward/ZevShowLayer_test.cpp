@@ -136,7 +136,7 @@ TEST_F(ZevShowLayerTest, TheCoolDownRunsWhileClosedAndShowsItsTimerOnReopening) 
     world.driver().advance(10);
     EXPECT_EQ(timer(0), "04:49");
     tapButton(0);
-    EXPECT_TRUE(commands().size() == 1) << "an item on cool-down takes no tap";
+    EXPECT_EQ(commands().size(), 1u) << "an item on cool-down takes no tap";
     EXPECT_TRUE(shopIsShown());
     world.driver().advance(290);
     EXPECT_FALSE(shop->isOnCoolDown(0));
