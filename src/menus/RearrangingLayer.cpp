@@ -12,7 +12,6 @@
 #include "engine/layout/LayoutLoader.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
-#include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/ListView.h"
 #include "reward/ZevAdLayer.h"
@@ -51,19 +50,11 @@ bool isShopRoomShown(int type) {
     return Zevmanager::getShopRoomAdCount(type - 5) >= Zevmanager::kShopRoomAdsNeeded;
 }
 
-// Room options 1 to 3 (room types 2 to 4) are locked until their ad was watched; a key never
-// written reads as locked.
-constexpr std::int64_t kRoomLocked = 99;
-bool isLockedRoom(int room) {
-    return room >= 1 && room <= Zevmanager::kRoomCount &&
-           engine::keyValueStore().getInteger(Zevmanager::getRoomKey(room), kRoomLocked) == kRoomLocked;
-}
-
-// The locked room an option icon stands for (1 to 3), or 0.
+// The locked room an option icon stands for (1 to 3, room types 2 to 4), or 0.
 int lockedRoomOfIcon(const std::string& iconPath) {
     for (int room = 1; room <= Zevmanager::kRoomCount; ++room) {
         if (iconPath == roomIconPath(room + 1)) {
-            return isLockedRoom(room) ? room : 0;
+            return Zevmanager::isRoomLocked(room) ? room : 0;
         }
     }
     return 0;
@@ -263,7 +254,7 @@ void RearrangingLayer::onItemTouched(engine::Ref* sender, Type type) {
     if (item == nullptr) return;
     const int option = item->getTag();
     Zevmanager* manager = Zevmanager::getInstance();
-    if (manager->isRoomsTab() && isLockedRoom(option)) {
+    if (manager->isRoomsTab() && Zevmanager::isRoomLocked(option)) {
         offerRoom(option);
         return;
     }

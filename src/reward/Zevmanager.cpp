@@ -168,6 +168,11 @@ void Zevmanager::payBonus(const BigInt& base) { countGatheredHairballs(BigInt(ge
 
 std::string Zevmanager::getRoomKey(int room) { return engine::formatString("ro%02d", room); }
 
+bool Zevmanager::isRoomLocked(int room) {
+    return room >= 1 && room <= kRoomCount &&
+           engine::keyValueStore().getInteger(getRoomKey(room), kRoomLocked) == kRoomLocked;
+}
+
 int Zevmanager::getShopRoomAdCount(int shopRoom) {
     if (shopRoom < 0 || shopRoom >= int(std::size(kShopRoomAdKeys))) return 0;
     return static_cast<int>(engine::keyValueStore().getInteger(kShopRoomAdKeys[shopRoom], 0));
