@@ -4,6 +4,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
+#include "engine/files/FileUtils.h"
 #include "platform/CommonAndroid.h"
 #include "platform/GoogleAnalyticsTracker.h"
 
@@ -41,6 +42,18 @@ std::string Common::getLayoutDirCommon(std::string_view name) {
 
 std::string Common::getStringsPath() {
     return formatBounded<kPathBufferSize>("Strings path", "text/%s/strings.xml", getLanguageStr());
+}
+
+std::string Common::getStringsText(std::string_view key) {
+    engine::Director* director = engine::Director::getInstance();
+    const std::string path = getStringsPath();
+    if (director) {
+        const auto texts = director->getFileUtils().getValueMapFromFile(path);
+        const auto it = texts.find(std::string(key));
+        if (it != texts.end()) return it->second;
+    }
+    engine::logWarning("no text \"%.*s\" in %s", lengthOf(key), key.data(), path.c_str());
+    return {};
 }
 
 void Common::analyticsSendScreen(std::string_view name) {

@@ -57,6 +57,8 @@ private:
     void showReviewDialog();
     void showTutorial();
     void showInterstitial();
+    // An interstitial on show is finished (once) and the chain goes on.
+    void finishInterstitial();
     // Adds a popup that advances the chain when it closes; a popup that cannot be made is logged
     // and counts as closed.
     template <typename Popup>

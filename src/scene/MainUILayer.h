@@ -12,7 +12,7 @@
 
 #include "engine/scene/Layer.h"
 #include "engine/ui/Widget.h"
-#include "model/BigInt.h"
+#include "scene/BalanceCounter.h"
 #include "scene/HomePopupChain.h"
 #include "scene/MenuSwitcher.h"
 #include "util/MultipleButtonsChecker.h"
@@ -22,7 +22,6 @@ class MainRoomLayer;
 
 namespace engine::ui {
 class Button;
-class Text;
 }  // namespace engine::ui
 
 class MainUILayer : public engine::Layer {
@@ -56,15 +55,12 @@ private:
     void selectButton(engine::ui::Button* button);
     void onBoostButton(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
     void doHomeActions();
-    void updateCounter();
     void updateBoostOffer();
     void finishMadeGoods();
 
     GameRules* rules_ = nullptr;
     MainRoomLayer* room_ = nullptr;
-    engine::ui::Text* counter_ = nullptr;
-    BigInt shownBalance_;
-    bool counterShown_ = false;
+    BalanceCounter counter_;
     util::MultipleButtonsChecker checker_;
     std::array<engine::Layer*, 3> panels_{};
     MenuSwitcher switcher_;
