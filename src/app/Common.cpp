@@ -52,7 +52,7 @@ std::string Common::getStringsText(std::string_view key) {
         const auto it = texts.find(std::string(key));
         if (it != texts.end()) return it->second;
     }
-    engine::logWarning("no text \"%.*s\" in %s", lengthOf(key), key.data(), path.c_str());
+    engine::logWarning("no text \"%.*s\" in %s", engine::printfLength(key), key.data(), path.c_str());
     return {};
 }
 
