@@ -55,6 +55,8 @@ void HomePopupChain::update(bool atHome) {
     }
 }
 
+bool HomePopupChain::coversHome() const { return state_ != kNone && state_ != kInterstitial; }
+
 void HomePopupChain::onMenuShown() {
     if (state_ != kInterstitial) return;
     ADGConnection::finishADGInterstitial();
