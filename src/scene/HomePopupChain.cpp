@@ -47,9 +47,7 @@ void HomePopupChain::update(bool atHome) {
     }
     if (interstitialClosed_ && --interstitialCountdown_ < 0) {
         ADGConnection::finishADGInterstitial();
-        if (state_ != kInterstitial) return;
-    ADGConnection::finishADGInterstitial();
-    state_ = kNone;
+        if (state_ == kInterstitial) state_ = kNone;
         interstitialClosed_ = false;
         interstitialCountdown_ = 0;
     }
