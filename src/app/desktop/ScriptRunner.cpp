@@ -12,6 +12,9 @@
 #include "engine/scene/NodeSearch.h"
 #include "engine/scene/Scene.h"
 #include "app/desktop/StateExpectation.h"
+#include "app/desktop/TextExpectation.h"
+#include "engine/scene/Label.h"
+#include "engine/ui/Text.h"
 #include "scene/MainRoomLayer.h"
 #include "engine/storage/KeyValueStore.h"
 #include "model/SaveData.h"
@@ -82,7 +85,7 @@ bool ScriptRunner::runOne(const ScriptCommand& c, ScriptOutcome& outcome) {
     case K::Tap:
         return player_.tap(point);
     case K::TapNode: {
-        engine::Node* node = nodeToTap(c);
+        engine::Node* node = findShownNode(c);
         if (!node) {
             if (c.ifShown) return true;
             fail("no shown node \"" + c.text + "\"" + (c.ordinal ? " #" + std::to_string(c.ordinal) : "") + " to tap");
@@ -157,6 +160,21 @@ bool ScriptRunner::runOne(const ScriptCommand& c, ScriptOutcome& outcome) {
         if (!check.holds) fail(check.message);
         return true;
     }
+    case K::ExpectText: {
+        const std::string what = "\"" + c.text + "\"" + (c.ordinal ? " #" + std::to_string(c.ordinal) : "");
+        const engine::Node* node = findShownNode(c);
+        const std::string* shown = nullptr;
+        if (const auto* text = dynamic_cast<const engine::ui::Text*>(node)) shown = &text->getString();
+        if (const auto* label = dynamic_cast<const engine::Label*>(node)) shown = &label->getString();
+        if (!node) {
+            fail("no shown node " + what + " to read");
+        } else if (!shown) {
+            fail("node " + what + " shows no text");
+        } else if (const StateCheck check = checkShownText(what, *shown, c.comparison, c.value); !check.holds) {
+            fail(check.message);
+        }
+        return true;
+    }
     case K::CountNodes: {
         const auto shown =
             static_cast<long long>(engine::findShownNodesInReadingOrder(director_.getRunningScene(), c.text).size());
@@ -184,7 +202,7 @@ bool ScriptRunner::runOne(const ScriptCommand& c, ScriptOutcome& outcome) {
     return true;
 }
 
-engine::Node* ScriptRunner::nodeToTap(const ScriptCommand& c) const {
+engine::Node* ScriptRunner::findShownNode(const ScriptCommand& c) const {
     if (c.ordinal == 0) return engine::findTopShownNode(director_.getRunningScene(), c.text);
     const std::vector<engine::Node*> shown = engine::findShownNodesInReadingOrder(director_.getRunningScene(), c.text);
     return std::size_t(c.ordinal) <= shown.size() ? shown[std::size_t(c.ordinal - 1)] : nullptr;
