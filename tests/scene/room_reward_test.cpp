@@ -73,6 +73,20 @@ TEST_F(RoomRewardTest, EmptyingTheStockOffersTheCloudOnceACoolDown) {
     EXPECT_EQ(clouds().size(), 1u) << "the same cloud";
 }
 
+TEST_F(RoomRewardTest, AGameSceneBuiltAgainGetsTheCloudOverItself) {
+    startGame();
+    stopAutomaticHairballs();
+    emptyTheStock();
+    ASSERT_EQ(clouds().size(), 1u);
+    driver.advance(360.0);  // the cool-down runs out
+    startGame();            // as a restart through the logo does
+    stopAutomaticHairballs();
+    emptyTheStock();
+    ASSERT_EQ(clouds().size(), 1u) << "the cloud flies over the running scene";
+    EXPECT_EQ(clouds()[0]->getState(), ZevCloub::kFlyingIn);
+    EXPECT_EQ(Zevmanager::getInstance()->getCloub(), clouds()[0]) << "and the manager keeps that one";
+}
+
 TEST_F(RoomRewardTest, TheCloudWaitsHiddenWhileAMenuOrAPopupCoversTheRoom) {
     data().tutorialStep = 5;  // no hints in the way
     startGame();
