@@ -157,7 +157,9 @@ std::vector<std::string> Label::wrap(const std::string& paragraph, float width) 
             // line begins with it (a line of one character keeps it: nothing could be moved).
             if (closesText(c)) {
                 std::size_t cut = lastCharacterStart(current);
-                while (cut > 0 && closesText(characterAt(current, cut))) cut = lastCharacterStart(current.substr(0, cut));
+                while (cut > 0 && closesText(characterAt(current, cut))) {
+                    cut = lastCharacterStart(current.substr(0, cut));
+                }
                 if (cut > 0 && breaksAnywhere(characterAt(current, cut))) {
                     std::string done = current.substr(0, cut);
                     trimTrailingSpaces(done);
