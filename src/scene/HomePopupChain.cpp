@@ -52,6 +52,8 @@ void HomePopupChain::update(bool atHome) {
     }
 }
 
+bool HomePopupChain::coversHome() const { return state_ != kNone && state_ != kInterstitial; }
+
 void HomePopupChain::onMenuShown() { finishInterstitial(); }
 
 void HomePopupChain::finishInterstitial() {

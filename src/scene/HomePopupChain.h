@@ -39,6 +39,8 @@ public:
     void requestReview() { reviewPending_ = true; }
 
     int getState() const { return state_; }
+    // A popup or the dialog background is over the home screen (coming, on show or going).
+    bool coversHome() const;
     bool isInterstitialPending() const { return interstitialPending_; }
 
 private:

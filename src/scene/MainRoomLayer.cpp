@@ -223,12 +223,14 @@ void MainRoomLayer::offerRewardCloud() {
     Zevmanager* manager = Zevmanager::getInstance();
     if (manager->getCoolDown(kCloudCoolDownKind) > kCloudCoolDownSlack) return;
     manager->SetCloubCD();
-    if (auto* cloub = dynamic_cast<ZevCloub*>(manager->getCloub())) {
-        cloub->StartCloub();
-        return;
-    }
     engine::Director* director = engine::Director::getInstance();
     engine::Scene* scene = director->getRunningScene();
+    if (auto* kept = dynamic_cast<ZevCloub*>(manager->getCloub()); kept && kept->getParent() == scene) {
+        kept->StartCloub();
+        return;
+    }
+    // The first cloud, or the kept one flew over a game scene that is gone (a restart through
+    // the logo): a new one over this scene takes its place.
     ZevCloub* cloub = scene ? ZevCloub::create() : nullptr;
     if (!cloub) return;
     // The cloud keeps its height and places itself across (StartCloub).

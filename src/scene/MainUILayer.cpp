@@ -12,6 +12,8 @@
 #include "model/BoostInducementRules.h"
 #include "model/CatGoodsRules.h"
 #include "model/GameData.h"
+#include "reward/ZevCloub.h"
+#include "reward/Zevmanager.h"
 #include "scene/BoostInducementNode.h"
 #include "scene/GameLayer.h"
 #include "scene/GameRules.h"
@@ -198,6 +200,7 @@ void MainUILayer::update(float /*dt*/) {
     util::setShown(itemMark_, isExistNewGoods());
     finishMadeGoods();
     chain_.update(switcher_.isHome());
+    coverRewardCloud();
     checkBoostInducementEnd(false);
     checkRequestADBoostInducementForElapsedTime();
 }
@@ -217,4 +220,11 @@ void MainUILayer::finishMadeGoods() {
         levelUpGoods(i);
         util::AudioManager::getInstance()->playSE(kLevelUpSound, false);
     }
+}
+
+void MainUILayer::coverRewardCloud() {
+    auto* cloud = dynamic_cast<ZevCloub*>(Zevmanager::getInstance()->getCloub());
+    if (cloud == nullptr) return;
+    const bool covered = !switcher_.isHome() || switcher_.isSwitching() || chain_.coversHome();
+    if (cloud->isCovered() != covered) cloud->setCovered(covered);
 }

@@ -3,7 +3,8 @@
 // menu buttons (home, cat, item, memo) with the new marks of the cat and item menus, the boost
 // offer's banner and button, and the menu panels it switches between (MenuSwitcher). While the
 // home screen shows it runs the popup chain (HomePopupChain); every frame it finishes the
-// goods makings that are done.
+// goods makings that are done. While a menu or a popup covers the room, the reward cloud that
+// flies over the room waits hidden (ZevCloub::setCovered).
 //
 // The panels are made on first use and kept as children (0 cat, 1 goods, 2 game menu). The
 // GameRules and the room belong to the scene root, which outlives this layer.
@@ -57,6 +58,7 @@ private:
     void doHomeActions();
     void updateBoostOffer();
     void finishMadeGoods();
+    void coverRewardCloud();
 
     GameRules* rules_ = nullptr;
     MainRoomLayer* room_ = nullptr;

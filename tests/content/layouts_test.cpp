@@ -338,8 +338,8 @@ TEST_F(ContentLayouts, TextsTheCodeShowsFitTheirPlace) {
                 if (area.width > 0 && area.height > 0) {
                     EXPECT_LE(text->getAutoRenderSize().height, area.height)
                         << path << ": \"" << sample << "\" runs out of " << name << "'s area";
-                    continue;
                 }
+                // With an area the box is the area, where the text may wrap to any width.
                 const engine::Rect box = text->getWorldBoundingBox();
                 if (inside) {
                     EXPECT_TRUE(contains(inside->getWorldBoundingBox(), box))

@@ -261,6 +261,19 @@ TEST_F(CatMenuTest, TheDataButtonsSwitchBalloonsBetweenMessagesAndFigures) {
     EXPECT_EQ(effectCount("sound/se/tap.wav"), 2);
 }
 
+TEST_F(CatMenuTest, FiguresShowTheBoostWhileItRunsEvenWhenItEndsUnderThePanel) {
+    getGameData().isShowData = true;
+    getGameData().rules.isBoost = true;
+    open();
+    // Level 1 of cat 0 (14 per tap, 25 automatic) times the base rate 1.2 and the boost's 2.00.
+    EXPECT_EQ(rowText(base(), 0, "text_explanation_data_1"), "33");
+    EXPECT_EQ(rowText(base(), 0, "text_explanation_data_2"), "60");
+    getGameData().rules.isBoost = false;
+    driver.step();
+    EXPECT_EQ(rowText(base(), 0, "text_explanation_data_1"), "16");
+    EXPECT_EQ(rowText(base(), 0, "text_explanation_data_2"), "30");
+}
+
 TEST_F(CatMenuTest, ADamagedTableIsLoggedOnceAndEveryRowStillShows) {
     // Row 1 before row 0, a row outside the cats, a repeated index and no row 14.
     const std::string name0 = tableText(0, "displayName"), name1 = tableText(1, "displayName");

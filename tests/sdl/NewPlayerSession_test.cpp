@@ -79,10 +79,11 @@ TEST(NewPlayerSessionTest, HoldsEveryExpectationAndReplaysByteForByte) {
 }
 
 // Cats bought and levelled with the bonus paid, the first goods made, its popups and the
-// tutorial's hints in their order, the boost offered at cat level 30 and started, a return: the
-// checks are the script's expect-state lines.
+// tutorial's hints in their order, the boost offered at cat level 30 and started with the figures
+// shown raised by its rate, a return: the checks are the script's expect-state and expect-text
+// lines.
 TEST(NewPlayerSessionTest, ProgressionHoldsEveryExpectationAndReplaysByteForByte) {
-    const SessionRun run = playTwiceAlike("progression_session.txt", 23);
+    const SessionRun run = playTwiceAlike("progression_session.txt", 26);
     EXPECT_NE(run.output.find("sound/bgm/boost.wav"), std::string::npos) << "the boost's music";
 }
 

@@ -433,18 +433,31 @@ def _row_common(icon_name, icon_image):
             Sprite("new_icon", "image/ui/common/new_icon.png", x=50, y=186, z=2)]
 
 
-def _balloons(x=355, y=68):
+# A row's balloon stands between the icon and the row's button (x 507 to 677): its tail points at
+# the icon, its body (x 202 to 498) ends short of the button, and what it says keeps inside it.
+BALLOON_X, BALLOON_Y, BALLOON_SCALE_X = 343, 68, 0.79
+BALLOON_TEXT_X, BALLOON_TEXT_WIDTH, BALLOON_VALUE_RIGHT = 350, 268, 484
+
+
+def _balloons():
     # the code shows one balloon or the other; the file shows the message balloon
-    return [Sprite("hukidashi_data_on", "image/ui/common/hukidashi_on.png", x=x, y=y, scaleX=0.85, scaleY=0.92,
-                   visible=False),
-            Sprite("hukidashi_data_off", "image/ui/common/hukidashi_off.png", x=x, y=y, scaleX=0.85, scaleY=0.92)]
+    at = dict(x=BALLOON_X, y=BALLOON_Y, scaleX=BALLOON_SCALE_X, scaleY=0.92)
+    return [Sprite("hukidashi_data_on", "image/ui/common/hukidashi_on.png", **at, visible=False),
+            Sprite("hukidashi_data_off", "image/ui/common/hukidashi_off.png", **at)]
+
+
+def _balloon_text(name):
+    """The message or description in the balloon, wrapped inside its body."""
+    return Text(name, "", 22, BROWN, x=BALLOON_TEXT_X, y=BALLOON_Y, areaWidth=BALLOON_TEXT_WIDTH, areaHeight=90,
+                vAlign="center", hAlign="left")
 
 
 def _value_lines(head1, head2):
+    right = BALLOON_VALUE_RIGHT
     return [Text("text_explanation_data_head_1", head1, 20, "#4a7ab0", x=218, y=92, anchorX=0, anchorY=0.5, visible=False),
-            Text("text_explanation_data_1", "", 22, BROWN, x=508, y=92, anchorX=1, anchorY=0.5, visible=False),
+            Text("text_explanation_data_1", "", 22, BROWN, x=right, y=92, anchorX=1, anchorY=0.5, visible=False),
             Text("text_explanation_data_head_2", head2, 20, "#4a7ab0", x=218, y=46, anchorX=0, anchorY=0.5, visible=False),
-            Text("text_explanation_data_2", "", 22, BROWN, x=508, y=46, anchorX=1, anchorY=0.5, visible=False)]
+            Text("text_explanation_data_2", "", 22, BROWN, x=right, y=46, anchorX=1, anchorY=0.5, visible=False)]
 
 
 # A row: name and level on the top line, the price (up to 22 characters: prices reach the
@@ -474,7 +487,7 @@ def cat_item_node():
              Text("text_level_value", "1", 30, "#d9782a", x=612, y=ROW_LINE_1, anchorX=0, anchorY=0.5),
              *_price_line("text_next_level", "升级需要"),
              *_balloons(),
-             Text("text_status", "", 22, BROWN, x=370, y=68, areaWidth=290, areaHeight=90, vAlign="center", hAlign="left"),
+             _balloon_text("text_status"),
              *_value_lines("每次摸摸", "每30秒自动"),
              Button("button_buy", f"image_ext/ui/cat/{LANG}/button_buy_on.png", f"image_ext/ui/cat/{LANG}/button_buy_on.png",
                     f"image_ext/ui/cat/{LANG}/button_buy_off.png", x=592, y=62, scale=0.85),
@@ -499,7 +512,7 @@ def goods_item_node():
              Text("text_time_value", "30", 28, "#4a7ab0", x=250, y=ROW_LINE_2, anchorX=0, anchorY=0.5, visible=False),
              Text("text_time_sec", "秒", 22, "#a0704a", x=300, y=ROW_LINE_2, anchorX=0, anchorY=0.5, visible=False),
              *_balloons(),
-             Text("text_explanation", "", 22, BROWN, x=370, y=68, areaWidth=290, areaHeight=90, vAlign="center", hAlign="left"),
+             _balloon_text("text_explanation"),
              Text("text_explanation_data_1", "", 20, "#4a7ab0", x=218, y=92, anchorX=0, anchorY=0.5, visible=False),
              Text("text_explanation_data_2", "", 24, BROWN, x=218, y=46, anchorX=0, anchorY=0.5, visible=False),
              Button("button_select", f"image/ui/goods/{LANG}/button_make_on.png", f"image/ui/goods/{LANG}/button_make_on.png",

@@ -70,6 +70,7 @@ constexpr Grammar kGrammar[] = {
     {"dump-save", ScriptCommandKind::DumpSave, "FILE"},
     {"expect-node", ScriptCommandKind::ExpectNode, "NAME visible|hidden"},
     {"expect-state", ScriptCommandKind::ExpectState, "FIELD OP VALUE"},
+    {"expect-text", ScriptCommandKind::ExpectText, "NAME [#N] OP VALUE"},
     {"count-nodes", ScriptCommandKind::CountNodes, "NAME OP N"},
     {"describe-room", ScriptCommandKind::DescribeRoom, ""},
     {"publisher", ScriptCommandKind::Publisher, "CODE"},
@@ -87,6 +88,21 @@ std::size_t argumentCount(const char* usage, std::size_t& optional) {
     return count;
 }
 
+// "#N" with N from 1 into the command's ordinal; returns an error message or "".
+std::string readOrdinal(const std::string& word, ScriptCommand& command) {
+    long long n = 0;
+    if (word.size() < 2 || word[0] != '#' || !wholeNumber(word.substr(1), 1, 1'000'000, n)) {
+        return "expected \"#N\" with N a whole number from 1, got \"" + word + "\"";
+    }
+    command.ordinal = int(n);
+    return {};
+}
+
+std::string readComparison(const std::string& word, ScriptCommand& command) {
+    if (parseComparison(word, command.comparison)) return {};
+    return "expected one of == != < <= > >=, got \"" + word + "\"";
+}
+
 // tap-node's optional words, in any order: "#N" (N from 1) and "if-shown".
 std::string readTapNodeOptions(const std::vector<std::string>& words, ScriptCommand& command) {
     for (std::size_t i = 2; i < words.size(); ++i) {
@@ -94,11 +110,7 @@ std::string readTapNodeOptions(const std::vector<std::string>& words, ScriptComm
         if (word == "if-shown" && !command.ifShown) {
             command.ifShown = true;
         } else if (word.size() > 1 && word[0] == '#' && command.ordinal == 0) {
-            long long n = 0;
-            if (!wholeNumber(word.substr(1), 1, 1'000'000, n)) {
-                return "expected \"#N\" with N a whole number from 1, got \"" + word + "\"";
-            }
-            command.ordinal = int(n);
+            if (std::string error = readOrdinal(word, command); !error.empty()) return error;
         } else {
             return "expected \"#N\" or \"if-shown\", got \"" + word + "\"";
         }
@@ -172,12 +184,19 @@ std::string readCommand(const std::vector<std::string>& words, ScriptCommand& co
     case ScriptCommandKind::TapNode:
         command.text = words[1];
         return readTapNodeOptions(words, command);
+    case ScriptCommandKind::ExpectText: {
+        command.text = words[1];
+        const bool withOrdinal = words.size() == 5;
+        if (withOrdinal) {
+            if (std::string error = readOrdinal(words[2], command); !error.empty()) return error;
+        }
+        command.value = words.back();
+        return readComparison(words[withOrdinal ? 3 : 2], command);
+    }
     case ScriptCommandKind::ExpectState:
     case ScriptCommandKind::CountNodes:
         command.text = words[1];
-        if (!parseComparison(words[2], command.comparison)) {
-            return "expected one of == != < <= > >=, got \"" + words[2] + "\"";
-        }
+        if (std::string error = readComparison(words[2], command); !error.empty()) return error;
         if (grammar->kind == ScriptCommandKind::ExpectState) {
             command.value = words[3];
         } else {

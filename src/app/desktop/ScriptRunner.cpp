@@ -12,6 +12,9 @@
 #include "engine/scene/NodeSearch.h"
 #include "engine/scene/Scene.h"
 #include "app/desktop/StateExpectation.h"
+#include "app/desktop/TextExpectation.h"
+#include "engine/scene/Label.h"
+#include "engine/ui/Text.h"
 #include "scene/MainRoomLayer.h"
 #include "engine/storage/KeyValueStore.h"
 #include "model/SaveData.h"
@@ -20,6 +23,11 @@
 namespace app {
 
 namespace {
+
+// "NAME" or "NAME" #N, as a message names the node a command means.
+std::string quotedNodeName(const ScriptCommand& c) {
+    return "\"" + c.text + "\"" + (c.ordinal ? " #" + std::to_string(c.ordinal) : "");
+}
 
 std::string absolute(const std::string& path) {
     std::error_code error;
@@ -87,7 +95,7 @@ bool ScriptRunner::runOne(const ScriptCommand& c, ScriptOutcome& outcome) {
         case engine::headless::InputPlayer::TapNodeResult::Stopped: return false;
         case engine::headless::InputPlayer::TapNodeResult::NotShown:
             if (c.ifShown) return true;
-            fail("no shown node \"" + c.text + "\"" + (c.ordinal ? " #" + std::to_string(c.ordinal) : "") + " to tap");
+            fail("no shown node " + quotedNodeName(c) + " to tap");
             return false;
         }
         return false;
@@ -156,6 +164,21 @@ bool ScriptRunner::runOne(const ScriptCommand& c, ScriptOutcome& outcome) {
         }
         const StateCheck check = checkState(stateDump_(), c.text, c.comparison, c.value);
         if (!check.holds) fail(check.message);
+        return true;
+    }
+    case K::ExpectText: {
+        const std::string what = quotedNodeName(c);
+        const engine::Node* node = engine::findShownNode(director_.getRunningScene(), c.text, c.ordinal);
+        const std::string* shown = nullptr;
+        if (const auto* text = dynamic_cast<const engine::ui::Text*>(node)) shown = &text->getString();
+        if (const auto* label = dynamic_cast<const engine::Label*>(node)) shown = &label->getString();
+        if (!node) {
+            fail("no shown node " + what + " to read");
+        } else if (!shown) {
+            fail("node " + what + " shows no text");
+        } else if (const StateCheck check = checkShownText(what, *shown, c.comparison, c.value); !check.holds) {
+            fail(check.message);
+        }
         return true;
     }
     case K::CountNodes: {

@@ -81,13 +81,7 @@ bool InputPlayer::tap(Vec2 point, int id) {
 }
 
 InputPlayer::TapNodeResult InputPlayer::tapNode(std::string_view name, int ordinal) {
-    Node* node = nullptr;
-    if (ordinal == 0) {
-        node = findTopShownNode(director_.getRunningScene(), name);
-    } else if (ordinal > 0) {
-        const std::vector<Node*> shown = findShownNodesInReadingOrder(director_.getRunningScene(), name);
-        if (std::size_t(ordinal) <= shown.size()) node = shown[std::size_t(ordinal - 1)];
-    }
+    Node* node = findShownNode(director_.getRunningScene(), name, ordinal);
     if (!node) return TapNodeResult::NotShown;
     return tap(worldCentreOf(*node)) ? TapNodeResult::Tapped : TapNodeResult::Stopped;
 }

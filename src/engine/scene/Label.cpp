@@ -19,20 +19,38 @@ std::size_t utf8Length(unsigned char lead) {
     return 1;  // a stray continuation byte counts alone
 }
 
+// The character that begins at byte `at`.
+std::string characterAt(const std::string& text, std::size_t at) {
+    return text.substr(at, std::min(utf8Length(static_cast<unsigned char>(text[at])), text.size() - at));
+}
+
 // Splits UTF-8 text into its characters.
 std::vector<std::string> characters(const std::string& text) {
     std::vector<std::string> out;
-    for (std::size_t i = 0; i < text.size();) {
-        std::size_t n = std::min(utf8Length(static_cast<unsigned char>(text[i])), text.size() - i);
-        out.push_back(text.substr(i, n));
-        i += n;
-    }
+    for (std::size_t i = 0; i < text.size(); i += out.back().size()) out.push_back(characterAt(text, i));
     return out;
 }
 
 // CJK scripts (and full-width forms) may break between any two characters.
 bool breaksAnywhere(const std::string& character) {
     return static_cast<unsigned char>(character[0]) >= 0xE2 && character.size() >= 3;
+}
+
+// Closing punctuation of CJK text, which never begins a line.
+bool closesText(const std::string& character) {
+    static const char* const kClosing[] = {"，", "。", "、", "！", "？", "；", "：", "）", "》", "〉", "」",
+                                           "』", "】", "”", "’", "…", "～", "．"};
+    for (const char* closing : kClosing) {
+        if (character == closing) return true;
+    }
+    return false;
+}
+
+// Where the last character of non-empty UTF-8 text begins.
+std::size_t lastCharacterStart(const std::string& text) {
+    std::size_t at = text.size() - 1;
+    while (at > 0 && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) --at;
+    return at;
 }
 
 void trimTrailingSpaces(std::string& text) {
@@ -134,6 +152,23 @@ std::vector<std::string> Label::wrap(const std::string& paragraph, float width) 
                 current.clear();
                 lastBreak = std::string::npos;
                 continue;
+            }
+            // A closing mark that does not fit takes the character before it along, so that no
+            // line begins with it (a line of one character keeps it: nothing could be moved).
+            if (closesText(c)) {
+                std::size_t cut = lastCharacterStart(current);
+                while (cut > 0 && closesText(characterAt(current, cut))) {
+                    cut = lastCharacterStart(current.substr(0, cut));
+                }
+                if (cut > 0 && breaksAnywhere(characterAt(current, cut))) {
+                    std::string done = current.substr(0, cut);
+                    trimTrailingSpaces(done);
+                    lines.push_back(done);
+                    current = current.substr(cut);
+                    current += c;
+                    lastBreak = current.size();
+                    continue;
+                }
             }
             if (breaksAnywhere(c) || lastBreak == std::string::npos || lastBreak == 0) {
                 std::string done = current;
