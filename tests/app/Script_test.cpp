@@ -71,9 +71,11 @@ TEST(ScriptTest, ReadsTheAcceptanceCommands) {
         "expect-state rules.tapHairballStock <= 200\n"
         "expect-state hairball > 123456789012345678901234567890\n"
         "count-nodes kedama != 0\n"
-        "describe-room\n");
+        "describe-room\n"
+        "expect-text text_version Ver.   0.1.0  # spaces between words count as one\n"
+        "expect-text shop_timer_0\n");
     ASSERT_TRUE(result.ok()) << result.error;
-    ASSERT_EQ(result.commands.size(), 7u);
+    ASSERT_EQ(result.commands.size(), 9u);
     const auto& c = result.commands;
     EXPECT_EQ(c[0].kind, K::TapNode);
     EXPECT_EQ(c[0].text, "button_ok");
@@ -93,6 +95,11 @@ TEST(ScriptTest, ReadsTheAcceptanceCommands) {
     EXPECT_EQ(c[5].comparison, app::Comparison::NotEqual);
     EXPECT_EQ(c[5].count, 0);
     EXPECT_EQ(c[6].kind, K::DescribeRoom);
+    EXPECT_EQ(c[7].kind, K::ExpectText);
+    EXPECT_EQ(c[7].text, "text_version");
+    EXPECT_EQ(c[7].value, "Ver. 0.1.0");
+    EXPECT_EQ(c[8].text, "shop_timer_0");
+    EXPECT_EQ(c[8].value, "") << "no text: the node shows none";
 }
 
 TEST(ScriptTest, PublisherCommandCarriesAnyWholeCode) {
@@ -154,6 +161,7 @@ TEST(ScriptTest, MalformedLinesStopWithTheirNumber) {
         {"dump-save", 1, "expected \"dump-save FILE\""},
         {"expect-node cat", 1, "expected \"expect-node NAME visible|hidden\""},
         {"expect-node cat shown", 1, "expected \"visible\" or \"hidden\""},
+        {"expect-text", 1, "expected \"expect-text NAME [TEXT...]\""},
         {"quit now", 1, "expected \"quit\""},
         {"publisher", 1, "expected \"publisher CODE\""},
         {"publisher 4.5", 1, "with a whole number"},

@@ -9,8 +9,10 @@
 #include "engine/base/HexText.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/NodeSearch.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Text.h"
 #include "app/desktop/StateExpectation.h"
 #include "scene/MainRoomLayer.h"
 #include "engine/storage/KeyValueStore.h"
@@ -31,6 +33,13 @@ bool writeText(const std::string& path, const std::string& text) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << text;
     return bool(out);
+}
+
+// The text a node shows: a layout's text or a label; null for any other node.
+const std::string* shownText(const engine::Node& node) {
+    if (const auto* text = dynamic_cast<const engine::ui::Text*>(&node)) return &text->getString();
+    if (const auto* label = dynamic_cast<const engine::Label*>(&node)) return &label->getString();
+    return nullptr;
 }
 
 // The three save generations as the store holds them: each key with its bytes in hex, or null
@@ -141,6 +150,18 @@ bool ScriptRunner::runOne(const ScriptCommand& c, ScriptOutcome& outcome) {
         if (shown != c.visible) {
             fail("expected node \"" + c.text + "\" " + (c.visible ? "visible" : "hidden") + ", but it is " +
                  (shown ? "visible" : "hidden"));
+        }
+        return true;
+    }
+    case K::ExpectText: {
+        const engine::Node* node = engine::findTopShownNode(director_.getRunningScene(), c.text);
+        const std::string* text = node ? shownText(*node) : nullptr;
+        if (!node) {
+            fail("expected node \"" + c.text + "\" to show \"" + c.value + "\", but none is shown");
+        } else if (!text) {
+            fail("expected node \"" + c.text + "\" to show \"" + c.value + "\", but it is no text");
+        } else if (*text != c.value) {
+            fail("expected node \"" + c.text + "\" to show \"" + c.value + "\", but it shows \"" + *text + "\"");
         }
         return true;
     }

@@ -4,8 +4,8 @@
 // the manual clock moving along, touches with id 0 in design points, `tap-node` on the topmost
 // shown node of that name (or, with #N, the Nth in reading order). After a tap, a key, a
 // foreground and an away one more frame runs. describe-room prints the room's debug description
-// and writes it to the log. Failed expectations (expect-node, expect-state, count-nodes) are
-// logged with their line and the run goes on; a command that cannot be
+// and writes it to the log. Failed expectations (expect-node, expect-text, expect-state,
+// count-nodes) are logged with their line and the run goes on; a command that cannot be
 // carried out (a node to tap that is not shown, a file that cannot be written) stops it.
 // Relative files are taken from the working folder. dump-save writes the three save generations
 // exactly as the store holds them (hex), for checks that compare saves byte for byte.
