@@ -176,6 +176,12 @@ TEST_F(RenderTest, LabelSizesFollowTheTextMetric) {
         {"wrap at spaces", "aa bb cc", 0, 70, {70, 48}, {"aa bb", "cc"}},
         {"CJK wraps anywhere", "猫猫猫猫猫", 0, 60, {60, 48}, {"猫猫猫", "猫猫"}},
         {"a long word breaks where it must", "abcdefgh", 0, 50, {50, 48}, {"abcd", "efgh"}},
+        // Chinese punctuation stays with its text: the character before it goes along.
+        {"a full stop never begins a line", "猫猫猫。猫", 0, 60, {60, 48}, {"猫猫", "猫。猫"}},
+        {"nor two closing marks", "猫猫猫。」猫", 0, 60, {60, 72}, {"猫猫", "猫。」", "猫"}},
+        {"a comma after Latin text", "ab猫，猫", 0, 60, {60, 48}, {"ab", "猫，猫"}},
+        {"an opening mark never ends a line", "猫猫「猫」", 0, 60, {60, 48}, {"猫猫", "「猫」"}},
+        {"marks alone cannot move", "。。。。", 0, 60, {60, 48}, {"。。。", "。"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
