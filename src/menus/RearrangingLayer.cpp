@@ -245,6 +245,7 @@ void RearrangingLayer::addListView(const std::string& iconPath, int tag, bool fl
     optionList_->pushBackCustomItem(item);
     item->setTouchEnabled(touchable);
     item->setTag(tag);
+    item->setName(tag < 0 ? std::string("option_none") : engine::formatString("option_%d", tag));
     item->addTouchEventListener([this](engine::Ref* sender, Type type) { onItemTouched(sender, type); });
 }
 

@@ -75,6 +75,7 @@ bool ZevShowLayer::init() {
     dimming_->addChild(background);
 
     manager->LoadDic();
+    closeItem->setName("shop_close");
     closeItem->setPosition(w / 2, 20 + closeItem->getContentSize().height / 2);
     engine::Menu* menu = engine::Menu::create(closeItem);
     menu->setPosition(0, 0);
@@ -133,14 +134,17 @@ bool ZevShowLayer::addItem(int index) {
         item.node->addChild(label);
     }
 
+    item.button->setName(engine::formatString("shop_button_%d", index));
     item.button->setPosition(280, 77.5f);
     item.node->addChild(item.button, kTopZ, kButtonTagBase + index);
     if (isRoomItem(index)) {
         engine::Label* count = makeLabel(roomAdCounts_[index - 2], 36, kBrown);
+        count->setName(engine::formatString("shop_count_%d", index));
         count->setPosition(0, 77.5f);
         item.node->addChild(count, 0, kCountTagBase + index);
     }
     item.timer = makeLabel(item.onCoolDown ? timerText(item.timeLeft) : std::string(), 36, kBrown);
+    item.timer->setName(engine::formatString("shop_timer_%d", index));
     item.timer->setPosition((isRoomItem(index) ? 60 : 0) + 38, 77.5f);
     item.node->addChild(item.timer, 0, kTimerTagBase + index);
 

@@ -8,6 +8,9 @@
 // their ads were watched and then take no more taps. A modal layer (nothing below it reacts)
 // under a dimming layer that holds everything. Opened by the game menu, which sets the
 // manager's shop-open flag; the flag is cleared whichever way the shop closes.
+//
+// Node names, for scripted sessions: "shop_button_N", "shop_timer_N" and, for items 2 and 3,
+// "shop_count_N" of item N; "shop_close" for the close button.
 
 #include <array>
 #include <string>

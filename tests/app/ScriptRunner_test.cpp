@@ -20,6 +20,7 @@
 #include "engine/event/EventListener.h"
 #include "engine/event/Touch.h"
 #include "engine/headless/Driver.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
@@ -205,6 +206,50 @@ TEST_F(ScriptRunnerTest, TapNodeByReadingOrderAndOnlyIfShown) {
     EXPECT_EQ(began, (std::vector<std::string>{"began 120,920", "began 520,920", "began 320,120"}));
     EXPECT_EQ(outcome.status, 1);
     EXPECT_EQ(outcome.failedLine, 6) << "the count that does not hold fails, the run goes on to line 8";
+}
+
+TEST_F(ScriptRunnerTest, ExpectTextReadsTheTopmostShownTextOrLabel) {
+    engine::Scene* scene = driver_->runningScene();
+    engine::ui::Text* version = engine::ui::Text::create("Ver. 0.1.0", "", 20);
+    version->setName("version");
+    version->setPosition(360, 600);
+    scene->addChild(version);
+    engine::Label* timer = engine::Label::createWithSystemFont("04:59", 20);
+    timer->setName("timer");
+    timer->setPosition(360, 500);
+    scene->addChild(timer);
+    engine::Label* covered = engine::Label::createWithSystemFont("00:00", 20);
+    covered->setName("timer");
+    covered->setPosition(360, 500);
+    covered->setVisible(false);  // drawn on top, but not shown
+    scene->addChild(covered);
+    engine::Label* empty = engine::Label::createWithSystemFont("", 20);
+    empty->setName("empty");
+    empty->setPosition(360, 400);
+    scene->addChild(empty);
+
+    struct Case {
+        const char* line;
+        int status;
+    };
+    const Case cases[] = {
+        {"expect-text version == Ver. 0.1.0", 0},
+        {"expect-text version == Ver.", 1},
+        {"expect-text timer == 04:59", 0},
+        {"expect-text timer == 00:00", 1},
+        {"expect-text empty ==", 0},
+        {"expect-text version ==", 1},
+        {"expect-text missing == 1", 1},
+        {"expect-text box == 1", 1},  // a layer shows no text
+    };
+    for (const Case& c : cases) {
+        const auto outcome = run(std::string(c.line) + "\ntap 1 1\n");
+        EXPECT_EQ(outcome.status, c.status) << c.line;
+        EXPECT_EQ(outcome.failedLine, c.status ? 1 : 0) << c.line;
+    }
+    EXPECT_EQ(std::count_if(seen_.begin(), seen_.end(), [](const std::string& s) { return s.rfind("began", 0) == 0; }),
+              std::size(cases))
+        << "a failed expect-text does not stop the run";
 }
 
 TEST(ScriptRunnerStateTest, ExpectStateJudgesTheRecordsFields) {

@@ -73,9 +73,11 @@ TEST(ScriptTest, ReadsTheAcceptanceCommands) {
         "count-nodes kedama != 0\n"
         "describe-room\n"
         "expect-text text_value #2 >= 1,980\n"
-        "expect-text text_name == 团子\n");
+        "expect-text text_name == 团子\n"
+        "expect-text text_version == Ver.   0.1.0  # spaces between words count as one\n"
+        "expect-text shop_timer_0 ==\n");
     ASSERT_TRUE(result.ok()) << result.error;
-    ASSERT_EQ(result.commands.size(), 9u);
+    ASSERT_EQ(result.commands.size(), 11u);
     const auto& c = result.commands;
     EXPECT_EQ(c[0].kind, K::TapNode);
     EXPECT_EQ(c[0].text, "button_ok");
@@ -103,6 +105,10 @@ TEST(ScriptTest, ReadsTheAcceptanceCommands) {
     EXPECT_EQ(c[8].ordinal, 0) << "the topmost";
     EXPECT_EQ(c[8].comparison, app::Comparison::Equal);
     EXPECT_EQ(c[8].value, "团子");
+    EXPECT_EQ(c[9].text, "text_version");
+    EXPECT_EQ(c[9].value, "Ver. 0.1.0");
+    EXPECT_EQ(c[10].text, "shop_timer_0");
+    EXPECT_EQ(c[10].value, "") << "no text: the node shows none";
 }
 
 TEST(ScriptTest, PublisherCommandCarriesAnyWholeCode) {
@@ -156,10 +162,10 @@ TEST(ScriptTest, MalformedLinesStopWithTheirNumber) {
         {"tap-node a shown", 1, "expected \"#N\" or \"if-shown\""},
         {"expect-state hairball > ", 1, "expected \"expect-state FIELD OP VALUE\""},
         {"expect-state hairball => 3", 1, "expected one of == != < <= > >="},
-        {"expect-text text_value ==", 1, "expected \"expect-text NAME [#N] OP VALUE\""},
-        {"expect-text text_value #1 == 3 4", 1, "expected \"expect-text NAME [#N] OP VALUE\""},
+        {"expect-text text_value", 1, "expected \"expect-text NAME [#N] OP [TEXT...]\""},
+        {"expect-text text_value #1", 1, "expected \"expect-text NAME [#N] OP [TEXT...]\""},
         {"expect-text text_value #0 == 3", 1, "N a whole number from 1"},
-        {"expect-text text_value 1 == 3", 1, "expected \"#N\""},
+        {"expect-text text_value 1 == 3", 1, "expected one of == != < <= > >="},
         {"expect-text text_value #1 is 3", 1, "expected one of == != < <= > >="},
         {"expect-text text_value is 3", 1, "expected one of == != < <= > >="},
         {"count-nodes kedama == many", 1, "expected a count"},
@@ -170,6 +176,7 @@ TEST(ScriptTest, MalformedLinesStopWithTheirNumber) {
         {"dump-save", 1, "expected \"dump-save FILE\""},
         {"expect-node cat", 1, "expected \"expect-node NAME visible|hidden\""},
         {"expect-node cat shown", 1, "expected \"visible\" or \"hidden\""},
+        {"expect-text", 1, "expected \"expect-text NAME [#N] OP [TEXT...]\""},
         {"quit now", 1, "expected \"quit\""},
         {"publisher", 1, "expected \"publisher CODE\""},
         {"publisher 4.5", 1, "with a whole number"},

@@ -37,6 +37,12 @@ def panel_bg(x, y, w, h, name="panel_bg"):
     return ImageView(name, PANEL, x=x, y=y, width=w, height=h, scale9=True, capInsets="40,40,40,40")
 
 
+def menu_panel():
+    """The panel of the menu pages and of the screens they open, in the band the heads-up layer
+    leaves free: above the menu bar (y 0 to 160), below the counter board (from y 1140)."""
+    return panel_bg(360, 640, 704, 960)
+
+
 def dim(name="dim"):
     return Panel(name, width=720, height=1280, backgroundColor="#000000", backgroundOpacity=110)
 
@@ -415,7 +421,7 @@ def cat_timeline(n, geo):
 
 def menu_panel_frame(title, data_on_title, data_off_title):
     # the title line sits between the panel's top border (y 1120) and the list (y 1028)
-    return [panel_bg(360, 640, 704, 960),
+    return [menu_panel(),
             Text("text_title", title, 38, BROWN, x=60, y=1070, anchorX=0, anchorY=0.5),
             # one of the two shows (the file: message mode, so the button that turns values on)
             button("button_data_on", "pink", data_on_title, 590, 1070, small=True, visible=False),
@@ -530,7 +536,7 @@ MENU_TILES = [("button_notify_sound", "notify_sound", 200, 980), ("button_iap", 
 
 
 def menu_layer():
-    kids = [panel_bg(360, 640, 704, 960), Text("text_title", "菜单", 38, BROWN, x=60, y=1070, anchorX=0, anchorY=0.5)]
+    kids = [menu_panel(), Text("text_title", "菜单", 38, BROWN, x=60, y=1070, anchorX=0, anchorY=0.5)]
     for name, kind, x, y in MENU_TILES:
         kids.append(Node(f"{name}_root", Button(name, f"image/ui/game_menu/button_{kind}.png"), x=x, y=y))
     kids += [Sprite("banner_frame", "image/ui/game_menu/banner_frame.png", x=360, y=250, scaleX=5.5, visible=False),
@@ -607,7 +613,7 @@ def simple_tutorial_layer():
 
 
 def _pager(title):
-    return [panel_bg(360, 640, 704, 1000),
+    return [menu_panel(),
             Text("text_title", title, 38, BROWN, x=360, y=1070),
             PageView("pageview", x=60, y=300, width=600, height=700),
             Button("button_arrow_left", "image/ui/common/arrow_left.png", x=52, y=650, z=2, visible=False),  # page 1 first
@@ -652,7 +658,7 @@ def howto_item_node():
 
 def credit_layer():
     return Layout("credit_layer",
-                  panel_bg(360, 640, 704, 1000),
+                  menu_panel(),
                   Text("text_title", "鸣谢", 38, BROWN, x=360, y=1070),
                   ListView("listview", Text("text_1", "", 20, BROWN, anchorX=0, anchorY=0, areaWidth=600), x=60, y=180,
                            width=600, height=840, gravity="left"),
@@ -693,7 +699,7 @@ def record_layer():
         bottom.add(Text(f"text_value_{num}", "0", 28, BROWN, x=620, y=y, anchorX=1, anchorY=0.5))
     base = Panel("panel_base", top, icon, bottom, width=640, height=1720)
     return Layout("record_layer",
-                  panel_bg(360, 640, 704, 1000),
+                  menu_panel(),
                   Text("text_title", "游戏记录", 38, BROWN, x=360, y=1070),
                   ListView("listview", base, x=40, y=170, width=640, height=860),
                   back_button(650, 1090),

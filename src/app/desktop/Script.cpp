@@ -70,20 +70,23 @@ constexpr Grammar kGrammar[] = {
     {"dump-save", ScriptCommandKind::DumpSave, "FILE"},
     {"expect-node", ScriptCommandKind::ExpectNode, "NAME visible|hidden"},
     {"expect-state", ScriptCommandKind::ExpectState, "FIELD OP VALUE"},
-    {"expect-text", ScriptCommandKind::ExpectText, "NAME [#N] OP VALUE"},
+    {"expect-text", ScriptCommandKind::ExpectText, "NAME [#N] OP [TEXT...]"},
     {"count-nodes", ScriptCommandKind::CountNodes, "NAME OP N"},
     {"describe-room", ScriptCommandKind::DescribeRoom, ""},
     {"publisher", ScriptCommandKind::Publisher, "CODE"},
     {"quit", ScriptCommandKind::Quit, ""},
 };
 
-// How many arguments the usage names, and how many of them are optional.
-std::size_t argumentCount(const char* usage, std::size_t& optional) {
+// How many arguments the usage names, how many of them are optional, and whether its last one
+// ("WORD...") takes every word left.
+std::size_t argumentCount(const char* usage, std::size_t& optional, bool& rest) {
     std::size_t count = 0;
     optional = 0;
+    rest = false;
     for (const auto& word : wordsOf(usage)) {
         ++count;
         if (word.front() == '[') ++optional;
+        rest = word.find("...") != std::string::npos;
     }
     return count;
 }
@@ -127,8 +130,10 @@ std::string readCommand(const std::vector<std::string>& words, ScriptCommand& co
     if (!grammar) return "unknown command \"" + words[0] + "\"";
     const std::string usage = std::string(grammar->name) + (*grammar->usage ? " " : "") + grammar->usage;
     std::size_t optional = 0;
-    const std::size_t most = argumentCount(grammar->usage, optional);
-    if (words.size() - 1 > most || words.size() - 1 < most - optional) return "expected \"" + usage + "\"";
+    bool rest = false;
+    const std::size_t most = argumentCount(grammar->usage, optional, rest);
+    const std::size_t given = words.size() - 1;
+    if ((given > most && !rest) || given < most - optional) return "expected \"" + usage + "\"";
     command.kind = grammar->kind;
 
     std::vector<double> values;
@@ -186,12 +191,14 @@ std::string readCommand(const std::vector<std::string>& words, ScriptCommand& co
         return readTapNodeOptions(words, command);
     case ScriptCommandKind::ExpectText: {
         command.text = words[1];
-        const bool withOrdinal = words.size() == 5;
-        if (withOrdinal) {
-            if (std::string error = readOrdinal(words[2], command); !error.empty()) return error;
+        std::size_t next = 2;
+        if (words[next].front() == '#') {
+            if (std::string error = readOrdinal(words[next], command); !error.empty()) return error;
+            if (++next == words.size()) return "expected \"" + usage + "\"";
         }
-        command.value = words.back();
-        return readComparison(words[withOrdinal ? 3 : 2], command);
+        if (std::string error = readComparison(words[next], command); !error.empty()) return error;
+        for (std::size_t i = next + 1; i < words.size(); ++i) command.value += (i > next + 1 ? " " : "") + words[i];
+        break;
     }
     case ScriptCommandKind::ExpectState:
     case ScriptCommandKind::CountNodes:

@@ -9,8 +9,10 @@
 #include "engine/base/HexText.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/NodeSearch.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Text.h"
 #include "app/desktop/StateExpectation.h"
 #include "app/desktop/TextExpectation.h"
 #include "engine/scene/Label.h"
@@ -39,6 +41,13 @@ bool writeText(const std::string& path, const std::string& text) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << text;
     return bool(out);
+}
+
+// The text a node shows: a layout's text or a label; null for any other node.
+const std::string* shownText(const engine::Node& node) {
+    if (const auto* text = dynamic_cast<const engine::ui::Text*>(&node)) return &text->getString();
+    if (const auto* label = dynamic_cast<const engine::Label*>(&node)) return &label->getString();
+    return nullptr;
 }
 
 // The three save generations as the store holds them: each key with its bytes in hex, or null
@@ -169,9 +178,7 @@ bool ScriptRunner::runOne(const ScriptCommand& c, ScriptOutcome& outcome) {
     case K::ExpectText: {
         const std::string what = quotedNodeName(c);
         const engine::Node* node = engine::findShownNode(director_.getRunningScene(), c.text, c.ordinal);
-        const std::string* shown = nullptr;
-        if (const auto* text = dynamic_cast<const engine::ui::Text*>(node)) shown = &text->getString();
-        if (const auto* label = dynamic_cast<const engine::Label*>(node)) shown = &label->getString();
+        const std::string* shown = node ? shownText(*node) : nullptr;
         if (!node) {
             fail("no shown node " + what + " to read");
         } else if (!shown) {

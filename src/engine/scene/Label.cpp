@@ -19,15 +19,14 @@ std::size_t utf8Length(unsigned char lead) {
     return 1;  // a stray continuation byte counts alone
 }
 
-// The character that begins at byte `at`.
-std::string characterAt(const std::string& text, std::size_t at) {
-    return text.substr(at, std::min(utf8Length(static_cast<unsigned char>(text[at])), text.size() - at));
-}
-
 // Splits UTF-8 text into its characters.
 std::vector<std::string> characters(const std::string& text) {
     std::vector<std::string> out;
-    for (std::size_t i = 0; i < text.size(); i += out.back().size()) out.push_back(characterAt(text, i));
+    for (std::size_t i = 0; i < text.size();) {
+        std::size_t n = std::min(utf8Length(static_cast<unsigned char>(text[i])), text.size() - i);
+        out.push_back(text.substr(i, n));
+        i += n;
+    }
     return out;
 }
 
@@ -36,25 +35,27 @@ bool breaksAnywhere(const std::string& character) {
     return static_cast<unsigned char>(character[0]) >= 0xE2 && character.size() >= 3;
 }
 
-// Closing punctuation of CJK text, which never begins a line.
-bool closesText(const std::string& character) {
-    static const char* const kClosing[] = {"，", "。", "、", "！", "？", "；", "：", "）", "》", "〉", "」",
-                                           "』", "】", "”", "’", "…", "～", "．"};
-    for (const char* closing : kClosing) {
-        if (character == closing) return true;
-    }
-    return false;
-}
-
-// Where the last character of non-empty UTF-8 text begins.
-std::size_t lastCharacterStart(const std::string& text) {
-    std::size_t at = text.size() - 1;
-    while (at > 0 && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) --at;
-    return at;
-}
-
 void trimTrailingSpaces(std::string& text) {
     while (!text.empty() && text.back() == ' ') text.pop_back();
+}
+
+// Chinese and Japanese line breaking keeps punctuation with its text: a closing mark never
+// begins a line, an opening one never ends it.
+bool isClosingMark(const std::string& character) {
+    static const std::string kMarks = "，。、；：？！）」』》〉】〕”’…～％·．";
+    return breaksAnywhere(character) && kMarks.find(character) != std::string::npos;
+}
+
+bool isOpeningMark(const std::string& character) {
+    static const std::string kMarks = "（「『《〈【〔“‘";
+    return breaksAnywhere(character) && kMarks.find(character) != std::string::npos;
+}
+
+// The first `count` characters as one text.
+std::string joined(const std::vector<std::string>& characters, std::size_t count) {
+    std::string text;
+    for (std::size_t i = 0; i < count; ++i) text += characters[i];
+    return text;
 }
 
 }  // namespace
@@ -142,52 +143,42 @@ float Label::measure(const std::string& text) const {
 
 std::vector<std::string> Label::wrap(const std::string& paragraph, float width) const {
     std::vector<std::string> lines;
-    std::string current;
-    std::size_t lastBreak = std::string::npos;  // where `current` may be cut
+    std::vector<std::string> line;              // the characters of the line being filled
+    std::string text;                           // and the line itself
+    std::size_t lastBreak = std::string::npos;  // the line may be cut before line[lastBreak]
+    const auto finish = [&](std::size_t cut) {
+        std::string done = joined(line, cut);
+        trimTrailingSpaces(done);
+        lines.push_back(done);
+        line.erase(line.begin(), line.begin() + static_cast<std::ptrdiff_t>(cut));
+        text = joined(line, line.size());
+        lastBreak = std::string::npos;
+        for (std::size_t i = 0; i < line.size(); ++i) {
+            if (breaksAnywhere(line[i])) lastBreak = i + 1;
+        }
+    };
     for (const std::string& c : characters(paragraph)) {
-        if (!current.empty() && measure(current + c) > width) {
+        if (!line.empty() && measure(text + c) > width) {
             if (c == " ") {
-                trimTrailingSpaces(current);
-                lines.push_back(current);
-                current.clear();
-                lastBreak = std::string::npos;
+                finish(line.size());
                 continue;
             }
-            // A closing mark that does not fit takes the character before it along, so that no
-            // line begins with it (a line of one character keeps it: nothing could be moved).
-            if (closesText(c)) {
-                std::size_t cut = lastCharacterStart(current);
-                while (cut > 0 && closesText(characterAt(current, cut))) {
-                    cut = lastCharacterStart(current.substr(0, cut));
-                }
-                if (cut > 0 && breaksAnywhere(characterAt(current, cut))) {
-                    std::string done = current.substr(0, cut);
-                    trimTrailingSpaces(done);
-                    lines.push_back(done);
-                    current = current.substr(cut);
-                    current += c;
-                    lastBreak = current.size();
-                    continue;
-                }
-            }
-            if (breaksAnywhere(c) || lastBreak == std::string::npos || lastBreak == 0) {
-                std::string done = current;
-                trimTrailingSpaces(done);
-                lines.push_back(done);
-                current.clear();
-            } else {
-                std::string done = current.substr(0, lastBreak);
-                trimTrailingSpaces(done);
-                lines.push_back(done);
-                current = current.substr(lastBreak);
-            }
-            lastBreak = std::string::npos;
+            std::size_t cut = breaksAnywhere(c) || lastBreak == std::string::npos || lastBreak == 0 ? line.size()
+                                                                                                      : lastBreak;
+            // Neither may a closing mark begin the next line nor an opening one end this one: the
+            // cut moves back over Chinese characters until it may be made there, or stays.
+            const auto badCut = [&](std::size_t at) {
+                return isClosingMark(at < line.size() ? line[at] : c) || isOpeningMark(line[at - 1]);
+            };
+            std::size_t moved = cut;
+            while (moved > 1 && badCut(moved) && breaksAnywhere(line[moved - 1])) --moved;
+            finish(badCut(moved) ? cut : moved);
         }
-        current += c;
-        if (c == " " || breaksAnywhere(c)) lastBreak = current.size();
+        line.push_back(c);
+        text += c;
+        if (c == " " || breaksAnywhere(c)) lastBreak = line.size();
     }
-    trimTrailingSpaces(current);
-    lines.push_back(current);
+    finish(line.size());
     return lines;
 }
 

@@ -3,9 +3,9 @@
 // points, a colour and a UTF-8 string that may hold "\n". The content size is the rendered
 // size: the widest line by the line count times the line height, or the dimensions when they
 // are set. With dimensions of non-zero width the text wraps: Latin text at spaces, CJK text
-// between any two characters but never before a closing mark (，。！？ and the like: the
-// character before it goes down with it). Line textures are made when the label is drawn and
-// kept until the text, font or size changes.
+// between any two characters, except that a closing mark (，。！」...) never begins a line and an
+// opening one (「（...) never ends one. Line textures are made when the label is drawn and kept until
+// the text, font or size changes.
 
 #include <string>
 #include <vector>
