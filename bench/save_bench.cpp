@@ -42,7 +42,7 @@ void BM_SaveBlobsInBareSqliteTransaction(benchmark::State& state) {
     sqlite3* db = nullptr;
     sqlite3_open(folder.file("store.sqlite").c_str(), &db);
     exec(db, "PRAGMA journal_mode = WAL");
-    exec(db, "PRAGMA synchronous = FULL");
+    exec(db, "PRAGMA synchronous = NORMAL");
     exec(db, "CREATE TABLE kv (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID");
     sqlite3_stmt* insert = nullptr;
     sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO kv (key, type, value) VALUES (?1, 5, ?2)", -1, &insert, nullptr);

@@ -99,7 +99,11 @@ int main(int argc, char** argv) {
                       copyContent(data, "text", out, "plist", named("strings.xml")) +
                       copyContent(data, "text", out, "strings", named("strings.xml")) +
                       copyContent(data, "setting", out, "xml_param", extension(".xml")) +
-                      copyContent(data, "Zevres", out, "xml_param", extension(".xml"));
+                      copyContent(data, "Zevres", out, "xml_param", extension(".xml")) +
+                      copyContent(data, "setting", out, "cat_table", named("cat_param.xml")) +
+                      copyContent(data, "setting", out, "goods_table", named("goods_param.xml")) +
+                      copyContent(data, "setting", out, "story_table", named("story_param.xml")) +
+                      copyContent(data, "setting/animation", out, "cat_animation", extension(".xml"));
     if (found == 0) {
         std::fprintf(stderr, "hb_fuzz_seeds: no content under %s\n", data.c_str());
         return 1;

@@ -63,6 +63,6 @@ for target in "${targets[@]}"; do
     status=1
     rm -f "$out/logs/$target".*.failed
   fi
-  printf '%-10s %12d runs %8d runs/s  %s\n' "$target" "$total" "$speed" "$verdict"
+  printf '%-14s %12d runs %8d runs/s  %s\n' "$target" "$total" "$speed" "$verdict"
 done
 exit "$status"

@@ -51,6 +51,7 @@ int main(int argc, char** argv) {
         keptStoreFolder = session->keptStoreFolder();
         status = session->scripted() ? session->runScripted(script)
                                      : app::runInteractive(session->director(), session->input(), session->delegate());
+        std::fputs(session->frameFigures().c_str(), stdout);
     }
     if (!demoFolder.empty()) std::printf("hairball: demo screenshots in %s\n", demoFolder.c_str());
     if (!keptStoreFolder.empty()) std::printf("hairball: the session's store is kept in %s\n", keptStoreFolder.c_str());

@@ -13,15 +13,11 @@
 #include "reward/Zevmanager.h"
 #include "util/AudioManager.h"
 #include "util/LayoutNodes.h"
+#include "util/ParamTable.h"
 #include "util/TextHelpers.h"
 
 namespace {
 const char* const kLevelUpSound = "sound/se/levelup.wav";
-constexpr int kMoodStatusNormal = 0;
-constexpr int kMoodStatusSecond = 1;
-constexpr int kMoodStatusLeaving = 2;
-const char* const kIconKeys[] = {"iconFileName", "iconFileName2", "iconFileName3"};
-const char* const kMessageKeys[] = {"catStatusMsg", "catStatusMsg2", "catStatusMsg3"};
 }  // namespace
 
 using Type = engine::ui::Widget::TouchEventType;
@@ -36,11 +32,10 @@ CatMenuLayer* CatMenuLayer::create() {
 bool CatMenuLayer::init() {
     if (!initPanel(Common::getLayoutDirLanguage("cat_layer.csb"))) return false;
 
-    table_.load(util::getParamTablePath("cat_param.xml"));
-    const util::ParamRecord& dict = table_.getDict();
-    loadLockedTexts(dict);
-    normalRate_ = dict.getInt("catStatusNormalRate", 0);
-    tableRows_ = std::make_unique<util::IndexedRows>(table_, kRowCount);
+    util::ParamTable table;
+    table.load(util::getParamTablePath("cat_param.xml"));
+    table_ = readCatTable(table);
+    setLockedTexts(table_.locked);
 
     util::LayoutNodes itemNodes(Common::getLayoutDirLanguage("cat_item_node.csb"));
     for (int i = 0; i < kRowCount; ++i) buildRow(i, itemNodes);
@@ -53,7 +48,6 @@ bool CatMenuLayer::init() {
 
 void CatMenuLayer::buildRow(int i, util::LayoutNodes& nodes) {
     Row& row = rows_[static_cast<std::size_t>(i)];
-    row.displayName = tableRows_->get(i).getString("displayName");
     engine::Node* base = appendRow(nodes);
     if (base == nullptr) return;
 
@@ -89,7 +83,9 @@ void CatMenuLayer::buildRow(int i, util::LayoutNodes& nodes) {
     }
 }
 
-bool CatMenuLayer::showsOwnTexts(int i) const { return getCatData(i).isUnlocked && tableRows_->has(i); }
+bool CatMenuLayer::showsOwnTexts(int i) const {
+    return getCatData(i).isUnlocked && table_.rows[static_cast<std::size_t>(i)].hasRow;
+}
 
 void CatMenuLayer::setup() {
     resetCatStatus();
@@ -122,17 +118,17 @@ void CatMenuLayer::resetCatStatus() {
     const GameData& data = readGameData();
     for (int i = 0; i < kRowCount; ++i) {
         const int r = engine::random().nextInt(0, 99);
-        int status = r >= normalRate_ ? kMoodStatusSecond : kMoodStatusNormal;
+        CatMood mood = r >= table_.normalRate ? CatMood::Second : CatMood::Normal;
         GameData::CatData& cat = getCatData(i);
         if (cat.isUnlocked && i != data.currentCatIndex && isCatLeaveLimit(i)) {
             leavingCats_.push_back(i);
-            status = kMoodStatusLeaving;
+            mood = CatMood::Leaving;
         }
-        cat.status = status;
-        const util::ParamRecord& tableRow = tableRows_->get(i);
+        cat.status = static_cast<int>(mood);
+        const CatTableRow& tableRow = table_.rows[static_cast<std::size_t>(i)];
         Row& row = rows_[static_cast<std::size_t>(i)];
-        row.iconFile = tableRow.getString(kIconKeys[status]);
-        row.statusMessage = tableRow.getString(kMessageKeys[status]);
+        row.iconFile = tableRow.iconFiles[static_cast<std::size_t>(mood)];
+        row.statusMessage = tableRow.statusMessages[static_cast<std::size_t>(mood)];
     }
 }
 
@@ -185,7 +181,8 @@ void CatMenuLayer::updateExplanationText(int i) {
 
 void CatMenuLayer::updateCatNameText(int i) {
     const Row& row = rows_[static_cast<std::size_t>(i)];
-    util::setText(row.name, showsOwnTexts(i) ? row.displayName : getLockedTexts().name);
+    util::setText(row.name, showsOwnTexts(i) ? table_.rows[static_cast<std::size_t>(i)].displayName
+                                             : getLockedTexts().name);
 }
 
 void CatMenuLayer::updateItemNode() {

@@ -11,16 +11,15 @@
 // shown with the boost when one runs, and follow a boost that ends while the panel is shown.
 
 #include <array>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/base/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Widget.h"
+#include "menus/CatTable.h"
 #include "menus/MenuPanelLayer.h"
 #include "model/GameData.h"
-#include "util/ParamTable.h"
 
 namespace engine {
 class Sprite;
@@ -86,7 +85,6 @@ private:
         engine::Sprite* catIcon = nullptr;
         engine::RefPtr<engine::ui::Button> buyButton;
         engine::RefPtr<engine::ui::Widget> selectArea;
-        std::string displayName;
         std::string iconFile;       // for the cat's mood, refilled by resetCatStatus
         std::string statusMessage;  // likewise
     };
@@ -99,8 +97,6 @@ private:
 
     std::array<Row, kRowCount> rows_{};
     std::vector<int> leavingCats_;
-    util::ParamTable table_;
-    std::unique_ptr<util::IndexedRows> tableRows_;
-    int normalRate_ = 0;
+    CatTable table_;
     bool valuesBoosted_ = false;  // the production values shown were made during a boost
 };

@@ -1,7 +1,6 @@
 #include "menus/GoodsMenuLayer.h"
 
 #include "app/Common.h"
-#include "engine/base/Log.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -28,28 +27,11 @@ bool GoodsMenuLayer::init() {
 
     util::ParamTable table;
     table.load(util::getParamTablePath("goods_param.xml"));
-    const util::ParamRecord& dict = table.getDict();
-    loadLockedTexts(dict);
-    const util::IndexedRows tableRows(table, kRowCount);
+    table_ = readGoodsTable(table);
+    setLockedTexts(table_.locked);
 
     util::LayoutNodes itemNodes(Common::getLayoutDirLanguage("goods_item_node.csb"));
-    for (int i = 0; i < kRowCount; ++i) {
-        Row& row = rows_[static_cast<std::size_t>(i)];
-        const util::ParamRecord& tableRow = tableRows.get(i);
-        row.hasTableRow = !tableRow.isEmpty();
-        row.displayName = tableRow.getString("displayName");
-        row.explanation = tableRow.getString("explanation");
-        row.effectLine1Text = tableRow.getString("explanationData1");
-        row.effectLine2Format = tableRow.getString("explanationData2");
-        row.iconFile = tableRow.getString("iconFileName");
-        if (!util::formatFloatText(row.effectLine2Format, 0.0)) {
-            row.effectLine2Literal = true;
-            engine::logWarning("Parameter file %s: explanationData2 of index %d is not a text with one number "
-                               "(\"%s\"); shown as it is",
-                               table.getPath().c_str(), i, row.effectLine2Format.c_str());
-        }
-        buildRow(i, itemNodes);
-    }
+    for (int i = 0; i < kRowCount; ++i) buildRow(i, itemNodes);
 
     finishInit();
     setup();
@@ -90,7 +72,7 @@ void GoodsMenuLayer::buildRow(int i, util::LayoutNodes& nodes) {
 }
 
 bool GoodsMenuLayer::showsOwnTexts(int i) const {
-    return getGoodsData(i).isUnlocked && rows_[static_cast<std::size_t>(i)].hasTableRow;
+    return getGoodsData(i).isUnlocked && table_.rows[static_cast<std::size_t>(i)].hasRow;
 }
 
 void GoodsMenuLayer::setup() {
@@ -105,14 +87,13 @@ void GoodsMenuLayer::setup() {
 }
 
 void GoodsMenuLayer::updateGoodsNameText(int i) {
-    const Row& row = rows_[static_cast<std::size_t>(i)];
-    util::setText(row.name, showsOwnTexts(i) ? row.displayName : getLockedTexts().name);
+    util::setText(rows_[static_cast<std::size_t>(i)].name,
+                  showsOwnTexts(i) ? table_.rows[static_cast<std::size_t>(i)].displayName : getLockedTexts().name);
 }
 
 void GoodsMenuLayer::updateGoodsIcon(int i) {
     if (!showsOwnTexts(i)) return;
-    const Row& row = rows_[static_cast<std::size_t>(i)];
-    util::setSpriteTexture(row.goodsIcon, row.iconFile);
+    util::setSpriteTexture(rows_[static_cast<std::size_t>(i)].goodsIcon, table_.rows[static_cast<std::size_t>(i)].iconFile);
 }
 
 void GoodsMenuLayer::updateExplanationText(int i) {
@@ -123,12 +104,10 @@ void GoodsMenuLayer::updateExplanationText(int i) {
         util::setText(row.effectLine2, "");
         return;
     }
-    util::setText(row.description, row.explanation);
-    util::setText(row.effectLine1, row.effectLine1Text);
-    const double value = static_cast<double>(getGoodsData(i).effectValue);
-    const std::optional<std::string> filled =
-        row.effectLine2Literal ? std::nullopt : util::formatFloatText(row.effectLine2Format, value);
-    util::setText(row.effectLine2, filled ? *filled : row.effectLine2Format);
+    const GoodsTableRow& texts = table_.rows[static_cast<std::size_t>(i)];
+    util::setText(row.description, texts.explanation);
+    util::setText(row.effectLine1, texts.effectLine1);
+    util::setText(row.effectLine2, texts.effectLine2(static_cast<double>(getGoodsData(i).effectValue)));
 }
 
 void GoodsMenuLayer::updatePriceValueText(int i) {

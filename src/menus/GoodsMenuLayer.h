@@ -11,11 +11,11 @@
 
 #include <array>
 #include <memory>
-#include <string>
 
 #include "engine/base/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Widget.h"
+#include "menus/GoodsTable.h"
 #include "menus/MenuPanelLayer.h"
 #include "model/GameData.h"
 
@@ -74,13 +74,6 @@ private:
         engine::Sprite* valuesBalloon = nullptr;
         engine::Sprite* descriptionBalloon = nullptr;
         engine::RefPtr<engine::ui::Button> makeButton;
-        bool hasTableRow = false;
-        std::string displayName;
-        std::string explanation;
-        std::string effectLine1Text;
-        std::string effectLine2Format;
-        bool effectLine2Literal = false;  // the format is not one we fill: shown as it is
-        std::string iconFile;
         int shownSeconds = -1;  // what secondsLeft shows, so a steady second costs nothing
     };
 
@@ -89,4 +82,5 @@ private:
     void onMake(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
 
     std::array<Row, kRowCount> rows_{};
+    GoodsTable table_;
 };

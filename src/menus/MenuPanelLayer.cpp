@@ -17,7 +17,6 @@
 #include "util/AudioManager.h"
 #include "util/ButtonAnimation.h"
 #include "util/LayoutNodes.h"
-#include "util/ParamTable.h"
 #include "util/TextHelpers.h"
 
 using Type = engine::ui::Widget::TouchEventType;
@@ -88,12 +87,6 @@ int MenuPanelLayer::senderTag(engine::Ref* sender) {
 void MenuPanelLayer::updateShowDataButtons(bool showData) {
     util::setShown(valuesButton_, showData);
     util::setShown(descriptionButton_, !showData);
-}
-
-void MenuPanelLayer::loadLockedTexts(const util::ParamRecord& dict) {
-    locked_.name = dict.getString("secretDisplayName");
-    locked_.price = dict.getString("secretPrice");
-    locked_.explanation = dict.getString("secretExplanation");
 }
 
 void MenuPanelLayer::showPrice(engine::ui::Text* price, bool inLine, const BigInt& value) const {

@@ -7,11 +7,13 @@
 // offered on a first purchase.
 
 #include <string>
+#include <utility>
 
 #include "engine/base/Ref.h"
 #include "engine/event/EventListener.h"
 #include "engine/scene/Layer.h"
 #include "engine/ui/Widget.h"
+#include "menus/LockedTexts.h"
 #include "util/MainUILayerInterface.h"
 #include "util/MultipleButtonsChecker.h"
 
@@ -28,7 +30,6 @@ class Text;
 
 namespace util {
 class LayoutNodes;
-class ParamRecord;
 }
 
 class MenuPanelLayer : public engine::Layer, public util::mainUILayerInterface {
@@ -61,11 +62,8 @@ protected:
     // The values button shows while figures are shown, the description button otherwise.
     void updateShowDataButtons(bool showData);
 
-    // What a row shows for an entry the player cannot see yet, from the table's dict.
-    struct LockedTexts {
-        std::string name, price, explanation;
-    };
-    void loadLockedTexts(const util::ParamRecord& dict);
+    // What a row shows for an entry the player cannot see yet.
+    void setLockedTexts(LockedTexts texts) { locked_ = std::move(texts); }
     const LockedTexts& getLockedTexts() const { return locked_; }
     // A row is in line once the entry before it is owned (the first always is): only then are
     // its price and its buy button shown.

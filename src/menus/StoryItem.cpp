@@ -8,15 +8,13 @@
 
 std::string storyItemLayoutPath() { return Common::getLayoutDirLanguage("story_item_node.csb"); }
 
-std::string storyTablePath() { return util::getParamTablePath("story_param.xml"); }
-
-StoryItem loadStoryItem(const util::ParamRecord& row, util::LayoutNodes& nodes) {
+StoryItem loadStoryItem(const StoryTableRow& story, util::LayoutNodes& nodes) {
     StoryItem item;
     item.root = engine::layout::loadNode(nodes.getPath());
     if (item.root == nullptr) return item;
     item.base = nodes.find(item.root, "base_node");
     if (item.base == nullptr) return item;
-    util::setText(nodes.find<engine::ui::Text>(item.base, "text"), row.getString("explanation"));
-    util::setSpriteTexture(nodes.find<engine::Sprite>(item.base, "image"), row.getString("iconFileName"));
+    util::setText(nodes.find<engine::ui::Text>(item.base, "text"), story.explanation);
+    util::setSpriteTexture(nodes.find<engine::Sprite>(item.base, "image"), story.iconFile);
     return item;
 }

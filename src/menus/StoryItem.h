@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "util/ParamTable.h"
+#include "menus/StoryTable.h"
 
 namespace engine {
 class Node;
@@ -21,7 +21,5 @@ struct StoryItem {
 
 // Loads the card layout named by `nodes` (storyItemLayoutPath()) and fills it from the row.
 // Root and base are null (logged) when the layout cannot be loaded.
-StoryItem loadStoryItem(const util::ParamRecord& row, util::LayoutNodes& nodes);
+StoryItem loadStoryItem(const StoryTableRow& story, util::LayoutNodes& nodes);
 std::string storyItemLayoutPath();
-// "setting/<language>/story_param.xml".
-std::string storyTablePath();

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "app/Common.h"
-#include "engine/base/Log.h"
 #include "engine/ui/PageView.h"
 #include "menus/StoryItem.h"
 #include "model/GameData.h"
@@ -16,22 +15,14 @@ void addOpenedStories(engine::ui::PageView& pageView) {
     util::ParamTable table;
     table.load(storyTablePath());
     util::LayoutNodes itemNodes(storyItemLayoutPath());
-    int position = 0;
-    for (const util::ParamRecord& row : table.getRows()) {
-        const int index = row.getInt("index", 0);
-        if (index < 0 || index >= GameData::kActiveEntryCount) {
-            engine::logError("Parameter file %s: row %d has index %d, outside 0 to %d; ignored",
-                             table.getPath().c_str(), position, index, GameData::kActiveEntryCount - 1);
-        } else if (getStoryData(index).isOpened) {
-            const StoryItem item = loadStoryItem(row, itemNodes);
-            if (item.base != nullptr) {
-                engine::RefPtr<engine::Node> page(item.base);
-                page->removeFromParent();
-                page->setContentSize(pageView.getContentSize());
-                pageView.addPage(page.get());
-            }
-        }
-        ++position;
+    for (const StoryTableRow& story : readStoryTable(table)) {
+        if (!getStoryData(story.index).isOpened) continue;
+        const StoryItem item = loadStoryItem(story, itemNodes);
+        if (item.base == nullptr) continue;
+        engine::RefPtr<engine::Node> page(item.base);
+        page->removeFromParent();
+        page->setContentSize(pageView.getContentSize());
+        pageView.addPage(page.get());
     }
 }
 

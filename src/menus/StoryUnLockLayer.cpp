@@ -23,9 +23,9 @@ bool StoryUnLockLayer::init(int index) {
     util::ParamTable table;
     table.load(storyTablePath());
     util::LayoutNodes itemNodes(storyItemLayoutPath());
-    for (const util::ParamRecord& row : table.getRows()) {
-        if (row.getInt("index", 0) != index || itemRoot == nullptr) continue;
-        const StoryItem item = loadStoryItem(row, itemNodes);
+    for (const StoryTableRow& story : readStoryTable(table)) {
+        if (story.index != index || itemRoot == nullptr) continue;
+        const StoryItem item = loadStoryItem(story, itemNodes);
         if (item.root != nullptr) itemRoot->addChild(item.root);
     }
     setBackButton(nodes.find<engine::ui::Widget>(getContentNode(), "button_back"));

@@ -43,6 +43,8 @@ bool ZevAdLayer::init() {
     picture->setPosition(w / 2, h / 2);
     dimming_->addChild(picture);
 
+    yes->setName("button_ad_yes");
+    no->setName("button_ad_no");
     yes->setScale(kButtonScale);
     yes->setPosition(w / 2 + 40, h / 2 - 150);
     no->setScale(kButtonScale);

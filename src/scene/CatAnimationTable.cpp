@@ -32,6 +32,15 @@ void forEachFrom(XmlElement parent, const char* name, Visit visit) {
     }
 }
 
+// A rate below 0 would hand the next entry draws the ones before it already own (and near the
+// int range overflow the cut): logged and read as 0, so each entry's slice stays its own.
+int readRate(XmlElement e, const char* key, int defaultValue, const std::string& sourceName) {
+    const int rate = SimpleXmlParser::getInt(e, key, defaultValue);
+    if (rate >= 0) return rate;
+    engine::logError("%s: line %d: %s is %d, below 0; read as 0", sourceName.c_str(), e.line(), key, rate);
+    return 0;
+}
+
 std::vector<CatAnimInfo> readAnimInfoList(XmlElement list, const std::string& sourceName) {
     std::vector<CatAnimInfo> infos;
     std::vector<int> infoRates;
@@ -46,11 +55,11 @@ std::vector<CatAnimInfo> readAnimInfoList(XmlElement list, const std::string& so
             CatAnim anim;
             anim.name = SimpleXmlParser::getString(a, "name", "");
             anim.emotionRate = std::clamp(SimpleXmlParser::getInt(a, "emotionRate", 100), 0, 100);
-            animRates.push_back(SimpleXmlParser::getInt(a, "rate", 0));
+            animRates.push_back(readRate(a, "rate", 0, sourceName));
             info.anims.push_back(std::move(anim));
         });
         cutSlices(info.anims, animRates);
-        infoRates.push_back(SimpleXmlParser::getInt(e, "animInfoRate", 1));
+        infoRates.push_back(readRate(e, "animInfoRate", 1, sourceName));
         empty.push_back(info.anims.empty());
         infos.push_back(std::move(info));
     });

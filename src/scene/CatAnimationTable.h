@@ -5,9 +5,9 @@
 // last tap. Each list entry owns a slice of 1 to 100: rates are cut from 100 downward in file
 // order, so entries past a sum of 100 get empty slices and are never drawn.
 //
-// Bad content never breaks the cat: an entry without animations is logged and dropped (its
-// slice then draws nothing), and a draw that lands in no slice answers null for the caller to
-// fall back on.
+// Bad content never breaks the cat: a negative rate is logged and read as 0, an entry without
+// animations is logged and dropped (its slice then draws nothing), and a draw that lands in no
+// slice answers null for the caller to fall back on.
 
 #include <string>
 #include <vector>

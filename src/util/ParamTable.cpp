@@ -27,11 +27,17 @@ std::string getParamTablePath(std::string_view fileName) {
     return path;
 }
 
-bool ParamTable::load(const std::string& path) {
+bool ParamTable::load(const std::string& path) { return readRecords(path, parser_.loadXml(path)); }
+
+bool ParamTable::loadText(const std::string& text, const std::string& sourceName) {
+    return readRecords(sourceName, parser_.loadXmlText(text, sourceName));
+}
+
+bool ParamTable::readRecords(const std::string& path, bool parsed) {
     path_ = path;
     dict_ = ParamRecord();
     rows_.clear();
-    if (!parser_.loadXml(path)) return false;
+    if (!parsed) return false;
     const XmlElement root = parser_.getRootElement();
     dict_ = ParamRecord(root.child(kDictName));
     for (XmlElement row = root.child(kFirstRowName); row; row = row.nextSibling()) {

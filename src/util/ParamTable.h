@@ -41,6 +41,8 @@ public:
     // Reads a content file. False (logged) when it is missing or malformed: then the table has
     // no dict and no rows.
     bool load(const std::string& path);
+    // The same for a table's text; `sourceName` names it in the log and becomes its path.
+    bool loadText(const std::string& text, const std::string& sourceName);
 
     const std::string& getPath() const { return path_; }
     // Empty when the root has no "dict".
@@ -48,6 +50,9 @@ public:
     const std::vector<ParamRecord>& getRows() const { return rows_; }
 
 private:
+    // Names the table `path` and takes the dict and the rows out of the document when it parsed.
+    bool readRecords(const std::string& path, bool parsed);
+
     std::string path_;
     SimpleXmlParser parser_;
     ParamRecord dict_;

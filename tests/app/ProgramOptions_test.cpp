@@ -29,7 +29,8 @@ TEST(ProgramOptionsTest, DefaultsComeFromTheEnvironment) {
 TEST(ProgramOptionsTest, ReadsEveryOption) {
     const auto result = parseProgramOptions({"--store", "/tmp/s.sqlite", "--data", "content", "--headless", "--size",
                                              "360x640", "--seed", "4294967295", "--clock", "1700000000", "--log",
-                                             "run.log", "--script", "play.txt", "--gallery"},
+                                             "run.log", "--frame-times", "frames.csv", "--script", "play.txt",
+                                             "--gallery"},
                                             kEnv);
     ASSERT_TRUE(result.ok()) << result.error;
     const auto& o = result.options;
@@ -43,6 +44,7 @@ TEST(ProgramOptionsTest, ReadsEveryOption) {
     EXPECT_EQ(o.clock, 1700000000);
     EXPECT_TRUE(o.gallery);
     EXPECT_EQ(o.logFile, "run.log");
+    EXPECT_EQ(o.frameTimesFile, "frames.csv");
     EXPECT_EQ(o.scriptFile, "play.txt");
     EXPECT_TRUE(parseProgramOptions({"--demo"}, kEnv).options.demo);
     EXPECT_TRUE(parseProgramOptions({"--keep"}, kEnv).options.keepStore);

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/director/Application.h"
 #include "engine/director/DesignResolution.h"
+#include "engine/director/FrameProbe.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/Touch.h"
 #include "engine/files/FileUtils.h"
@@ -305,4 +308,85 @@ TEST(DriverTest, TapNodeFindsShownNodesOnlyAndDragSpreadsItsMoves) {
                                         "ended 300,600"}),
               seen);
     EXPECT_NEAR(0.5 + 1.0 / 60, clockNow() - start, 1e-6);
+}
+
+namespace {
+
+// Writes down every phase the director reports, with the frames the backend had shown by then.
+class PhaseLog : public FrameProbe {
+public:
+    explicit PhaseLog(const headless::HeadlessBackend& backend) : backend_(backend) {}
+    void begin(FramePhase phase) override { entries.push_back(name(phase) + "[" + shown()); }
+    void end(FramePhase phase) override { entries.push_back(name(phase) + "]" + shown()); }
+    void frameDone() override { entries.push_back("done"); }
+    std::vector<std::string> take() { return std::exchange(entries, {}); }
+    std::vector<std::string> entries;
+
+private:
+    static std::string name(FramePhase phase) {
+        switch (phase) {
+        case FramePhase::Events: return "events";
+        case FramePhase::Update: return "update";
+        case FramePhase::Draw: return "draw";
+        case FramePhase::Present: return "present";
+        }
+        return "?";
+    }
+    std::string shown() const { return std::to_string(backend_.framesPresented()); }
+    const headless::HeadlessBackend& backend_;
+};
+
+// Presses the back key from its own update, once: a call into the director from inside a phase.
+class KeyFromUpdateLayer : public Layer {
+public:
+    static KeyFromUpdateLayer* create() {
+        auto* layer = new KeyFromUpdateLayer();
+        return autoreleaseIf(layer, layer->init());
+    }
+    void update(float) override {
+        if (pressed) return;
+        pressed = true;
+        Director::getInstance()->handleKeyPressed(KeyCode::Back);
+    }
+    bool pressed = false;
+};
+
+}  // namespace
+
+TEST(DirectorTest, AProbeHearsEachPhaseOnceAndTheBackendShowsTheFrameOnlyInPresent) {
+    testsupport::TestWorld world(testsupport::TestWorld::headless(enginetest::testOptions()));
+    headless::Driver& driver = world.driver();
+    Layer* layer = enginetest::runLayerScene(driver);
+    auto* keyLayer = KeyFromUpdateLayer::create();
+    layer->addChild(keyLayer);
+    PhaseLog probe(driver.backend());
+    driver.director().setFrameProbe(&probe);
+    const std::string n = std::to_string(driver.backend().framesPresented());
+    const std::string n1 = std::to_string(driver.backend().framesPresented() + 1);
+
+    driver.step();
+    EXPECT_EQ((std::vector<std::string>{"update[" + n, "update]" + n, "draw[" + n, "draw]" + n, "present[" + n,
+                                        "present]" + n1, "update[" + n1, "update]" + n1, "done"}),
+              probe.take());
+
+    keyLayer->scheduleUpdate();
+    driver.step();
+    EXPECT_TRUE(keyLayer->pressed);
+    const std::vector<std::string> frame = probe.take();
+    EXPECT_EQ(0, std::count_if(frame.begin(), frame.end(), [](const std::string& e) { return e.starts_with("events"); }))
+        << "the key pressed inside the update is part of the update";
+
+    // Touches and the lifecycle between frames: one phase each, even the touch the background cancels.
+    driver.touchDown({100, 100});
+    driver.enterBackground();
+    driver.enterForeground();
+    const std::string shown = std::to_string(driver.backend().framesPresented());
+    EXPECT_EQ((std::vector<std::string>{"events[" + shown, "events]" + shown, "events[" + shown, "events]" + shown,
+                                        "events[" + shown, "events]" + shown}),
+              probe.take());
+
+    driver.director().stopAnimation();
+    driver.step(3);
+    EXPECT_TRUE(probe.take().empty()) << "frames skipped while stopped are no frames";
+    driver.director().setFrameProbe(nullptr);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -213,6 +214,39 @@ TEST_F(RenderTest, LabelTexturesAreMadeOnDrawAndReleasedWithTheLabel) {
     label->removeFromParent();
     driver.step();
     EXPECT_EQ(before, driver.backend().liveTextureCount());
+}
+
+TEST_F(RenderTest, TextLinesOutsideTheClipGetNoTextureUntilTheyShow) {
+    // A list 100 points tall shows the top of a text of twenty 12-point lines.
+    Node* list = Node::create();
+    list->setContentSize({200, 100});
+    list->setPosition(100, 100);
+    list->setClippingEnabled(true);
+    layer->addChild(list);
+    std::string lines;
+    for (int i = 0; i < 20; ++i) lines += (i ? "\nl" : "l") + std::to_string(i);
+    Label* text = Label::create(lines, "", 10);
+    text->setAnchorPoint({0, 1});
+    text->setPosition(0, 100);
+    list->addChild(text);
+    const std::size_t before = driver.backend().liveTextureCount();
+    const auto shown = [&] {
+        std::vector<std::string> paths;
+        for (const DrawCall& call : draw()) paths.push_back(driver.backend().texture(call.texture)->path);
+        return paths;
+    };
+    const auto has = [](const std::vector<std::string>& paths, const char* line) {
+        return std::find(paths.begin(), paths.end(), std::string("text:") + line) != paths.end();
+    };
+    std::vector<std::string> paths = shown();
+    EXPECT_TRUE(has(paths, "l0") && has(paths, "l8")) << "the lines inside the list";
+    EXPECT_FALSE(has(paths, "l12") || has(paths, "l19")) << "lines well below the list";
+    EXPECT_LE(driver.backend().liveTextureCount() - before, 11u) << "a texture for each line shown, no more";
+
+    text->setPositionY(100 + 12 * 11);  // scrolled to the end
+    paths = shown();
+    EXPECT_TRUE(has(paths, "l19")) << "a line that comes into the list gets its texture";
+    EXPECT_FALSE(has(paths, "l0"));
 }
 
 TEST_F(RenderTest, MenuItemCallsBackWhenTheTouchEndsOnIt) {

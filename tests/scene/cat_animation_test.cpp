@@ -4,6 +4,7 @@
 
 #include "support/GameSceneFixture.h"
 
+#include <climits>
 #include <set>
 
 #include "engine/layout/Timeline.h"
@@ -99,6 +100,37 @@ TEST(CatCryTest, TheCryFollowsTheAnimationAndTheCatsVoice) {
                          Case{"idol_relax", 15, "sound/se/cat_cry_relax.wav"}, Case{"yawn", 1, ""},
                          Case{"sleep_loop", 6, ""}}) {
         EXPECT_EQ(catCrySoundPath(c.animation, c.catNo), c.sound) << c.animation << " of cat " << c.catNo;
+    }
+}
+
+TEST(CatAnimationTableTest, ANegativeRateIsLoggedAndReadAsZeroSoNoDrawHasTwoOwners) {
+    // Taken as it stands, -13 would give the next entry 63 to 51 again, and the int range's
+    // bottom would overflow the cut.
+    for (const int negative : {-13, INT_MIN}) {
+        engine::headless::LogCapture log;
+        const CatAnimationTable table = tableFrom(
+            "<table><AnimInfoList>" + info(50, anim("a", 100)) + info(negative, anim("b", 100)) +
+            info(30, anim("c", 100)) + info(40, anim("d", 70) + anim("e", negative) + anim("f", 30)) +
+            "</AnimInfoList></table>");
+        const auto& infos = table.tables[0].animInfos;
+        ASSERT_EQ(infos.size(), 4u) << negative;
+        struct Slice {
+            int lower, upper;
+        };
+        const Slice expected[] = {{51, 100}, {51, 50}, {21, 50}, {1, 20}};
+        for (std::size_t i = 0; i < 4; ++i) {
+            EXPECT_EQ(infos[i].lower, expected[i].lower) << negative << ", entry " << i;
+            EXPECT_EQ(infos[i].upper, expected[i].upper) << negative << ", entry " << i;
+        }
+        const Slice inner[] = {{31, 100}, {31, 30}, {1, 30}};
+        for (std::size_t i = 0; i < 3; ++i) {
+            EXPECT_EQ(infos[3].anims[i].lower, inner[i].lower) << negative << ", anim " << i;
+            EXPECT_EQ(infos[3].anims[i].upper, inner[i].upper) << negative << ", anim " << i;
+        }
+        EXPECT_EQ(pickAnimInfo(infos, 40)->anims.front().name, "c") << negative;
+        EXPECT_TRUE(log.contains("test.xml: line 1: animInfoRate is " + std::to_string(negative) + ", below 0"))
+            << negative;
+        EXPECT_TRUE(log.contains("test.xml: line 1: rate is " + std::to_string(negative) + ", below 0")) << negative;
     }
 }
 

@@ -177,6 +177,37 @@ TEST_F(HairballProgramTest, SessionsSaveTheGameAndCountStarts) {
     EXPECT_NE(blobs.output.find("PASDV3"), std::string::npos) << "the game was saved:\n" << blobs.output;
 }
 
+TEST_F(HairballProgramTest, FrameTimesGoToTheirFileAndTheFiguresArePrintedAtExit) {
+    const std::string script = writeScript("frames.txt", "wait 0.5\ntap 600 640\nwait 0.3\n");
+    const std::string csv = work_.file("frames.csv");
+    auto args = baseArgs();
+    args.insert(args.end(), {"--headless", "--frame-times", csv, "--script", script});
+    const auto result = sdltest::runProgram(sdltest::hairballProgram(), args, {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}});
+    ASSERT_EQ(result.status, 0) << result.output;
+    for (const char* figure : {"\nupdate   p50 ", "\ndraw     p50 ", "\npresent  p50 ", "\nresident peak ",
+                               "\nresident by minute ", "\nresident growth"}) {
+        EXPECT_NE(result.output.find(figure), std::string::npos) << figure << " in\n" << result.output;
+    }
+    const std::string marker = "frames   ";
+    const auto at = result.output.find(marker);
+    ASSERT_NE(at, std::string::npos) << result.output;
+    const int frames = std::stoi(result.output.substr(at + marker.size()));
+    EXPECT_GE(frames, 50) << "0.8 s of waits and a tap";
+    std::ifstream file(csv);
+    std::vector<std::string> rows;
+    for (std::string line; std::getline(file, line);) rows.push_back(line);
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows.front(), "frame,update_ms,events_ms,draw_ms,present_ms,script_line,resident_kb");
+    EXPECT_EQ(int(rows.size()) - 1, frames) << "one row a frame";
+    EXPECT_NE(rows.back().find(",3,"), std::string::npos) << "the last frames are the last line's: " << rows.back();
+
+    args = baseArgs();
+    args.insert(args.end(), {"--headless", "--frame-times", work_.file("no/such/folder/frames.csv"), "--script", script});
+    const auto refused = sdltest::runProgram(sdltest::hairballProgram(), args, {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}});
+    EXPECT_EQ(refused.status, 1) << refused.output;
+    EXPECT_NE(refused.output.find("cannot write the frame times to "), std::string::npos) << refused.output;
+}
+
 TEST_F(HairballProgramTest, ScriptsAndTheDemoLeaveThePlayersOwnStoreAlone) {
     const std::string home = work_.file("home");
     const std::map<std::string, std::string> env{{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"HOME", home}, {"XDG_DATA_HOME", ""}};

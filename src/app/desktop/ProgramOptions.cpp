@@ -88,6 +88,8 @@ const char* programUsage() {
            "  --seed N       seed of the random numbers\n"
            "  --clock EPOCH  the second a scripted session's virtual clock starts at (default: now)\n"
            "  --log FILE     also write the log to FILE\n"
+           "  --frame-times FILE  write every frame's update, draw and present times to FILE (CSV)\n"
+           "                 and print the frame and memory figures at exit\n"
            "  --script FILE  play a scripted session in virtual time, then exit\n"
            "  --demo         play the built-in demonstration and write its screenshots\n"
            "  --keep         keep the fresh store of --script or --demo (removed at exit otherwise)\n"
@@ -129,6 +131,8 @@ ProgramOptionsResult parseProgramOptions(const std::vector<std::string>& args, c
             if (!value(o.dataDir)) return result;
         } else if (word == "--log") {
             if (!value(o.logFile)) return result;
+        } else if (word == "--frame-times") {
+            if (!value(o.frameTimesFile)) return result;
         } else if (word == "--script") {
             if (!value(o.scriptFile)) return result;
         } else if (word == "--size") {

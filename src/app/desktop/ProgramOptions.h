@@ -2,7 +2,7 @@
 // The command line of the `hairball` program.
 //
 //   hairball [--store PATH] [--data DIR] [--headless] [--size WxH] [--seed N] [--clock EPOCH]
-//            [--log FILE] [--script FILE | --demo] [--keep] [--gallery]
+//            [--log FILE] [--frame-times FILE] [--script FILE | --demo] [--keep] [--gallery]
 //   hairball --help | --version
 //
 // Parsing is a pure function of the words and the environment, so tests can drive it.
@@ -24,6 +24,7 @@ struct ProgramOptions {
     // The wall-clock second a scripted session's virtual clock starts at (default: now).
     std::optional<std::int64_t> clock;
     std::string logFile;
+    std::string frameTimesFile;  // --frame-times: the per-frame CSV; empty when not measuring
     std::string scriptFile;
     bool demo = false;
     bool keepStore = false;  // --keep: a scripted session's own store outlives the run

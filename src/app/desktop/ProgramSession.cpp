@@ -9,6 +9,7 @@
 #include "app/Common.h"
 #include "app/desktop/DemoScript.h"
 #include "app/desktop/FirstScene.h"
+#include "app/desktop/FrameRecorder.h"
 #include "app/desktop/MainLoop.h"
 #include "app/desktop/ScriptRunner.h"
 #include "engine/base/Log.h"
@@ -145,6 +146,11 @@ bool ProgramSession::launch(const StoreWrapper& wrapStore) {
 
     director_ = std::make_unique<engine::Director>(*render_, *audio_, *platform_);
     director_->getFileUtils().setWritablePath(platform_->writablePath());
+    if (!options_.frameTimesFile.empty()) {
+        frameRecorder_ = std::make_unique<FrameRecorder>(director_->getAnimationInterval());
+        if (!frameRecorder_->writeFramesTo(options_.frameTimesFile)) return false;
+        director_->setFrameProbe(frameRecorder_.get());
+    }
     firstScene_ = std::make_unique<FirstScene>(options_.dataDir, options_.gallery);
     FirstScene* firstScene = firstScene_.get();
     // analytics.jsonl and notifications.jsonl go beside the store.
@@ -164,6 +170,7 @@ ProgramSession::~ProgramSession() {
     delegate_.reset();
     firstScene_.reset();
     director_.reset();
+    frameRecorder_.reset();
     input_.reset();
     platform_.reset();
     audio_.reset();
@@ -171,6 +178,8 @@ ProgramSession::~ProgramSession() {
     runtime_.reset();
     engine::setKeyValueStore(nullptr);
 }
+
+std::string ProgramSession::frameFigures() const { return frameRecorder_ ? frameRecorder_->describe() : ""; }
 
 int ProgramSession::runScripted(const ScriptParseResult& script) {
     ScriptParseResult commands = script;
@@ -182,6 +191,9 @@ int ProgramSession::runScripted(const ScriptParseResult& script) {
     }
     ScriptRunner runner(*director_, *virtualClock_, [] { return gameDataToJsonText(readGameData()); });
     runner.setLiveInput(input_.get());
+    if (FrameRecorder* recorder = frameRecorder_.get()) {
+        runner.setCommandObserver([recorder](const ScriptCommand& command) { recorder->setScriptLine(command.line); });
+    }
     const ScriptOutcome outcome = runner.run(commands.commands);
     finishSession(*director_, *delegate_);
     if (outcome.quitEarly) engine::logInfo("the session was ended before its script");

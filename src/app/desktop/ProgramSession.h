@@ -31,6 +31,7 @@ namespace app {
 
 class AppDelegate;
 class FirstScene;
+class FrameRecorder;
 
 // Reads and parses the script file of --script before anything starts; false with the message
 // for the program to print when it cannot be read or has a malformed line.
@@ -64,6 +65,9 @@ public:
     const std::string& demoFolder() const { return demoFolder_; }
     // The scripted session's own store folder when --keep keeps it (empty otherwise).
     const std::string& keptStoreFolder() const { return keptStoreFolder_; }
+    // With --frame-times: the frame and memory figures so far (FrameRecorder::describe);
+    // empty otherwise.
+    std::string frameFigures() const;
 
 private:
     ProgramSession() = default;
@@ -79,6 +83,7 @@ private:
     std::unique_ptr<engine::SdlAudioBackend> audio_;
     std::unique_ptr<engine::SdlPlatformBackend> platform_;
     std::unique_ptr<engine::SdlInputBackend> input_;
+    std::unique_ptr<FrameRecorder> frameRecorder_;  // outlives the director it listens to
     std::unique_ptr<engine::Director> director_;
     std::unique_ptr<FirstScene> firstScene_;
     std::unique_ptr<AppDelegate> delegate_;

@@ -227,6 +227,7 @@ const MainRoomLayer* ScriptRunner::findRoom(const engine::Node* node) {
 ScriptOutcome ScriptRunner::run(const std::vector<ScriptCommand>& commands) {
     ScriptOutcome outcome;
     for (const auto& command : commands) {
+        if (commandObserver_) commandObserver_(command);
         if (!runOne(command, outcome)) break;
     }
     outcome.quitEarly = quit_;

@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/desktop/Script.h"
@@ -42,6 +43,10 @@ public:
     // Real input is still read during the run (a window stays responsive, may be resized and
     // closed); its touches, keys and lifecycle changes are ignored. Optional.
     void setLiveInput(engine::InputBackend* input) { liveInput_ = input; }
+    // Told of every command just before it runs (the frame figures name the line). Optional.
+    void setCommandObserver(std::function<void(const ScriptCommand&)> observer) {
+        commandObserver_ = std::move(observer);
+    }
 
     ScriptOutcome run(const std::vector<ScriptCommand>& commands);
 
@@ -56,6 +61,7 @@ private:
     engine::headless::InputPlayer player_;
     StateDump stateDump_;
     engine::InputBackend* liveInput_ = nullptr;
+    std::function<void(const ScriptCommand&)> commandObserver_;
     std::vector<engine::InputEvent> liveInputs_;  // reused every frame
     bool quit_ = false;
 };

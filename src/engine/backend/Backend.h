@@ -31,6 +31,7 @@ struct Vertex {
 
 struct PixelRect {
     int x = 0, y = 0, width = 0, height = 0;  // frame pixels, origin top left
+    bool operator==(const PixelRect&) const = default;
 };
 
 // One line of text in a font. Text is UTF-8; the size is in frame pixels.

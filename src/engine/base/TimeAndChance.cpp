@@ -33,6 +33,11 @@ float Random::nextFloat(float low, float high) {
     return std::uniform_real_distribution<float>(low, high)(engine_);
 }
 
+double stopwatchSeconds() {
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
 TimeAndChance::TimeAndChance() : clock_(std::make_unique<SystemClock>()) {
     random_.seed(static_cast<std::uint32_t>(clock_->systemSeconds()));
 }

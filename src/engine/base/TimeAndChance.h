@@ -4,7 +4,8 @@
 // Game code and the engine never read a clock or a random device themselves: they ask
 // `engine::timeAndChance()`. Tests and scripted sessions install a ManualClock and a seed,
 // so every run is exact and can jump hours ahead. The engine clock is wall time (seconds
-// since the epoch as a double), so stored clock times stay meaningful across restarts.
+// since the epoch as a double), so stored clock times stay meaningful across restarts. Only
+// measurements of the machine's own speed read the steady stopwatch below.
 
 #include <cstdint>
 #include <memory>
@@ -80,6 +81,10 @@ private:
 
 // The process-wide instance. Starts with the system clock and a seed from the system clock.
 TimeAndChance& timeAndChance();
+
+// A steady reading in seconds from an arbitrary start, for measuring how long work takes
+// (frame figures, benchmarks). Never game time: a manual clock does not move it.
+double stopwatchSeconds();
 
 // Shorthands for the readings everyone needs.
 inline double clockNow() { return timeAndChance().clock().now(); }

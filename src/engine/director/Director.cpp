@@ -61,7 +61,21 @@ bool Director::launch() {
     return application_->applicationDidFinishLaunching();
 }
 
+Director::ProbedPhase::ProbedPhase(Director& director, FramePhase phase)
+    : director_(director), phase_(phase), reported_(director.probe_ != nullptr && !director.inProbedPhase_) {
+    if (!reported_) return;
+    director_.inProbedPhase_ = true;
+    director_.probe_->begin(phase_);
+}
+
+Director::ProbedPhase::~ProbedPhase() {
+    if (!reported_) return;
+    director_.inProbedPhase_ = false;
+    if (director_.probe_) director_.probe_->end(phase_);
+}
+
 void Director::enterBackground() {
+    const ProbedPhase phase(*this, FramePhase::Events);
     // Fingers on the screen are lost with the window: their touches are cancelled first.
     if (!activeTouches_.empty()) {
         std::vector<TouchInput> down;
@@ -75,10 +89,12 @@ void Director::enterBackground() {
 }
 
 void Director::enterForeground() {
+    const ProbedPhase phase(*this, FramePhase::Events);
     if (application_) application_->applicationWillEnterForeground();
 }
 
 void Director::screenSizeChanged(int width, int height) {
+    const ProbedPhase phase(*this, FramePhase::Events);
     resolution_ = DesignResolution::showAll(resolution_.designSize,
                                             Size(static_cast<float>(width), static_cast<float>(height)));
     if (application_) application_->applicationScreenSizeChanged(width, height);
@@ -167,16 +183,30 @@ void Director::stepFrame(float dt) {
         return;
     }
     if (!animating_) return;
-    deltaTime_ = dt < 0 ? 0 : dt;
-    applyPendingScene();
-    if (!paused_) {
-        scheduler_->update(deltaTime_);
-        actionManager_->update(deltaTime_);
+    {
+        const ProbedPhase phase(*this, FramePhase::Update);
+        deltaTime_ = dt < 0 ? 0 : dt;
+        applyPendingScene();
+        if (!paused_) {
+            scheduler_->update(deltaTime_);
+            actionManager_->update(deltaTime_);
+        }
+        applyPendingScene();
     }
-    applyPendingScene();
-    renderer_->renderFrame(runningScene_.get(), resolution_);
+    {
+        const ProbedPhase phase(*this, FramePhase::Draw);
+        renderer_->drawFrame(runningScene_.get(), resolution_);
+    }
+    {
+        const ProbedPhase phase(*this, FramePhase::Present);
+        renderer_->presentFrame();
+    }
     ++totalFrames_;
-    drainAutoreleasePool();
+    {
+        const ProbedPhase phase(*this, FramePhase::Update);
+        drainAutoreleasePool();
+    }
+    if (probe_) probe_->frameDone();
 }
 
 void Director::pause() { paused_ = true; }
@@ -218,6 +248,7 @@ void Director::dispatchTouches(EventTouch::EventCode code, const std::vector<Tou
 }
 
 void Director::handleTouchesBegan(const std::vector<TouchInput>& touches) {
+    const ProbedPhase phase(*this, FramePhase::Events);
     if (ended_) return;
     std::vector<TouchInput> stale;
     for (const TouchInput& input : touches) {
@@ -238,24 +269,29 @@ void Director::handleTouchesBegan(const std::vector<TouchInput>& touches) {
 }
 
 void Director::handleTouchesMoved(const std::vector<TouchInput>& touches) {
+    const ProbedPhase phase(*this, FramePhase::Events);
     if (!ended_) dispatchTouches(EventTouch::EventCode::Moved, touches);
 }
 
 void Director::handleTouchesEnded(const std::vector<TouchInput>& touches) {
+    const ProbedPhase phase(*this, FramePhase::Events);
     if (!ended_) dispatchTouches(EventTouch::EventCode::Ended, touches);
 }
 
 void Director::handleTouchesCancelled(const std::vector<TouchInput>& touches) {
+    const ProbedPhase phase(*this, FramePhase::Events);
     if (!ended_) dispatchTouches(EventTouch::EventCode::Cancelled, touches);
 }
 
 void Director::handleKeyPressed(KeyCode key) {
+    const ProbedPhase phase(*this, FramePhase::Events);
     if (ended_) return;
     EventKeyboard event(key, true);
     eventDispatcher_->dispatchEvent(event);
 }
 
 void Director::handleKeyReleased(KeyCode key) {
+    const ProbedPhase phase(*this, FramePhase::Events);
     if (ended_) return;
     EventKeyboard event(key, false);
     eventDispatcher_->dispatchEvent(event);

@@ -22,6 +22,7 @@
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
 #include "engine/director/DesignResolution.h"
+#include "engine/director/FrameProbe.h"
 #include "engine/event/Event.h"
 
 namespace engine {
@@ -139,6 +140,9 @@ public:
     bool captureScreen(const std::string& pngPath);
     bool openURL(const std::string& url);
 
+    // Told of every frame's phases from now on (null: none); not owned, must outlive its use.
+    void setFrameProbe(FrameProbe* probe) { probe_ = probe; }
+
     // Draw calls and quads of the last frame.
     struct FrameStats {
         int drawCalls = 0;
@@ -147,6 +151,21 @@ public:
     FrameStats getLastFrameStats() const;
 
 private:
+    // Reports one phase to the probe while it lives; a call made from inside another phase (a
+    // touch dispatched while going to the background) stays part of that one.
+    class ProbedPhase {
+    public:
+        ProbedPhase(Director& director, FramePhase phase);
+        ~ProbedPhase();
+        ProbedPhase(const ProbedPhase&) = delete;
+        ProbedPhase& operator=(const ProbedPhase&) = delete;
+
+    private:
+        Director& director_;
+        FramePhase phase_;
+        bool reported_;
+    };
+
     void applyPendingScene();
     void dispatchTouches(EventTouch::EventCode code, const std::vector<TouchInput>& touches);
     void setRunningScene(Scene* scene);
@@ -163,6 +182,8 @@ private:
     std::unique_ptr<Scheduler> scheduler_;
     std::unique_ptr<ActionManager> actionManager_;
     std::unique_ptr<Renderer> renderer_;
+    FrameProbe* probe_ = nullptr;
+    bool inProbedPhase_ = false;
 
     RefPtr<Scene> runningScene_;
     RefPtr<Scene> nextScene_;

@@ -37,22 +37,32 @@ PixelRect intersect(const PixelRect& a, const PixelRect& b) {
 
 Renderer::Renderer(RenderBackend& backend) : backend_(backend) {}
 
-void Renderer::renderFrame(Node* root, const DesignResolution& resolution) {
+void Renderer::drawFrame(Node* root, const DesignResolution& resolution) {
     // Design points (y up) to frame pixels (y down) with the letter-box offset.
     designToFrame_ = AffineTransform{resolution.scale, 0, 0, -resolution.scale, resolution.viewportOffset.x,
                                      resolution.viewportOffset.y + resolution.designSize.height * resolution.scale};
-    drawCalls_ = 0;
     quads_ = 0;
     vertices_.clear();
     indices_.clear();
+    drawList_.clear();
+    batchOpen_ = false;
     clipStack_.clear();
-    batchTexture_ = kNoTexture;
-    backend_.beginFrame();
     // Show-all letter-boxing: nothing is drawn into the bars, whatever lies outside the design area.
     clipStack_.push_back(toPixels(designToFrame_.apply(Rect(Vec2(), resolution.designSize))));
-    backend_.setClip(&clipStack_.back());
     if (root) visit(root, AffineTransform::identity(), 255, Color3B::white());
-    flush();
+}
+
+void Renderer::presentFrame() {
+    backend_.beginFrame();
+    const PixelRect* clip = nullptr;
+    for (const DrawCall& call : drawList_) {
+        if (!clip || call.clip != *clip) {
+            clip = &call.clip;
+            backend_.setClip(clip);
+        }
+        backend_.drawTriangles(call.texture, vertices_.data() + call.firstVertex, call.vertexCount,
+                               indices_.data() + call.firstIndex, call.indexCount);
+    }
     backend_.endFrame();
 }
 
@@ -69,9 +79,8 @@ void Renderer::visit(Node* node, const AffineTransform& parentWorld, std::uint8_
     if (clips) {
         const PixelRect clip = intersect(
             toPixels((designToFrame_ * world).apply(Rect(Vec2(), node->getContentSize()))), clipStack_.back());
-        flush();
+        closeBatch();
         clipStack_.push_back(clip);
-        backend_.setClip(&clipStack_.back());
     }
 
     const auto& children = node->getChildren();
@@ -83,21 +92,28 @@ void Renderer::visit(Node* node, const AffineTransform& parentWorld, std::uint8_
     for (; i < children.size(); ++i) visit(children[i], world, passedOpacity, passedColor);
 
     if (clips) {
-        flush();
+        closeBatch();
         clipStack_.pop_back();
-        backend_.setClip(&clipStack_.back());
     }
+}
+
+bool Renderer::isClippedAway(const AffineTransform& world, const Rect& rect) const {
+    if (clipStack_.empty()) return false;
+    const PixelRect shown = intersect(toPixels((designToFrame_ * world).apply(rect)), clipStack_.back());
+    return shown.width == 0 || shown.height == 0;
 }
 
 void Renderer::drawQuad(TextureId texture, const AffineTransform& world, const Rect& rect, const QuadUV& uv,
                         const Color3B& color, std::uint8_t opacity) {
     if (opacity == 0 || rect.size.width == 0 || rect.size.height == 0) return;
-    if (texture != batchTexture_) {
-        flush();
-        batchTexture_ = texture;
+    if (!batchOpen_ || drawList_.back().texture != texture) {
+        drawList_.push_back({texture, clipStack_.back(), static_cast<int>(vertices_.size()), 0,
+                             static_cast<int>(indices_.size()), 0});
+        batchOpen_ = true;
     }
+    DrawCall& call = drawList_.back();
     const AffineTransform toFrame = designToFrame_ * world;
-    const int base = static_cast<int>(vertices_.size());
+    const int base = call.vertexCount;
     auto corner = [&](float x, float y, Vec2 texel) {
         Vec2 p = toFrame.apply(Vec2(x, y));
         vertices_.push_back(Vertex{p.x, p.y, texel.x, texel.y, color.r, color.g, color.b, opacity});
@@ -107,16 +123,11 @@ void Renderer::drawQuad(TextureId texture, const AffineTransform& world, const R
     corner(rect.getMinX(), rect.getMaxY(), uv.topLeft);
     corner(rect.getMaxX(), rect.getMaxY(), uv.topRight);
     for (int index : {0, 1, 2, 2, 1, 3}) indices_.push_back(base + index);
+    call.vertexCount += 4;
+    call.indexCount += 6;
     ++quads_;
 }
 
-void Renderer::flush() {
-    if (vertices_.empty()) return;
-    backend_.drawTriangles(batchTexture_, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
-                           static_cast<int>(indices_.size()));
-    ++drawCalls_;
-    vertices_.clear();
-    indices_.clear();
-}
+void Renderer::closeBatch() { batchOpen_ = false; }
 
 }  // namespace engine

@@ -122,8 +122,16 @@ void Label::setAdditionalKerning(float kerning) {
 }
 
 void Label::setDimensions(float width, float height) {
-    dimensions_ = Size(std::max(0.0f, width), std::max(0.0f, height));
-    relayout();
+    const Size dimensions(std::max(0.0f, width), std::max(0.0f, height));
+    if (dimensions == dimensions_) return;
+    // Lines depend on the width alone: a new height only changes the content size.
+    const bool rewrap = dimensions.width != dimensions_.width;
+    dimensions_ = dimensions;
+    if (rewrap) {
+        relayout();
+    } else {
+        fitContentSize();
+    }
 }
 
 void Label::setAlignment(TextHAlignment horizontal, TextVAlignment vertical) {
@@ -141,11 +149,52 @@ float Label::measure(const std::string& text) const {
     return width + kerning_ * static_cast<float>(chars.size() - 1);
 }
 
+std::size_t Label::findOverflow(const std::string& current, const std::string& paragraph,
+                                const std::vector<std::size_t>& offsets, std::size_t from, std::size_t guess,
+                                float width) const {
+    const std::size_t count = offsets.size() - 1;
+    // The line if it took the characters from `from` up to j.
+    const auto fits = [&](std::size_t j) {
+        return measure(current + paragraph.substr(offsets[from], offsets[j + 1] - offsets[from])) <= width;
+    };
+    // A character may overflow only a line that holds something already.
+    std::size_t low = current.empty() ? from + 1 : from;
+    if (low >= count) return count;
+    // A longer line is never narrower, so the first character that does not fit is found by
+    // looking at the guess, then ever further ahead, then halving what is left between.
+    std::size_t step = std::max<std::size_t>(guess, 1);
+    std::size_t high = std::min(count - 1, low + step - 1);
+    while (fits(high)) {
+        if (high == count - 1) return count;
+        low = high + 1;
+        step *= 2;
+        high = std::min(count - 1, low + step - 1);
+    }
+    while (low < high) {
+        const std::size_t middle = low + (high - low) / 2;
+        if (fits(middle)) {
+            low = middle + 1;
+        } else {
+            high = middle;
+        }
+    }
+    return high;
+}
+
 std::vector<std::string> Label::wrap(const std::string& paragraph, float width) const {
+    const std::vector<std::string> chars = characters(paragraph);
+    std::vector<std::size_t> offsets{0};
+    for (const std::string& c : chars) offsets.push_back(offsets.back() + c.size());
     std::vector<std::string> lines;
     std::vector<std::string> line;              // the characters of the line being filled
     std::string text;                           // and the line itself
     std::size_t lastBreak = std::string::npos;  // the line may be cut before line[lastBreak]
+    std::size_t guess = 0;                      // characters the stretch before took
+    const auto take = [&](const std::string& c) {
+        line.push_back(c);
+        text += c;
+        if (c == " " || breaksAnywhere(c)) lastBreak = line.size();
+    };
     const auto finish = [&](std::size_t cut) {
         std::string done = joined(line, cut);
         trimTrailingSpaces(done);
@@ -157,26 +206,27 @@ std::vector<std::string> Label::wrap(const std::string& paragraph, float width) 
             if (breaksAnywhere(line[i])) lastBreak = i + 1;
         }
     };
-    for (const std::string& c : characters(paragraph)) {
-        if (!line.empty() && measure(text + c) > width) {
-            if (c == " ") {
-                finish(line.size());
-                continue;
-            }
-            std::size_t cut = breaksAnywhere(c) || lastBreak == std::string::npos || lastBreak == 0 ? line.size()
-                                                                                                      : lastBreak;
-            // Neither may a closing mark begin the next line nor an opening one end this one: the
-            // cut moves back over Chinese characters until it may be made there, or stays.
-            const auto badCut = [&](std::size_t at) {
-                return isClosingMark(at < line.size() ? line[at] : c) || isOpeningMark(line[at - 1]);
-            };
-            std::size_t moved = cut;
-            while (moved > 1 && badCut(moved) && breaksAnywhere(line[moved - 1])) --moved;
-            finish(badCut(moved) ? cut : moved);
+    for (std::size_t i = 0; i < chars.size();) {
+        const std::size_t overflow = findOverflow(text, paragraph, offsets, i, guess, width);
+        guess = overflow - i;
+        for (; i < overflow; ++i) take(chars[i]);
+        if (i == chars.size()) break;
+        const std::string& c = chars[i++];
+        if (c == " ") {
+            finish(line.size());
+            continue;
         }
-        line.push_back(c);
-        text += c;
-        if (c == " " || breaksAnywhere(c)) lastBreak = line.size();
+        std::size_t cut =
+            breaksAnywhere(c) || lastBreak == std::string::npos || lastBreak == 0 ? line.size() : lastBreak;
+        // Neither may a closing mark begin the next line nor an opening one end this one: the
+        // cut moves back over Chinese characters until it may be made there, or stays.
+        const auto badCut = [&](std::size_t at) {
+            return isClosingMark(at < line.size() ? line[at] : c) || isOpeningMark(line[at - 1]);
+        };
+        std::size_t moved = cut;
+        while (moved > 1 && badCut(moved) && breaksAnywhere(line[moved - 1])) --moved;
+        finish(badCut(moved) ? cut : moved);
+        take(c);
     }
     finish(line.size());
     return lines;
@@ -222,6 +272,10 @@ void Label::relayout() {
         lines_.push_back(std::move(line));
     }
     textSize_ = Size(widest, lineHeight_ * static_cast<float>(lines_.size()));
+    fitContentSize();
+}
+
+void Label::fitContentSize() {
     Size content = textSize_;
     if (dimensions_.width > 0) content.width = dimensions_.width;
     if (dimensions_.height > 0) content.height = dimensions_.height;
@@ -253,6 +307,13 @@ void Label::draw(Renderer& renderer, const AffineTransform& world, std::uint8_t 
         float left = 0;
         if (hAlign_ == TextHAlignment::Center) left = (content.width - line.width) / 2;
         if (hAlign_ == TextHAlignment::Right) left = content.width - line.width;
+        // A line scrolled out of its list's clip gets no texture until it shows; its band is a
+        // line taller on each side than the line, as a glyph may reach past the line height.
+        const Rect band(left, top - 2 * lineHeight_, std::max(line.width, 1.0f), 3 * lineHeight_);
+        if (renderer.isClippedAway(world, band)) {
+            top -= lineHeight_;
+            continue;
+        }
         for (auto& piece : line.pieces) {
             if (!piece.texture) piece.texture = renderer.getBackend().renderText({resolvedFont_, fontSize_, piece.text});
             if (!piece.texture) continue;

@@ -4,8 +4,9 @@
 // size: the widest line by the line count times the line height, or the dimensions when they
 // are set. With dimensions of non-zero width the text wraps: Latin text at spaces, CJK text
 // between any two characters, except that a closing mark (，。！」...) never begins a line and an
-// opening one (「（...) never ends one. Line textures are made when the label is drawn and kept until
-// the text, font or size changes.
+// opening one (「（...) never ends one. A line's texture is made when the line is drawn inside
+// the clip in force (a line of a long text scrolled out of its list gets none until it shows)
+// and kept until the text, font, size or wrapping width changes.
 
 #include <string>
 #include <vector>
@@ -71,9 +72,17 @@ private:
         std::vector<Piece> pieces;
     };
     void relayout();
+    // The content size from the text's size and the dimensions.
+    void fitContentSize();
     void releaseTextures();
     float measure(const std::string& text) const;
     std::vector<std::string> wrap(const std::string& paragraph, float width) const;
+    // The first character of the paragraph at or after `from` that would make the line wider
+    // than `width` (the line being `current` and the characters before it, at least one), or the
+    // character count when all fit. `offsets` are the characters' byte offsets, the end's last.
+    std::size_t findOverflow(const std::string& current, const std::string& paragraph,
+                             const std::vector<std::size_t>& offsets, std::size_t from, std::size_t guess,
+                             float width) const;
 
     std::string text_;
     std::string fontPath_;      // as given

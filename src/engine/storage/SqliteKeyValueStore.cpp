@@ -151,7 +151,7 @@ std::unique_ptr<SqliteKeyValueStore> SqliteKeyValueStore::open(const std::string
                         formatString("'%s' is a database of other tables, not a key-value store", path.c_str()));
         }
     }
-    for (const char* sql : {"PRAGMA journal_mode = WAL", "PRAGMA synchronous = FULL", kCreateTable}) {
+    for (const char* sql : {"PRAGMA journal_mode = WAL", "PRAGMA synchronous = NORMAL", kCreateTable}) {
         rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
         if (rc != SQLITE_OK) {
             const std::string text =

@@ -7,6 +7,13 @@
 // its own transaction; a batch is one transaction, so after a crash the file holds the values from
 // before the batch or after it, never a mix. Once any write of a batch fails, the rest of the batch
 // is skipped and the whole batch is rolled back at its commit.
+//
+// Commits do not wait for the disk (synchronous NORMAL): a commit is written to the log and left
+// to the system, and only the log's checkpoints (every thousand pages or so) are flushed. So
+// whatever becomes of the program, killed included, every committed write stays; a power cut or
+// a crash of the system itself may take back the commits since the last checkpoint, whole
+// batches at a time, never tearing one. Waiting for the disk at every commit would stall the
+// frame that saves by milliseconds to tens of milliseconds.
 
 #include <memory>
 #include <string>

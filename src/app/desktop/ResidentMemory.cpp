@@ -1,0 +1,34 @@
+#include "app/desktop/ResidentMemory.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+
+namespace app {
+
+namespace {
+
+// The number after `field` in the status text, in kilobytes; 0 when it is not there.
+long fieldKilobytes(const char* status, const char* field) {
+    const char* at = std::strstr(status, field);
+    long kilobytes = 0;
+    return at && std::sscanf(at + std::strlen(field), " %ld", &kilobytes) == 1 ? kilobytes : 0;
+}
+
+}  // namespace
+
+ResidentMemory readResidentMemory() {
+    // Read into the stack, so that reading it every frame allocates nothing.
+    char status[4096];
+    const int file = ::open("/proc/self/status", O_RDONLY | O_CLOEXEC);
+    if (file < 0) return {};
+    const ssize_t got = ::read(file, status, sizeof status - 1);
+    ::close(file);
+    if (got <= 0) return {};
+    status[got] = '\0';
+    return {fieldKilobytes(status, "\nVmRSS:"), fieldKilobytes(status, "\nVmHWM:")};
+}
+
+}  // namespace app
