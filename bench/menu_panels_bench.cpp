@@ -14,10 +14,12 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <string>
 
 #include "engine/headless/Driver.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/KeyValueStore.h"
+#include "engine/ui/Text.h"
 #include "menus/CatMenuLayer.h"
 #include "menus/GoodsMenuLayer.h"
 #include "model/GameData.h"
@@ -120,19 +122,29 @@ struct CountingDown {
     }
 };
 
-// Heap allocations per frame of frames `dt` seconds long.
+// The first row's seconds left, as shown.
+std::string shownSecondsLeft(engine::headless::Driver& driver) {
+    const auto* text = dynamic_cast<const engine::ui::Text*>(driver.findNode("text_time_value"));
+    return text ? text->getString() : std::string();
+}
+
+// Heap allocations per frame of frames `dt` seconds long; the count shown must change with the
+// clock, or the frames timed did not do the menu's work.
 void countdownFrames(benchmark::State& state, double dt) {
     CountingDown menu;
     if (menu.panel == nullptr) {
         state.SkipWithError("the panel cannot be made: build the content first");
         return;
     }
+    const std::string shownFirst = shownSecondsLeft(menu.world.driver);
     long allocations = 0;
     for (auto _ : state) {
         const long before = bench::heapAllocationCount();
         menu.world.driver.stepBy(dt);
         allocations += bench::heapAllocationCount() - before;
     }
+    const bool changed = shownSecondsLeft(menu.world.driver) != shownFirst;
+    if (shownFirst.empty() || changed != (dt > 0)) state.SkipWithError("the count shown did not follow the clock");
     state.counters["allocs"] =
         benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
 }

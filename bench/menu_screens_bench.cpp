@@ -84,10 +84,13 @@ void BM_OpenScreen(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenScreen)->DenseRange(0, std::size(kScreens) - 1)->Unit(benchmark::kMillisecond);
 
-// Drags back and forth over a list, one frame per iteration, and reports the slowest frame.
+// Drags back and forth over a list, one frame per iteration, and reports the slowest frame; a
+// list that never moved timed nothing worth reporting.
 void scrollFrames(benchmark::State& state, engine::headless::Driver& driver, engine::ui::ListView& list,
                   engine::Vec2 step) {
     const engine::Vec2 start = engine::worldCentreOf(list);
+    const engine::Vec2 restingContent = list.getInnerContainerPosition();
+    bool moved = false;
     engine::Vec2 at = start;
     driver.touchDown(at);
     double slowest = 0;
@@ -102,9 +105,11 @@ void scrollFrames(benchmark::State& state, engine::headless::Driver& driver, eng
         const double ms = std::chrono::duration<double, std::milli>(Clock::now() - begin).count();
         slowest = std::max(slowest, ms);
         over += ms > kFrameBudgetMs ? 1 : 0;
+        moved = moved || list.getInnerContainerPosition() != restingContent;
         ++frames;
     }
     driver.touchUp(at);
+    if (!moved) state.SkipWithError("the drag never moved the list");
     state.counters["max_frame_ms"] = slowest;
     state.counters["frames_over_budget"] = over;
 }

@@ -113,7 +113,9 @@ int main(int argc, char** argv) {
     writeSeed(out / "script", "every_command.txt",
               "# every command once\nwait 0.5\ntap 360 640\ntap-node button_menu\nswipe 100 200 600 200 0.5\r\n"
               "hold 10 20 2\nkey back\nbackground\nforeground\naway 86400\nscreenshot a.png\ndump-state s.json\n"
-              "dump-save d.json\nexpect-node cat visible\n\texpect-node popup hidden\nquit\n");
+              "dump-save d.json\nexpect-node cat visible\n\texpect-node popup hidden\nexpect-state hairball >= 3\n"
+              "expect-text text_version == Ver. 0.1.0\nexpect-text value #2 >= 1,980\nexpect-text shop_timer_0 ==\ncount-nodes kedama == 0\n"
+              "describe-room\npublisher 98\nquit\n");
     engine::setKeyValueStore(nullptr);
     return 0;
 }

@@ -2,7 +2,10 @@
 # Plays a new player's acceptance session (tests/sdl/data/SESSION.txt) headless with its fixed
 # seed and clock, and leaves a screenshot of each step and the final state in a folder:
 #   tools/new_player_session.sh [OUT_DIR] [BUILD_DIR] [SESSION]
-# SESSION is new_player_session (the room, default) or progression_session (cats, goods, popups);
+# SESSION is new_player_session (the room, default), progression_session (cats, goods, popups)
+# or game_menu_session (every screen of the game menu). A session with a restart part
+# (NAME_restart_session.txt beside NAME_session.txt) plays on a store kept in OUT_DIR, and the
+# restart part follows on it with the clock a minute after the shop's last reward began (ADCD4).
 # OUT_DIR defaults to build/SESSION, BUILD_DIR to build/release (built when missing).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -10,6 +13,7 @@ session="${3:-new_player_session}"
 out="${1:-}"; out="${out:-$root/build/$session}"
 build="${2:-}"; build="${build:-$root/build/release}"
 script="$root/tests/sdl/data/$session.txt"
+restart="$root/tests/sdl/data/${session%_session}_restart_session.txt"
 if [ ! -f "$script" ]; then
   echo "no session $session (tests/sdl/data/$session.txt)" >&2
   exit 2
@@ -21,5 +25,18 @@ mkdir -p "$out"
 out="$(cd "$out" && pwd)"
 build="$(cd "$build" && pwd)"
 cd "$out"
-"$build/src/hairball" --headless --seed 11 --clock 1750000000 --data "$build/data" --script "$script"
+# The records show the local date: the same in every time zone.
+export TZ=UTC
+play() {  # SCRIPT CLOCK [more options]
+  local file="$1" clock="$2"; shift 2
+  "$build/src/hairball" --headless --seed 11 --clock "$clock" --data "$build/data" --script "$file" "$@"
+}
+if [ -f "$restart" ]; then
+  rm -f store.sqlite store.sqlite-* analytics.jsonl notifications.jsonl sharing.jsonl
+  play "$script" 1750000000 --store "$out/store.sqlite"
+  last_reward="$("$build/tools/hairball-tool" store get ADCD4 --store "$out/store.sqlite")"
+  play "$restart" "$((last_reward + 60))" --store "$out/store.sqlite"
+else
+  play "$script" 1750000000
+fi
 echo "$session: screenshots and state.json in $out"

@@ -30,15 +30,8 @@ constexpr int kComeBackNotificationKind = 2;
 std::string sizeLabel(engine::Size size) { return engine::formatString("%4.fx%4.f", size.width, size.height); }
 
 // One of the five come-back texts at random; empty (the reminder still goes) when missing.
-std::string comeBackText(const engine::FileUtils& files) {
-    const std::string key = engine::formatString("notificationNotStarted%02d", engine::random().nextInt(1, 5));
-    const auto texts = files.getValueMapFromFile(Common::getStringsPath());
-    const auto it = texts.find(key);
-    if (it == texts.end()) {
-        engine::logWarning("no text \"%s\" in %s", key.c_str(), Common::getStringsPath().c_str());
-        return {};
-    }
-    return it->second;
+std::string comeBackText() {
+    return Common::getStringsText(engine::formatString("notificationNotStarted%02d", engine::random().nextInt(1, 5)));
 }
 
 }  // namespace
@@ -100,8 +93,8 @@ void AppDelegate::applicationDidEnterBackground() {
     data.tapCount = 0;
     if (!saveGameData()) engine::logError("the game could not be saved");
     if (data.setting.isNotification) {
-        LocalNotification::schedule(kComeBackNotificationId, kComeBackDelaySeconds,
-                                    comeBackText(director->getFileUtils()), kComeBackNotificationKind);
+        LocalNotification::schedule(kComeBackNotificationId, kComeBackDelaySeconds, comeBackText(),
+                                    kComeBackNotificationKind);
     }
 
     director->stopAnimation();

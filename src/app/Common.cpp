@@ -1,10 +1,10 @@
 #include "app/Common.h"
 
-#include <algorithm>
 #include <cstdio>
 
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
+#include "engine/files/FileUtils.h"
 #include "platform/CommonAndroid.h"
 #include "platform/GoogleAnalyticsTracker.h"
 
@@ -30,33 +30,41 @@ void openURL(const char* url) {
     if (!director || !director->openURL(url)) engine::logWarning("cannot open %s", url);
 }
 
-int lengthOf(std::string_view text) {
-    return static_cast<int>(std::min<std::size_t>(text.size(), 0x7fffffff));
-}
-
 }  // namespace
 
 std::string Common::getLayoutDirLanguage(std::string_view name) {
-    return formatBounded<kPathBufferSize>("Layout path", "cs/%s/%.*s", getLanguageStr(), lengthOf(name), name.data());
+    return formatBounded<kPathBufferSize>("Layout path", "cs/%s/%.*s", getLanguageStr(), engine::printfLength(name), name.data());
 }
 
 std::string Common::getLayoutDirCommon(std::string_view name) {
-    return formatBounded<kPathBufferSize>("Layout path", "cs/common/%.*s", lengthOf(name), name.data());
+    return formatBounded<kPathBufferSize>("Layout path", "cs/common/%.*s", engine::printfLength(name), name.data());
 }
 
 std::string Common::getStringsPath() {
     return formatBounded<kPathBufferSize>("Strings path", "text/%s/strings.xml", getLanguageStr());
 }
 
+std::string Common::getStringsText(std::string_view key) {
+    engine::Director* director = engine::Director::getInstance();
+    const std::string path = getStringsPath();
+    if (director) {
+        const auto texts = director->getFileUtils().getValueMapFromFile(path);
+        const auto it = texts.find(std::string(key));
+        if (it != texts.end()) return it->second;
+    }
+    engine::logWarning("no text \"%.*s\" in %s", engine::printfLength(key), key.data(), path.c_str());
+    return {};
+}
+
 void Common::analyticsSendScreen(std::string_view name) {
     GoogleAnalyticsTracker::sendScreen(
-        formatBounded<kAnalyticsNameBufferSize>("Analytics screen name", "%s%.*s", "", lengthOf(name), name.data()));
+        formatBounded<kAnalyticsNameBufferSize>("Analytics screen name", "%s%.*s", "", engine::printfLength(name), name.data()));
 }
 
 void Common::analyticsSendEvent(std::string_view category, std::string_view action, std::string_view label,
                                 int value) {
     GoogleAnalyticsTracker::sendEvent(formatBounded<kAnalyticsNameBufferSize>("Analytics category", "%s%.*s", "",
-                                                                              lengthOf(category), category.data()),
+                                                                              engine::printfLength(category), category.data()),
                                       action, label, value);
 }
 

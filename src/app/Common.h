@@ -70,6 +70,8 @@ public:
     static std::string getLayoutDirCommon(std::string_view name);
     // "text/<language>/strings.xml".
     static std::string getStringsPath();
+    // The text of key in the strings file; empty (logged) when the file or the key is missing.
+    static std::string getStringsText(std::string_view key);
 
     // To `GoogleAnalyticsTracker`; names and categories longer than 127 bytes are cut to 127.
     static void analyticsSendScreen(std::string_view name);

@@ -163,6 +163,7 @@ void CatMenuLayer::updateCatIcon(int i) {
 void CatMenuLayer::updateExplanationText(int i) {
     const Row& row = rows_[static_cast<std::size_t>(i)];
     const GameData::CatData& cat = getCatData(i);
+    valuesBoosted_ = readGameData().rules.isBoost;
     if (!cat.isUnlocked) {
         util::setText(row.status, getLockedTexts().explanation);
         util::setText(row.value1, "");
@@ -170,7 +171,7 @@ void CatMenuLayer::updateExplanationText(int i) {
         return;
     }
     using Effect = GameData::GoodsData::Effect;
-    const bool boost = readGameData().rules.isBoost;
+    const bool boost = valuesBoosted_;
     util::setText(row.status, showsOwnTexts(i) ? row.statusMessage : getLockedTexts().explanation);
     util::setText(row.value1,
                   util::toCommaValueStr(calcEffectedValue(cat.tapHairballNum, Effect::TapProduction, boost).toString()));
@@ -221,7 +222,12 @@ void CatMenuLayer::updateItemNode() {
     updateShowDataButtons(showData);
 }
 
-void CatMenuLayer::update(float /*dt*/) { updateItemNode(); }
+void CatMenuLayer::update(float /*dt*/) {
+    if (readGameData().rules.isBoost != valuesBoosted_) {
+        for (int i = 0; i < kRowCount; ++i) updateExplanationText(i);
+    }
+    updateItemNode();
+}
 
 void CatMenuLayer::onEnter() {
     engine::Layer::onEnter();

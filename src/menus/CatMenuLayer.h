@@ -7,7 +7,8 @@
 // The heads-up layer creates the panel once and keeps it: setup() on every showing (which draws
 // new moods), terminate() on hiding, the per-frame update only while shown. Texts come from
 // the cat table, read once at creation; rows follow the cats' indices whatever the table's
-// order, and a cat the table has no row for shows the locked texts.
+// order, and a cat the table has no row for shows the locked texts. The production values are
+// shown with the boost when one runs, and follow a boost that ends while the panel is shown.
 
 #include <array>
 #include <string>
@@ -97,4 +98,5 @@ private:
     std::array<Row, kRowCount> rows_{};
     std::vector<int> leavingCats_;
     CatTable table_;
+    bool valuesBoosted_ = false;  // the production values shown were made during a boost
 };

@@ -12,7 +12,6 @@
 #include "engine/layout/LayoutLoader.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
-#include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/ListView.h"
 #include "reward/ZevAdLayer.h"
@@ -35,8 +34,6 @@ const char* const kLockPicture = "Zevres/ZevRoomLock.png";
 const char* const kRoomOfferText = "贡献一次广告解锁猫咪的房间场景，\n各位铲屎官是否观看。";
 const char* const kRoomAdEvent = "RoomShowAD";
 constexpr int kOfferZ = 15;
-// The rooms of the shop's items 2 and 3: shown once four of that item's ads were watched.
-constexpr int kShopRoomAdsNeeded = 4;
 
 using Type = engine::ui::Widget::TouchEventType;
 
@@ -47,24 +44,17 @@ bool isMirroredType(int type) { return type == 3 || type == 7; }
 // Goods 7 and 8 have pictures drawn the other way round; the others are flipped.
 bool hasDrawnMirror(int type) { return type == 7 || type == 8; }
 
+// Rooms 5 and 6 are the rewards of the shop's items 2 and 3: shown once those paid them.
 bool isShopRoomShown(int type) {
-    const char* key = type == 5 ? "Room0Times" : type == 6 ? "Room1Times" : nullptr;
-    return key == nullptr || engine::keyValueStore().getInteger(key, 0) >= kShopRoomAdsNeeded;
+    if (type != 5 && type != 6) return true;
+    return Zevmanager::getShopRoomAdCount(type - 5) >= Zevmanager::kShopRoomAdsNeeded;
 }
 
-// Room options 1 to 3 (room types 2 to 4) are locked until their ad was watched; a key never
-// written reads as locked.
-constexpr std::int64_t kRoomLocked = 99;
-bool isLockedRoom(int room) {
-    return room >= 1 && room <= Zevmanager::kRoomCount &&
-           engine::keyValueStore().getInteger(Zevmanager::getRoomKey(room), kRoomLocked) == kRoomLocked;
-}
-
-// The locked room an option icon stands for (1 to 3), or 0.
+// The locked room an option icon stands for (1 to 3, room types 2 to 4), or 0.
 int lockedRoomOfIcon(const std::string& iconPath) {
     for (int room = 1; room <= Zevmanager::kRoomCount; ++room) {
         if (iconPath == roomIconPath(room + 1)) {
-            return isLockedRoom(room) ? room : 0;
+            return Zevmanager::isRoomLocked(room) ? room : 0;
         }
     }
     return 0;
@@ -255,6 +245,7 @@ void RearrangingLayer::addListView(const std::string& iconPath, int tag, bool fl
     optionList_->pushBackCustomItem(item);
     item->setTouchEnabled(touchable);
     item->setTag(tag);
+    item->setName(tag < 0 ? std::string("option_none") : engine::formatString("option_%d", tag));
     item->addTouchEventListener([this](engine::Ref* sender, Type type) { onItemTouched(sender, type); });
 }
 
@@ -264,7 +255,7 @@ void RearrangingLayer::onItemTouched(engine::Ref* sender, Type type) {
     if (item == nullptr) return;
     const int option = item->getTag();
     Zevmanager* manager = Zevmanager::getInstance();
-    if (manager->isRoomsTab() && isLockedRoom(option)) {
+    if (manager->isRoomsTab() && Zevmanager::isRoomLocked(option)) {
         offerRoom(option);
         return;
     }

@@ -4,8 +4,10 @@
 // slot's options. Choices are made on a working copy; only OK writes them into the record's
 // placement (the next save stores them), cancel drops them. Rooms 2 to 4 are locked until the
 // player watches an ad for them (the reward manager unlocks them and takes the lock mark off
-// the list item); rooms 5 and 6 appear after four ads of their reward-shop item. Opened from the game menu with a
-// close callback; it closes with a fade and shrink, then removes itself.
+// the list item); rooms 5 and 6 appear after four ads of their reward-shop item. Opened from
+// the game menu with a close callback; it closes with a fade and shrink, then removes itself.
+// Each list item is named after its option ("option_N"; "option_none" for the empty place), so
+// scripted sessions can choose one.
 
 #include <functional>
 #include <memory>

@@ -4,7 +4,6 @@
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/event/EventDispatcher.h"
-#include "engine/event/EventListener.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/Sprite.h"
@@ -23,18 +22,13 @@ ZevAdLayer* ZevAdLayer::create() {
 
 bool ZevAdLayer::init() {
     engine::Director* director = engine::Director::getInstance();
-    if (!engine::Layer::init() || !director) return false;
+    if (!util::ModalLayer::init() || !director) return false;
     const engine::Size visible = director->getVisibleSize();
     const float w = visible.width;
     const float h = visible.height;
 
     dimming_ = engine::LayerColor::create(engine::Color4B{0, 0, 0, 100});
     addChild(dimming_, 1);
-    auto* listener = engine::EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [](engine::Touch*, engine::Event*) { return true; };
-    listener->onTouchEnded = [](engine::Touch*, engine::Event*) {};
-    director->getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, dimming_);
 
     engine::Sprite* picture = engine::Sprite::create("Zevres/ZevAdShow.png");
     auto* yes = engine::MenuItemImage::create("Zevres/ZevAdYes.png", "Zevres/ZevAdYes.png",

@@ -1,16 +1,17 @@
 #pragma once
 // ZevAdLayer: the modal offer to watch an ad for a reward, a picture with a text and yes / no.
 //
-// A dimming layer holds everything and swallows every touch, so nothing below reacts. Yes
-// ("button_ad_yes") or no ("button_ad_no") dispatches the custom event set for it (none when it is "NoCallBack"), whose listener
-// sends the command to the publisher; then the offer removes itself. The caller adds it to the
-// running scene, then calls initLable and SetCallBack.
+// A modal layer (nothing below it reacts) under a dimming layer that holds everything. Yes
+// ("button_ad_yes") or no ("button_ad_no") dispatches the custom event set for it (none when it
+// is "NoCallBack"), whose listener sends the command to the publisher; then the offer removes
+// itself. The caller adds it to the running scene, then calls initLable and SetCallBack.
 
 #include <string>
 
 #include "engine/scene/Layer.h"
+#include "util/ModalLayer.h"
 
-class ZevAdLayer final : public engine::Layer {
+class ZevAdLayer final : public util::ModalLayer {
 public:
     static constexpr const char* kNoCallBack = "NoCallBack";
     static constexpr int kTextTag = 99;

@@ -56,6 +56,11 @@ void ZevCloub::BackCloub() {
     state_ = kParked;
 }
 
+void ZevCloub::setCovered(bool covered) {
+    covered_ = covered;
+    setVisible(!covered);
+}
+
 void ZevCloub::onTapped() {
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
     ZevAdLayer* offer = scene ? ZevAdLayer::create() : nullptr;
@@ -68,6 +73,7 @@ void ZevCloub::onTapped() {
 }
 
 void ZevCloub::update(float dt) {
+    if (covered_) return;
     const float x = getPositionX();
     switch (state_) {
     case kFlyingIn:

@@ -4,7 +4,8 @@
 //
 // It flies in from the right, waits 10 s in the middle, flies out to the left and parks off
 // screen on the right, bobbing up and down all the while. The room makes it once and the reward
-// manager keeps it (Zevmanager::setCloub); later offers restart the same cloud.
+// manager keeps it (Zevmanager::setCloub); later offers restart the same cloud. It flies over the
+// room only: while a menu or a popup covers the room, the cloud is hidden and waits.
 
 #include "engine/base/Geometry.h"
 #include "engine/scene/Node.h"
@@ -25,6 +26,10 @@ public:
     // Off screen on the right, parked.
     void BackCloub();
     int getState() const { return state_; }
+    // Covered, the cloud is hidden and holds still (no flight, no wait, no bobbing, no tap);
+    // uncovered it goes on from where it was.
+    void setCovered(bool covered);
+    bool isCovered() const { return covered_; }
 
     void update(float dt) override;
 
@@ -37,6 +42,7 @@ private:
     void bob(float dt);
 
     int state_ = kParked;
+    bool covered_ = false;
     float waitTimer_ = 0;
     int waitTime_ = 10;
     bool bobUp_ = false;

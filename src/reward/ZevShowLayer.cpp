@@ -1,16 +1,13 @@
 #include "reward/ZevShowLayer.h"
 
-#include <cstdio>
+#include <string>
 
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
-#include "engine/event/EventDispatcher.h"
-#include "engine/event/EventListener.h"
 #include "engine/event/Touch.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/Sprite.h"
-#include "engine/storage/KeyValueStore.h"
 #include "reward/Zevmanager.h"
 
 namespace {
@@ -22,22 +19,10 @@ const engine::Color4B kBrown{105, 58, 6, 255};
 const engine::Color4B kPink{251, 174, 169, 255};
 constexpr int kTopZ = 3;
 constexpr int kPictureZ = 2;
-// The room items pay their room after this many watched ads.
-constexpr int kRoomAdsNeeded = 4;
-// Items 2 and 3 count the ads of rooms 5 and 6.
-const char* const kRoomAdKeys[] = {"Room0Times", "Room1Times"};
-
-std::string formatted(const char* format, int value) {
-    char text[64];
-    std::snprintf(text, sizeof text, format, value);
-    return text;
-}
 
 std::string timerText(float timeLeft) {
     const int seconds = static_cast<int>(timeLeft);
-    char text[16];
-    std::snprintf(text, sizeof text, "%02d:%02d", seconds / 60, seconds % 60);
-    return text;
+    return engine::formatString("%02d:%02d", seconds / 60, seconds % 60);
 }
 
 bool isRoomItem(int item) { return item >= 2; }
@@ -57,17 +42,16 @@ ZevShowLayer* ZevShowLayer::create() {
 
 bool ZevShowLayer::init() {
     engine::Director* director = engine::Director::getInstance();
-    if (!engine::Layer::init() || director == nullptr) return false;
+    if (!util::ModalLayer::init() || director == nullptr) return false;
     Zevmanager* manager = Zevmanager::getInstance();
     const engine::Size visible = director->getVisibleSize();
     const float w = visible.width;
     const float h = visible.height;
 
-    const engine::KeyValueStore& store = engine::keyValueStore();
     for (int room = 0; room < 2; ++room) {
-        const auto watched = static_cast<int>(store.getInteger(kRoomAdKeys[room], 0));
-        roomAdCounts_[room] = formatted("%d/4", watched);
-        roomItemAvailable_[room] = watched < kRoomAdsNeeded;
+        const int watched = Zevmanager::getShopRoomAdCount(room);
+        roomAdCounts_[room] = engine::formatString("%d/%d", watched, Zevmanager::kShopRoomAdsNeeded);
+        roomItemAvailable_[room] = watched < Zevmanager::kShopRoomAdsNeeded;
     }
     for (int i = 0; i < kItemCount; ++i) {
         items_[i].timeLeft = manager->getCoolDown(i + 1);
@@ -76,11 +60,6 @@ bool ZevShowLayer::init() {
 
     dimming_ = engine::LayerColor::create(engine::Color4B{0, 0, 0, 80});
     addChild(dimming_);
-    auto* listener = engine::EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [](engine::Touch*, engine::Event*) { return true; };
-    listener->onTouchEnded = [this](engine::Touch* touch, engine::Event*) { onTouchEnded(touch); };
-    director->getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, dimming_);
 
     engine::Sprite* background = engine::Sprite::create("Zevres/ZevShowBG.png");
     engine::Sprite* frame = engine::Sprite::create("Zevres/ZevShowBG2.png");
@@ -96,7 +75,7 @@ bool ZevShowLayer::init() {
     dimming_->addChild(background);
 
     manager->LoadDic();
-    closeItem->setName("button_shop_close");
+    closeItem->setName("shop_close");
     closeItem->setPosition(w / 2, 20 + closeItem->getContentSize().height / 2);
     engine::Menu* menu = engine::Menu::create(closeItem);
     menu->setPosition(0, 0);
@@ -109,7 +88,6 @@ bool ZevShowLayer::init() {
         if (!addItem(i)) return false;
     }
     scheduleUpdate();
-    running_ = true;
     return true;
 }
 
@@ -120,7 +98,7 @@ bool ZevShowLayer::addItem(int index) {
     const float a = isRoomItem(index) ? 154 : 160;
     const float b = a / 2;
 
-    engine::Sprite* icon = engine::Sprite::create(formatted("Zevres/ZevShop%d.png", index));
+    engine::Sprite* icon = engine::Sprite::create(engine::formatString("Zevres/ZevShop%d.png", index));
     engine::Sprite* foot = engine::Sprite::create("Zevres/ZevShopFoot.png");
     engine::Sprite* line = engine::Sprite::create("Zevres/ZevShopLine.png");
     item.button = engine::Sprite::create(item.onCoolDown ? kButtonCoolingDown : kButtonReady);
@@ -138,28 +116,35 @@ bool ZevShowLayer::addItem(int index) {
     foot->setPosition(-243, 77.5f);
     item.node->addChild(foot, kPictureZ);
 
-    engine::Label* name = makeLabel(manager->getDictionaryText(formatted("ShopGoodsName%d", index)), 40, kBrown);
-    name->setAnchorPoint({0, 0.5f});
-    name->setPosition(-243, 77.5f);
-    item.node->addChild(name);
-    engine::Label* description = makeLabel(manager->getDictionaryText(formatted("ShopGoodsDis%d", index)), 28, kPink);
-    description->setAnchorPoint({0, 0.5f});
-    description->setPosition(a - 265, b - 87.5f);
-    item.node->addChild(description);
-    engine::Label* adDescription =
-        makeLabel(manager->getDictionaryText(formatted("ShopGoodsADDis%d", index)), 28, kBrown);
-    adDescription->setAnchorPoint({0, 0.5f});
-    adDescription->setPosition(a - 265, b - 122.5f);
-    item.node->addChild(adDescription);
+    // The item's name, what it gives and what its ad asks, from the dictionary.
+    struct Text {
+        const char* keyPrefix;
+        float size;
+        engine::Color4B colour;
+        engine::Vec2 position;
+    };
+    const Text texts[] = {{"ShopGoodsName", 40, kBrown, {-243, 77.5f}},
+                          {"ShopGoodsDis", 28, kPink, {a - 265, b - 87.5f}},
+                          {"ShopGoodsADDis", 28, kBrown, {a - 265, b - 122.5f}}};
+    for (const Text& text : texts) {
+        engine::Label* label =
+            makeLabel(manager->getDictionaryText(text.keyPrefix + std::to_string(index)), text.size, text.colour);
+        label->setAnchorPoint({0, 0.5f});
+        label->setPosition(text.position);
+        item.node->addChild(label);
+    }
 
+    item.button->setName(engine::formatString("shop_button_%d", index));
     item.button->setPosition(280, 77.5f);
     item.node->addChild(item.button, kTopZ, kButtonTagBase + index);
     if (isRoomItem(index)) {
         engine::Label* count = makeLabel(roomAdCounts_[index - 2], 36, kBrown);
+        count->setName(engine::formatString("shop_count_%d", index));
         count->setPosition(0, 77.5f);
         item.node->addChild(count, 0, kCountTagBase + index);
     }
     item.timer = makeLabel(item.onCoolDown ? timerText(item.timeLeft) : std::string(), 36, kBrown);
+    item.timer->setName(engine::formatString("shop_timer_%d", index));
     item.timer->setPosition((isRoomItem(index) ? 60 : 0) + 38, 77.5f);
     item.node->addChild(item.timer, 0, kTimerTagBase + index);
 
@@ -170,7 +155,6 @@ bool ZevShowLayer::addItem(int index) {
 }
 
 void ZevShowLayer::update(float dt) {
-    if (!running_) return;
     for (Item& item : items_) {
         if (!item.onCoolDown) continue;
         item.timeLeft -= dt;
@@ -184,7 +168,7 @@ void ZevShowLayer::update(float dt) {
     }
 }
 
-void ZevShowLayer::onTouchEnded(engine::Touch* touch) {
+void ZevShowLayer::onBlockedTouchEnded(engine::Touch* touch) {
     for (int i = 0; i < kItemCount; ++i) {
         if (!isAvailable(i) || isOnCoolDown(i)) continue;
         const Item& item = items_[i];
@@ -197,7 +181,7 @@ void ZevShowLayer::onTouchEnded(engine::Touch* touch) {
         }
         Zevmanager* manager = Zevmanager::getInstance();
         manager->SetShopCD(i);
-        manager->ZevManagerCallJni(formatted("ShopAD%d", i), true);
+        manager->ZevManagerCallJni(engine::formatString("ShopAD%d", i), true);
         close();
         return;
     }
@@ -212,7 +196,7 @@ void ZevShowLayer::close() {
 void ZevShowLayer::onExit() {
     // Whichever way it went (closed, or with the scene), the shop is no longer open.
     Zevmanager::getInstance()->setShopOpen(false);
-    engine::Layer::onExit();
+    util::ModalLayer::onExit();
 }
 
 engine::Node* ZevShowLayer::getItemNode(int item) const {

@@ -5,14 +5,18 @@
 // The shop copies the time left of each cool-down when it opens and counts it down itself; a
 // press on an item's button starts that item's cool-down at once (before any ad plays), sends
 // its command to the publisher and closes the shop. Items 2 and 3 pay a room once four of
-// their ads were watched and then take no more taps. A dimming layer holds everything and
-// swallows every touch; the close button is "button_shop_close". Opened by the game menu, which sets the manager's shop-open flag; the
-// flag is cleared whichever way the shop closes.
+// their ads were watched and then take no more taps. A modal layer (nothing below it reacts)
+// under a dimming layer that holds everything. Opened by the game menu, which sets the
+// manager's shop-open flag; the flag is cleared whichever way the shop closes.
+//
+// Node names, for scripted sessions: "shop_button_N", "shop_timer_N" and, for items 2 and 3,
+// "shop_count_N" of item N; "shop_close" for the close button.
 
 #include <array>
 #include <string>
 
 #include "engine/scene/Layer.h"
+#include "util/ModalLayer.h"
 
 namespace engine {
 class Label;
@@ -20,7 +24,7 @@ class Sprite;
 class Touch;
 }  // namespace engine
 
-class ZevShowLayer final : public engine::Layer {
+class ZevShowLayer final : public util::ModalLayer {
 public:
     static constexpr int kItemCount = 4;
     static constexpr int kButtonTagBase = 100;
@@ -39,6 +43,8 @@ public:
 
 protected:
     bool init() override;
+    // The touch ended on an item's button: that item's ad.
+    void onBlockedTouchEnded(engine::Touch* touch) override;
 
 private:
     struct Item {
@@ -50,12 +56,10 @@ private:
     };
 
     bool addItem(int index);
-    void onTouchEnded(engine::Touch* touch);
     void close();
 
     engine::LayerColor* dimming_ = nullptr;  // a child
     std::array<Item, kItemCount> items_{};
     std::array<bool, 2> roomItemAvailable_{true, true};
     std::array<std::string, 2> roomAdCounts_;
-    bool running_ = false;
 };

@@ -3,6 +3,7 @@
 #include "app/Common.h"
 
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 #include "engine/base/Log.h"
@@ -17,8 +18,8 @@
 namespace {
 
 constexpr const char* kDictionaryPath = "Zevres/ZevXML.xml";
-constexpr const char* kRoom0TimesKey = "Room0Times";
-constexpr const char* kRoom1TimesKey = "Room1Times";
+// The watched ads of shop items 2 and 3.
+constexpr const char* kShopRoomAdKeys[] = {"Room0Times", "Room1Times"};
 
 std::string coolDownKey(int kind) { return engine::formatString("ADCD%d", kind); }
 
@@ -144,8 +145,8 @@ void Zevmanager::JavaCallBack(int code) {
         startTimedAddOn(GameData::AddOn::HairballAddition);
         hairballUpTimer_ = static_cast<float>(rewardDuration_);
         break;
-    case 6: countUp(kRoom0TimesKey); break;
-    case 7: countUp(kRoom1TimesKey); break;
+    case 6: countUp(kShopRoomAdKeys[0]); break;
+    case 7: countUp(kShopRoomAdKeys[1]); break;
     case 50: Common::endApplication(); break;
     case 98: showMoreGames_ = true; break;
     case 99: ownQuitDialog_ = false; break;
@@ -166,6 +167,16 @@ std::int32_t Zevmanager::getBonus(const BigInt& base) {
 void Zevmanager::payBonus(const BigInt& base) { countGatheredHairballs(BigInt(getBonus(base))); }
 
 std::string Zevmanager::getRoomKey(int room) { return engine::formatString("ro%02d", room); }
+
+bool Zevmanager::isRoomLocked(int room) {
+    return room >= 1 && room <= kRoomCount &&
+           engine::keyValueStore().getInteger(getRoomKey(room), kRoomLocked) == kRoomLocked;
+}
+
+int Zevmanager::getShopRoomAdCount(int shopRoom) {
+    if (shopRoom < 0 || shopRoom >= int(std::size(kShopRoomAdKeys))) return 0;
+    return static_cast<int>(engine::keyValueStore().getInteger(kShopRoomAdKeys[shopRoom], 0));
+}
 
 void Zevmanager::setRoomListItem(int room, engine::Node* item) {
     if (room < 1 || room > kRoomCount) {

@@ -28,7 +28,9 @@ public:
     static constexpr int kRoomCount = 3;
     // The lock mark's tag under a room's list item.
     static constexpr int kRoomLockTag = 99;
-    // "ro01".."ro03" hold 99 while a room is locked (the default readers give) and this once unlocked.
+    // "ro01".."ro03" hold kRoomLocked while a room is locked (also when never written) and
+    // kRoomUnlocked once its ad was watched.
+    static constexpr std::int64_t kRoomLocked = 99;
     static constexpr std::int64_t kRoomUnlocked = 98;
 
     static Zevmanager* getInstance();
@@ -92,6 +94,14 @@ public:
     int getPendingRoom() const { return pendingRoom_; }
     // "ro01".."ro03".
     static std::string getRoomKey(int room);
+    // Room 1 to 3 whose ad was never watched; false for another room.
+    static bool isRoomLocked(int room);
+    // Shop items 2 and 3 pay a room of the rearranging screen once this many of their ads were
+    // watched.
+    static constexpr int kShopRoomAdsNeeded = 4;
+    // Watched ads of shop item 2 (shopRoom 0, "Room0Times") or 3 (shopRoom 1, "Room1Times");
+    // 0 for another shopRoom.
+    static int getShopRoomAdCount(int shopRoom);
 
     // The floating cloud, once the room made it (null before).
     void setCloub(engine::Node* cloub) { cloub_.reset(cloub); }

@@ -8,7 +8,6 @@
 #include "engine/director/Director.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/EventListener.h"
-#include "engine/files/FileUtils.h"
 #include "model/CatGoodsRules.h"
 #include "model/GameData.h"
 #include "platform/ADGConnection.h"
@@ -95,14 +94,10 @@ void GameImplLayer::onBackKey() {
         Zevmanager::getInstance()->ZevManagerCallJni("Quite", false);
         return;
     }
-    const auto strings = engine::Director::getInstance()->getFileUtils().getValueMapFromFile(Common::getStringsPath());
-    const auto text = [&strings](const char* key) {
-        const auto found = strings.find(key);
-        return found == strings.end() ? std::string() : found->second;
-    };
-    Common::showYesNoDialog(text("appFinishDialogTitle"), text("appFinishDialogMessage"),
-                            text("appFinishDialogPositiveText"), text("appFinishDialogNegativeText"),
-                            [](const std::string& answer) {
+    Common::showYesNoDialog(Common::getStringsText("appFinishDialogTitle"),
+                            Common::getStringsText("appFinishDialogMessage"),
+                            Common::getStringsText("appFinishDialogPositiveText"),
+                            Common::getStringsText("appFinishDialogNegativeText"), [](const std::string& answer) {
                                 if (answer == "positive") Common::endApplication();
                             });
 }
@@ -176,10 +171,7 @@ void GameImplLayer::scheduleRoomFullReminder() {
     // The time the automatic hairballs need to fill the room again.
     const float delay = util::round(float(free) / GameData::kResumeAddNumPerCount * GameData::kAutoHairballInterval, 1);
     const std::string key = engine::formatString("notificationCleaning%02d", engine::random().nextInt(1, 5));
-    const auto strings = engine::Director::getInstance()->getFileUtils().getValueMapFromFile(Common::getStringsPath());
-    const auto text = strings.find(key);
-    LocalNotification::schedule(kRoomFullNotificationId, int(delay), text == strings.end() ? std::string() : text->second,
-                                kRoomFullNotificationKind);
+    LocalNotification::schedule(kRoomFullNotificationId, int(delay), Common::getStringsText(key), kRoomFullNotificationKind);
 }
 
 void GameImplLayer::onEnterForeground() {

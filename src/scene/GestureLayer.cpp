@@ -266,8 +266,11 @@ void GestureLayer::scheduleHoldHandler(float) {
     }
 }
 
-float GestureLayer::currentPinchScale() const {
-    const float distance = std::fabs(getDistanceBetweenTwoTouch(pinchTouchIds_[0], pinchTouchIds_[1]));
+float GestureLayer::currentPinchDistance() const {
+    return std::fabs(getDistanceBetweenTwoTouch(pinchTouchIds_[0], pinchTouchIds_[1]));
+}
+
+float GestureLayer::pinchScaleAt(float distance) const {
     return pinchStartDistance_ == 0 ? 1.0f : distance / pinchStartDistance_;
 }
 
@@ -286,9 +289,9 @@ bool GestureLayer::pinchActionHandler(Touch* touch, bool ended) {
             newPair = true;
         }
         if (pinchTouchIds_[0] == -1 || pinchTouchIds_[1] == -1) return false;
-        const float distance = std::fabs(getDistanceBetweenTwoTouch(pinchTouchIds_[0], pinchTouchIds_[1]));
+        const float distance = currentPinchDistance();
         if (newPair) pinchStartDistance_ = pinchLastDistance_ = distance;
-        const float scale = pinchStartDistance_ == 0 ? 1.0f : distance / pinchStartDistance_;
+        const float scale = pinchScaleAt(distance);
         onPinchAction(scale, pinchTouchIds_[0], pinchTouchIds_[1]);
         if (distance < pinchLastDistance_) {
             onPinchIn(scale, pinchTouchIds_[0], pinchTouchIds_[1]);
@@ -300,7 +303,7 @@ bool GestureLayer::pinchActionHandler(Touch* touch, bool ended) {
     }
     if (pinchTouchIds_[0] != id && pinchTouchIds_[1] != id) return false;
     if (pinchTouchIds_[0] != -1 && pinchTouchIds_[1] != -1) {
-        onPinchEnded(currentPinchScale(), pinchTouchIds_[0], pinchTouchIds_[1]);
+        onPinchEnded(pinchScaleAt(currentPinchDistance()), pinchTouchIds_[0], pinchTouchIds_[1]);
     }
     if (pinchTouchIds_[0] == id) {
         pinchTouchIds_[0] = -1;

@@ -124,7 +124,9 @@ private:
     // The record of a touch this layer handles; null when skipped or unknown.
     engine::RefPtr<TouchInfo> recordOf(const engine::Touch* touch) const;
     TouchInfo* findTouchInfo(int touchId) const;
-    float currentPinchScale() const;
+    // The distance of the pinch's two touches, and the scale of a distance against the start.
+    float currentPinchDistance() const;
+    float pinchScaleAt(float distance) const;
     void clearPendingTap();
 
     std::map<int, TouchInfo*> touchInfos_;  // retained

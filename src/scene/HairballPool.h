@@ -38,6 +38,7 @@ public:
 
     // A point of the area with whole coordinates.
     engine::Vec2 randomPoint() const;
+    // The room's one depth rule, for a landed hairball and for the cat standing among them:
     // 120 at the area's bottom edge down to 20 at its top.
     int depthZOrder(float y) const;
 

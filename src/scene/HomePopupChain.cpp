@@ -46,16 +46,19 @@ void HomePopupChain::update(bool atHome) {
         }
     }
     if (interstitialClosed_ && --interstitialCountdown_ < 0) {
-        ADGConnection::finishADGInterstitial();
-        if (state_ != kInterstitial) return;
-    ADGConnection::finishADGInterstitial();
-    state_ = kNone;
         interstitialClosed_ = false;
         interstitialCountdown_ = 0;
+        finishInterstitial();
     }
 }
 
-void HomePopupChain::onMenuShown() {
+bool HomePopupChain::coversHome() const { return state_ != kNone && state_ != kInterstitial; }
+
+void HomePopupChain::onMenuShown() { finishInterstitial(); }
+
+void HomePopupChain::finishInterstitial() {
+    // Only the interstitial state holds an unfinished one: whichever of the menu and the
+    // countdown comes first finishes it, the other finds nothing left to do.
     if (state_ != kInterstitial) return;
     ADGConnection::finishADGInterstitial();
     state_ = kNone;

@@ -39,6 +39,8 @@ public:
     void requestReview() { reviewPending_ = true; }
 
     int getState() const { return state_; }
+    // A popup or the dialog background is over the home screen (coming, on show or going).
+    bool coversHome() const;
     bool isInterstitialPending() const { return interstitialPending_; }
 
 private:
@@ -57,6 +59,8 @@ private:
     void showReviewDialog();
     void showTutorial();
     void showInterstitial();
+    // An interstitial on show is finished (once) and the chain goes on.
+    void finishInterstitial();
     // Adds a popup that advances the chain when it closes; a popup that cannot be made is logged
     // and counts as closed.
     template <typename Popup>

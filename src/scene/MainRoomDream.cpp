@@ -11,6 +11,7 @@
 #include "scene/GameRules.h"
 #include "scene/MainRoomLayer.h"
 #include "util/AudioManager.h"
+#include "util/LayoutNodes.h"
 
 #include <algorithm>
 #include <array>
@@ -30,7 +31,8 @@ const char* dreamImageName(int index) {
     return kImages[std::size_t(index)];
 }
 
-void playOnce(engine::layout::Timeline* timeline, const char* animation, bool loop = false) {
+// The balloon's or the omen's animation; nothing when its layout is missing.
+void play(engine::layout::Timeline* timeline, const char* animation, bool loop = false) {
     if (timeline) timeline->play(animation, loop);
 }
 
@@ -75,14 +77,11 @@ void MainRoomLayer::initDreamState() {
         const CatSlot* cat = getCurrentCatSlot();
         return cat ? cat->getDreamOmenPoint() : nullptr;
     };
-    auto setShown = [](engine::Node* node, bool shown) {
-        if (node) node->setVisible(shown);
-    };
 
     util::StateMachine::State* countdown = dreamMachine_.createState(kDreamCountdown);
-    countdown->onEnterFunc = [this, &record, setShown](util::StateMachine::State*) {
-        setShown(omenRoot_, false);
-        setShown(balloonRoot_, false);
+    countdown->onEnterFunc = [this, &record](util::StateMachine::State*) {
+        util::setShown(omenRoot_, false);
+        util::setShown(balloonRoot_, false);
         GameTimer& timer = rules_->dreamCountdownTimer;
         if (record.isDreamTapAppear) {
             record.isDreamTapAppear = false;
@@ -104,12 +103,12 @@ void MainRoomLayer::initDreamState() {
     };
 
     util::StateMachine::State* omen = dreamMachine_.createState(kDreamOmen);
-    omen->onEnterFunc = [this, omenPoint, setShown](util::StateMachine::State*) {
+    omen->onEnterFunc = [this, omenPoint](util::StateMachine::State*) {
         rules_->omenTimer.setDuration(GameData::kDreamOmenPreviousTime);
         rules_->omenTimer.restart(0);
         followAnchor(omenRoot_, omenPoint());
-        setShown(omenRoot_, true);
-        playOnce(omenTimeline_, "animation");
+        util::setShown(omenRoot_, true);
+        play(omenTimeline_, "animation");
         util::AudioManager* audio = util::AudioManager::getInstance();
         audio->unloadSE(kFlashingSound);
         audio->playSE(kFlashingSound, false);
@@ -119,24 +118,24 @@ void MainRoomLayer::initDreamState() {
         rules_->omenTimer.update();
         if (rules_->omenTimer.isDone()) dreamMachine_.setNext(kDreamBalloonIn);
     };
-    omen->onExitFunc = [this, &record, setShown] {
+    omen->onExitFunc = [this, &record] {
         record.isDreamTimerStarted = false;
-        setShown(omenRoot_, false);
+        util::setShown(omenRoot_, false);
     };
 
     util::StateMachine::State* balloonIn = dreamMachine_.createState(kDreamBalloonIn);
-    balloonIn->onEnterFunc = [this, &record, dreamPoint, setShown](util::StateMachine::State*) {
+    balloonIn->onEnterFunc = [this, &record, dreamPoint](util::StateMachine::State*) {
         setDreamParam();
         if (balloonImage_) balloonImage_->setTexture(std::string("image_ext/dream/") + dreamImageName(record.dreamImageIndex));
-        playOnce(balloonTimeline_, "in");
+        play(balloonTimeline_, "in");
         followAnchor(balloonRoot_, dreamPoint());
-        setShown(balloonRoot_, true);
+        util::setShown(balloonRoot_, true);
     };
     balloonIn->onUpdateFunc = [this, dreamPoint](float) { followAnchor(balloonRoot_, dreamPoint()); };
 
     util::StateMachine::State* wait = dreamMachine_.createState(kDreamBalloonWait);
     wait->onEnterFunc = [this, &record, dreamPoint](util::StateMachine::State*) {
-        playOnce(balloonTimeline_, "loop", true);
+        play(balloonTimeline_, "loop", true);
         followAnchor(balloonRoot_, dreamPoint());
         record.isDreamAppearTimeRenew = true;
         rules_->balloonTimer.setDuration(GameData::kDreamWaitTime);
@@ -150,14 +149,14 @@ void MainRoomLayer::initDreamState() {
     wait->onExitFunc = [&record] { record.isDreamAppearTimeRenew = false; };
 
     util::StateMachine::State* out = dreamMachine_.createState(kDreamBalloonOut);
-    out->onEnterFunc = [this](util::StateMachine::State*) { playOnce(balloonTimeline_, "out"); };
+    out->onEnterFunc = [this](util::StateMachine::State*) { play(balloonTimeline_, "out"); };
 
     util::StateMachine::State* tapped = dreamMachine_.createState(kDreamBalloonTapped);
-    tapped->onEnterFunc = [this](util::StateMachine::State*) { playOnce(balloonTimeline_, "tap_out"); };
+    tapped->onEnterFunc = [this](util::StateMachine::State*) { play(balloonTimeline_, "tap_out"); };
 
     util::StateMachine::State* done = dreamMachine_.createState(kDreamDone);
-    done->onEnterFunc = [this, &record, setShown](util::StateMachine::State*) {
-        setShown(balloonRoot_, false);
+    done->onEnterFunc = [this, &record](util::StateMachine::State*) {
+        util::setShown(balloonRoot_, false);
         if (!record.isDreamTapAppear) drawDreamAppearTime();
     };
     done->onUpdateFunc = [this](float) { dreamMachine_.setNext(kDreamCountdown); };

@@ -33,7 +33,8 @@ constexpr float kDreamRingRadius = 48.0f;
 // Room left under the cap on automatic, resume and grooming hairballs.
 int freeUnderActiveCap(int active) { return std::clamp(GameData::kActiveHairballMax - active, 0, GameData::kActiveHairballMax); }
 
-int randomVariant() { return engine::random().nextInt(1, 3); }
+// A frame id of one of the three images of a cat number (or of the rare image).
+int randomFrameIdOf(int imageNumber) { return imageNumber * 10 + engine::random().nextInt(1, 3); }
 
 Hairball::Kind kindFromRecord(std::int32_t kind) {
     if (kind < int(Hairball::Kind::Automatic) || kind > int(Hairball::Kind::Resume)) {
@@ -139,7 +140,7 @@ void MainRoomLayer::addSideHairball(const BigInt& value, Hairball::Kind kind) {
     if (isRoomFull()) return;
     Hairball* hairball = pool_.obtain();
     if (!hairball) return;
-    hairball->setFrameId(randomUnlockedCatNo() * 10 + randomVariant());
+    hairball->setFrameId(randomFrameIdOf(randomUnlockedCatNo()));
     const engine::Vec2 target = pool_.randomPoint();
     const float half = getContentSize().width / 2;
     const engine::Vec2 start(target.x < half ? target.x - half : target.x + half, target.y);
@@ -180,7 +181,7 @@ void MainRoomLayer::scheduleGroomingHairballOne() {
     if (isRoomFull()) return;
     const CatSlot* cat = getCurrentCatSlot();
     const int catNo = cat ? cat->getCatNo() : catArrayIndexToCatNo(currentCatIndex_);
-    throwHairball(groomingOrigin_, rules_->tapHairballValue, Hairball::Kind::Grooming, catNo * 10 + randomVariant(),
+    throwHairball(groomingOrigin_, rules_->tapHairballValue, Hairball::Kind::Grooming, randomFrameIdOf(catNo),
                   false);
 }
 
@@ -188,7 +189,7 @@ void MainRoomLayer::addTapHairballs(engine::Vec2 from, int count) {
     const engine::Vec2 start = roomRoot_->convertToNodeSpace(from);
     const int catNo = catArrayIndexToCatNo(currentCatIndex_);
     for (int i = 0; i < count; ++i) {
-        throwHairball(start, rules_->tapHairballValue, Hairball::Kind::Tap, catNo * 10 + randomVariant(), false);
+        throwHairball(start, rules_->tapHairballValue, Hairball::Kind::Tap, randomFrameIdOf(catNo), false);
     }
 }
 
@@ -209,7 +210,7 @@ int MainRoomLayer::countTapHairballs() {
 
 void MainRoomLayer::tapCat(engine::Vec2 position) {
     GameData& data = getGameData();
-    catSlots_[std::size_t(currentCatIndex_)]->markTouched();
+    currentCat()->markTouched();
     data.rules.lastTapTime = engine::clockNow();
     recomputeTapHairballValue(*rules_);
 
@@ -287,7 +288,7 @@ void MainRoomLayer::pourDreamHairballs() {
         const double angle = 2.0 * std::numbers::pi * double(i) / double(n);
         const engine::Vec2 from = centre + engine::Vec2(float(std::cos(angle) * kDreamRingRadius),
                                                          float(std::sin(angle) * kDreamRingRadius));
-        const int frameId = Hairball::kRareImageNumber * 10 + randomVariant();
+        const int frameId = randomFrameIdOf(Hairball::kRareImageNumber);
         throwHairball(from, rules_->dreamHairballValue, Hairball::Kind::Dream, frameId, true);
     }
 }

@@ -1,7 +1,6 @@
 #include "scene/MainRoomLayer.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "app/Common.h"
 #include "engine/base/Log.h"
@@ -17,7 +16,6 @@
 #include "reward/Zevmanager.h"
 #include "scene/GameRules.h"
 #include "util/AudioManager.h"
-#include "util/TextHelpers.h"
 
 namespace {
 
@@ -30,12 +28,12 @@ constexpr int kBoardIconZOrder = 124;
 constexpr float kPressedCatScale = 0.98f;
 constexpr float kPressedBalloonScale = 0.9f;
 constexpr int kSwipeSoundEvery = 35;
-constexpr float kJapaneseCounterKerning = -8.0f;
 constexpr int kCloudCoolDownKind = 0;
 constexpr float kCloudCoolDownSlack = 5.0f;  // seconds: a cool-down about to end counts as over
-constexpr float kCloudStartBeyondRight = 140.0f;
 constexpr float kCloudHeight = 330.0f;
 constexpr int kCloudZOrder = 15;
+// The cats lie as deep as a hairball this far above their container's origin.
+constexpr float kCatDepthAboveOrigin = 16.0f;
 
 // A layout under the room root, hidden, with its timeline; null (logged) when missing.
 engine::layout::LoadedLayout addHidden(engine::Node* parent, const std::string& path, int z) {
@@ -64,7 +62,7 @@ MainRoomLayer::~MainRoomLayer() = default;
 bool MainRoomLayer::initWithRules(GameRules* rules) {
     if (!GestureLayer::init() || !rules) return false;
     rules_ = rules;
-    currentCatIndex_ = std::clamp(readGameData().currentCatIndex, 0, GameData::kActiveEntryCount - 1);
+    currentCatIndex_ = selectedCatIndex();
     if (!loadRoom()) return false;
     loadEffects();
     loadBoard();
@@ -73,14 +71,11 @@ bool MainRoomLayer::initWithRules(GameRules* rules) {
     if (!engine::Director::getInstance()->getSpriteFrameCache().addSpriteFramesWithFile(kHairballSheet)) {
         engine::logError("%s: hairballs will have no image", kHairballSheet);
     }
-    pool_.setArea(roomRoot_->getChildByName("//hairball_area")->getBoundingBox());
     restoreHairballs();
 
     initDreamState();
     placement_.update();
-    if (CatSlot* cat = catSlots_[std::size_t(currentCatIndex_)].get()) {
-        cat->startFirstAnimation(getCatData(currentCatIndex_).status);
-    }
+    startCurrentCat();
     addResumeHairballs();
 
     multiTouchEnabled_ = false;
@@ -104,13 +99,9 @@ bool MainRoomLayer::loadRoom() {
     addChild(roomRoot_);
     placement_.bind(roomRoot_);
 
-    // The cat stands on the floor like a hairball would at its feet.
-    const engine::Rect box = area->getBoundingBox();
-    const float height = box.getMaxY() - box.getMinY();
-    if (height > 0) {
-        catsContainer_->setLocalZOrder(
-            int(std::floor(120.0f - ((catsContainer_->getPositionY() + 16.0f) - box.getMinY()) / height * 100.0f)));
-    }
+    pool_.setArea(area->getBoundingBox());
+    // The cat stands among the hairballs by the floor's one depth rule.
+    catsContainer_->setLocalZOrder(pool_.depthZOrder(catsContainer_->getPositionY() + kCatDepthAboveOrigin));
     return true;
 }
 
@@ -147,15 +138,13 @@ void MainRoomLayer::loadEffects() {
 void MainRoomLayer::loadBoard() {
     engine::Node* boardNode = roomRoot_->getChildByName("board_node");
     engine::Node* board = engine::layout::loadNode(Common::getLayoutDirLanguage("main_kedama_board_layer.csb"));
+    engine::ui::Text* counterText = nullptr;
     if (board && boardNode) {
         boardNode->addChild(board);
-        counterText_ = board->getChildByName<engine::ui::Text>("//text_count_num");
+        counterText = board->getChildByName<engine::ui::Text>("//text_count_num");
     }
-    if (!counterText_) engine::logError("main_kedama_board_layer.csb: no counter text; the room shows no count");
-    if (counterText_ && Common::getLanguageType() == Common::LanguageType::Japanese) {
-        counterText_->setAdditionalKerning(kJapaneseCounterKerning);
-    }
-    updateCounter();
+    if (!counterText) engine::logError("main_kedama_board_layer.csb: no counter text; the room shows no count");
+    counter_.bind(counterText);
 
     engine::Node* icon = engine::layout::loadNode(Common::getLayoutDirLanguage("main_kedama_board_icon_layer.csb"));
     if (icon) {
@@ -182,35 +171,34 @@ void MainRoomLayer::setUpCurrentCat() {
 }
 
 void MainRoomLayer::showSelectedCat() {
-    const int selected = std::clamp(readGameData().currentCatIndex, 0, GameData::kActiveEntryCount - 1);
+    const int selected = selectedCatIndex();
     if (selected != currentCatIndex_) {
-        if (CatSlot* old = catSlots_[std::size_t(currentCatIndex_)].get()) old->leave();
+        if (CatSlot* old = currentCat()) old->leave();
         cancelGrooming();
         currentCatIndex_ = selected;
         setUpCurrentCat();
-        if (CatSlot* cat = catSlots_[std::size_t(currentCatIndex_)].get()) {
-            cat->startFirstAnimation(getCatData(currentCatIndex_).status);
-        }
+        startCurrentCat();
     }
     clearDreamForHome();
 }
 
+int MainRoomLayer::selectedCatIndex() {
+    return std::clamp(readGameData().currentCatIndex, 0, GameData::kActiveEntryCount - 1);
+}
+
+void MainRoomLayer::startCurrentCat() {
+    if (CatSlot* cat = currentCat()) cat->startFirstAnimation(getCatData(currentCatIndex_).status);
+}
+
 const CatSlot* MainRoomLayer::getCurrentCatSlot() const { return catSlots_[std::size_t(currentCatIndex_)].get(); }
+
+CatSlot* MainRoomLayer::currentCat() { return catSlots_[std::size_t(currentCatIndex_)].get(); }
 
 void MainRoomLayer::update(float dt) {
     dreamMachine_.update(dt);
     placement_.update();
-    updateCounter();
+    counter_.update();
     updateBoostEffect();
-}
-
-void MainRoomLayer::updateCounter() {
-    const BigInt& balance = readGameData().hairball;
-    if (!counterText_ || (counterShown_ && balance == shownBalance_)) return;
-    // Only a change is drawn anew, so a steady frame makes no text.
-    shownBalance_ = balance;
-    counterShown_ = true;
-    counterText_->setString(util::toCommaValueStr(balance.toString()));
 }
 
 void MainRoomLayer::updateBoostEffect() {
@@ -235,17 +223,19 @@ void MainRoomLayer::offerRewardCloud() {
     Zevmanager* manager = Zevmanager::getInstance();
     if (manager->getCoolDown(kCloudCoolDownKind) > kCloudCoolDownSlack) return;
     manager->SetCloubCD();
-    if (auto* cloub = dynamic_cast<ZevCloub*>(manager->getCloub())) {
-        cloub->StartCloub();
-        return;
-    }
     engine::Director* director = engine::Director::getInstance();
     engine::Scene* scene = director->getRunningScene();
+    if (auto* kept = dynamic_cast<ZevCloub*>(manager->getCloub()); kept && kept->getParent() == scene) {
+        kept->StartCloub();
+        return;
+    }
+    // The first cloud, or the kept one flew over a game scene that is gone (a restart through
+    // the logo): a new one over this scene takes its place.
     ZevCloub* cloub = scene ? ZevCloub::create() : nullptr;
     if (!cloub) return;
-    const engine::Size visible = director->getVisibleSize();
+    // The cloud keeps its height and places itself across (StartCloub).
+    cloub->setPositionY(kCloudHeight + director->getVisibleSize().height * 0.5f);
     cloub->StartCloub();
-    cloub->setPosition(visible.width + kCloudStartBeyondRight, kCloudHeight + visible.height * 0.5f);
     manager->setCloub(cloub);
     scene->addChild(cloub, kCloudZOrder);
 }
@@ -283,7 +273,7 @@ void MainRoomLayer::onDown(engine::Vec2 position, int) {
 
 void MainRoomLayer::onScroll(engine::Vec2 position, int) {
     gatherAt(position);
-    if (CatSlot* cat = catSlots_[std::size_t(currentCatIndex_)].get()) cat->markTouched();
+    if (CatSlot* cat = currentCat()) cat->markTouched();
     if (!pool_.getArea().containsPoint(roomRoot_->convertToNodeSpace(position))) return;
     if (swipeCountdown_ - 1 < 0) {
         swipeCountdown_ = kSwipeSoundEvery - 1;

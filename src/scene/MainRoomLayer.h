@@ -19,6 +19,7 @@
 
 #include "engine/base/Geometry.h"
 #include "model/BigInt.h"
+#include "scene/BalanceCounter.h"
 #include "scene/CatSlot.h"
 #include "scene/GestureLayer.h"
 #include "scene/HairballPool.h"
@@ -31,9 +32,6 @@ namespace engine {
 class Sprite;
 namespace layout {
 class Timeline;
-}
-namespace ui {
-class Text;
 }
 }  // namespace engine
 
@@ -96,7 +94,12 @@ private:
     void loadEffects();
     void loadBoard();
     void setUpCurrentCat();
-    void updateCounter();
+    // The cat's first animation, by its status.
+    void startCurrentCat();
+    // The record's selected cat, kept within the slots.
+    static int selectedCatIndex();
+    // Null when the current cat could not be loaded.
+    CatSlot* currentCat();
     void updateBoostEffect();
     void resetPressedLook();
 
@@ -145,9 +148,7 @@ private:
     RoomPlacement placement_;
     std::array<std::unique_ptr<CatSlot>, GameData::kActiveEntryCount> catSlots_;
 
-    engine::ui::Text* counterText_ = nullptr;
-    BigInt shownBalance_;
-    bool counterShown_ = false;
+    BalanceCounter counter_;
     engine::Node* counterBasket_ = nullptr;
     engine::Vec2 gatherTarget_;
 

@@ -12,6 +12,8 @@
 #include "model/BoostInducementRules.h"
 #include "model/CatGoodsRules.h"
 #include "model/GameData.h"
+#include "reward/ZevCloub.h"
+#include "reward/Zevmanager.h"
 #include "scene/BoostInducementNode.h"
 #include "scene/GameLayer.h"
 #include "scene/GameRules.h"
@@ -21,14 +23,12 @@
 #include "util/LayoutNodes.h"
 #include "util/LogoLayer.h"
 #include "util/MainUILayerInterface.h"
-#include "util/TextHelpers.h"
 
 namespace {
 
 constexpr int kHomeTag = 3;  // the other menu buttons carry their Menu
 constexpr float kSelectedRise = 5.0f;
 constexpr float kSelectedScale = 1.1f;
-constexpr float kJapaneseCounterKerning = -8.0f;
 const char* const kLevelUpSound = "sound/se/levelup.wav";
 const char* const kBoostMusic = "sound/bgm/boost.wav";
 
@@ -100,11 +100,7 @@ bool MainUILayer::init(GameRules* rules) {
     selectButton(homeButton_);
 
     util::LayoutNodes boardNodes(Common::getLayoutDirLanguage("kedama_board_layer.csb"));
-    counter_ = boardNodes.find<engine::ui::Text>(board_, "text_count_num");
-    if (counter_ != nullptr && Common::getLanguageType() == Common::LanguageType::Japanese) {
-        counter_->setAdditionalKerning(kJapaneseCounterKerning);
-    }
-    updateCounter();
+    counter_.bind(boardNodes.find<engine::ui::Text>(board_, "text_count_num"));
 
     util::LayoutNodes snsNodes(Common::getLayoutDirLanguage("main_sns_layer.csb"));
     util::setShown(snsNodes.find(mainSns, "button_facebook"), false);
@@ -198,22 +194,15 @@ void MainUILayer::doHomeActions() {
 
 void MainUILayer::update(float /*dt*/) {
     if (switcher_.nextMenu()) chain_.onMenuShown();
-    updateCounter();
+    counter_.update();
     updateBoostOffer();
     util::setShown(catMark_, isExistNewCat());
     util::setShown(itemMark_, isExistNewGoods());
     finishMadeGoods();
     chain_.update(switcher_.isHome());
+    coverRewardCloud();
     checkBoostInducementEnd(false);
     checkRequestADBoostInducementForElapsedTime();
-}
-
-void MainUILayer::updateCounter() {
-    const BigInt& balance = getGameData().hairball;
-    if (counterShown_ && balance == shownBalance_) return;  // a steady frame allocates nothing
-    shownBalance_ = balance;
-    counterShown_ = true;
-    util::setText(counter_, util::toCommaValueStr(balance.toString()));
 }
 
 void MainUILayer::updateBoostOffer() {
@@ -231,4 +220,11 @@ void MainUILayer::finishMadeGoods() {
         levelUpGoods(i);
         util::AudioManager::getInstance()->playSE(kLevelUpSound, false);
     }
+}
+
+void MainUILayer::coverRewardCloud() {
+    auto* cloud = dynamic_cast<ZevCloub*>(Zevmanager::getInstance()->getCloub());
+    if (cloud == nullptr) return;
+    const bool covered = !switcher_.isHome() || switcher_.isSwitching() || chain_.coversHome();
+    if (cloud->isCovered() != covered) cloud->setCovered(covered);
 }

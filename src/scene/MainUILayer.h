@@ -3,7 +3,8 @@
 // menu buttons (home, cat, item, memo) with the new marks of the cat and item menus, the boost
 // offer's banner and button, and the menu panels it switches between (MenuSwitcher). While the
 // home screen shows it runs the popup chain (HomePopupChain); every frame it finishes the
-// goods makings that are done.
+// goods makings that are done. While a menu or a popup covers the room, the reward cloud that
+// flies over the room waits hidden (ZevCloub::setCovered).
 //
 // The panels are made on first use and kept as children (0 cat, 1 goods, 2 game menu). The
 // GameRules and the room belong to the scene root, which outlives this layer.
@@ -12,7 +13,7 @@
 
 #include "engine/scene/Layer.h"
 #include "engine/ui/Widget.h"
-#include "model/BigInt.h"
+#include "scene/BalanceCounter.h"
 #include "scene/HomePopupChain.h"
 #include "scene/MenuSwitcher.h"
 #include "util/MultipleButtonsChecker.h"
@@ -22,7 +23,6 @@ class MainRoomLayer;
 
 namespace engine::ui {
 class Button;
-class Text;
 }  // namespace engine::ui
 
 class MainUILayer : public engine::Layer {
@@ -56,15 +56,13 @@ private:
     void selectButton(engine::ui::Button* button);
     void onBoostButton(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
     void doHomeActions();
-    void updateCounter();
     void updateBoostOffer();
     void finishMadeGoods();
+    void coverRewardCloud();
 
     GameRules* rules_ = nullptr;
     MainRoomLayer* room_ = nullptr;
-    engine::ui::Text* counter_ = nullptr;
-    BigInt shownBalance_;
-    bool counterShown_ = false;
+    BalanceCounter counter_;
     util::MultipleButtonsChecker checker_;
     std::array<engine::Layer*, 3> panels_{};
     MenuSwitcher switcher_;

@@ -27,11 +27,14 @@ void ModalLayer::installTouchListener() {
     auto* listener = engine::EventListenerTouchOneByOne::create();
     listener->setSwallowTouches(true);
     listener->onTouchBegan = [](engine::Touch*, engine::Event*) { return true; };
+    listener->onTouchEnded = [this](engine::Touch* touch, engine::Event*) { onBlockedTouchEnded(touch); };
     // Scene-graph priority puts it right after the widgets drawn above it (its own children)
     // and before everything drawn below.
     director->getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, this);
     touchListener_.reset(listener);
 }
+
+void ModalLayer::onBlockedTouchEnded(engine::Touch*) {}
 
 void ModalLayer::onEnter() {
     engine::Layer::onEnter();

@@ -25,6 +25,8 @@ protected:
     ModalLayer() = default;
     // Subclasses call it first in their own init.
     bool init() override;
+    // A touch the layer took itself (none of its widgets did) has ended; nothing by default.
+    virtual void onBlockedTouchEnded(engine::Touch* touch);
 
 private:
     void installTouchListener();

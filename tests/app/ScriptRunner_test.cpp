@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -14,12 +15,15 @@
 #include "app/desktop/Script.h"
 #include "app/desktop/ScriptRunner.h"
 #include "app/desktop/StateExpectation.h"
+#include "app/desktop/TextExpectation.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/EventListener.h"
 #include "engine/event/Touch.h"
 #include "engine/headless/Driver.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Text.h"
 #include "engine/files/TemporaryFolder.h"
 #include "engine/storage/KeyValueStore.h"
 #include "testsupport/TestWorld.h"
@@ -204,6 +208,50 @@ TEST_F(ScriptRunnerTest, TapNodeByReadingOrderAndOnlyIfShown) {
     EXPECT_EQ(outcome.failedLine, 6) << "the count that does not hold fails, the run goes on to line 8";
 }
 
+TEST_F(ScriptRunnerTest, ExpectTextReadsTheTopmostShownTextOrLabel) {
+    engine::Scene* scene = driver_->runningScene();
+    engine::ui::Text* version = engine::ui::Text::create("Ver. 0.1.0", "", 20);
+    version->setName("version");
+    version->setPosition(360, 600);
+    scene->addChild(version);
+    engine::Label* timer = engine::Label::createWithSystemFont("04:59", 20);
+    timer->setName("timer");
+    timer->setPosition(360, 500);
+    scene->addChild(timer);
+    engine::Label* covered = engine::Label::createWithSystemFont("00:00", 20);
+    covered->setName("timer");
+    covered->setPosition(360, 500);
+    covered->setVisible(false);  // drawn on top, but not shown
+    scene->addChild(covered);
+    engine::Label* empty = engine::Label::createWithSystemFont("", 20);
+    empty->setName("empty");
+    empty->setPosition(360, 400);
+    scene->addChild(empty);
+
+    struct Case {
+        const char* line;
+        int status;
+    };
+    const Case cases[] = {
+        {"expect-text version == Ver. 0.1.0", 0},
+        {"expect-text version == Ver.", 1},
+        {"expect-text timer == 04:59", 0},
+        {"expect-text timer == 00:00", 1},
+        {"expect-text empty ==", 0},
+        {"expect-text version ==", 1},
+        {"expect-text missing == 1", 1},
+        {"expect-text box == 1", 1},  // a layer shows no text
+    };
+    for (const Case& c : cases) {
+        const auto outcome = run(std::string(c.line) + "\ntap 1 1\n");
+        EXPECT_EQ(outcome.status, c.status) << c.line;
+        EXPECT_EQ(outcome.failedLine, c.status ? 1 : 0) << c.line;
+    }
+    EXPECT_EQ(std::count_if(seen_.begin(), seen_.end(), [](const std::string& s) { return s.rfind("began", 0) == 0; }),
+              std::size(cases))
+        << "a failed expect-text does not stop the run";
+}
+
 TEST(ScriptRunnerStateTest, ExpectStateJudgesTheRecordsFields) {
     struct Case {
         const char* field;
@@ -247,6 +295,84 @@ TEST(ScriptRunnerStateTest, ExpectStateJudgesTheRecordsFields) {
         EXPECT_NE(check.message.find(reason), std::string::npos) << check.message;
     }
     EXPECT_FALSE(app::checkState("not json", "hairball", C::Equal, "1").holds);
+}
+
+TEST(ScriptRunnerStateTest, ExpectTextReadsNumbersAsTheGameShowsThem) {
+    struct Case {
+        const char* shown;
+        app::Comparison op;
+        const char* value;
+        bool holds;
+    };
+    using C = app::Comparison;
+    const Case cases[] = {
+        {"1,980", C::Equal, "1980", true},
+        {"1980", C::Equal, "1,980", true},
+        {"1,980", C::Greater, "990", true},
+        {"1,980", C::Less, "990", false},
+        {"999", C::Less, "1,000", true},
+        {"123,456,789,012,345,678,901,234", C::GreaterEqual, "123456789012345678901234", true},
+        {"-1,500", C::Less, "0", true},
+        {"团子", C::Equal, "团子", true},
+        {"团子", C::NotEqual, "团子", false},
+        // Separators out of their places make a text, not a number.
+        {"1,98", C::Equal, "198", false},
+        {"1,98", C::Equal, "1,98", true},
+        {"12,34,567", C::Equal, "1234567", false},
+        {",980", C::Equal, "980", false},
+        {"", C::Equal, "", true},
+    };
+    for (const Case& c : cases) {
+        const app::StateCheck check = app::checkShownText("\"value\"", c.shown, c.op, c.value);
+        EXPECT_EQ(check.holds, c.holds) << "\"" << c.shown << "\" " << app::comparisonText(c.op) << " " << c.value
+                                        << ": " << check.message;
+        if (!c.holds) {
+            EXPECT_NE(check.message.find(c.shown), std::string::npos) << "says what is shown: " << check.message;
+        }
+    }
+    const app::StateCheck unordered = app::checkShownText("\"value\"", "团子", C::Less, "3");
+    EXPECT_FALSE(unordered.holds);
+    EXPECT_NE(unordered.message.find("needs two numbers"), std::string::npos) << unordered.message;
+}
+
+TEST_F(ScriptRunnerTest, ExpectTextReadsTheShownTextNodes) {
+    // Two values in a column, the lower one hidden under a hidden parent, and a name.
+    engine::Scene* scene = driver_->runningScene();
+    const auto addText = [&](engine::Node* parent, const char* name, const char* shown, engine::Vec2 at) {
+        engine::ui::Text* text = engine::ui::Text::create(shown);
+        text->setName(name);
+        text->setPosition(at);
+        parent->addChild(text);
+    };
+    addText(scene, "value", "1,980", {300, 900});
+    addText(scene, "value", "990", {300, 700});
+    engine::Layer* hidden = engine::Layer::create();
+    hidden->setVisible(false);
+    scene->addChild(hidden);
+    addText(hidden, "value", "5", {300, 500});
+    addText(scene, "name", "团子", {300, 300});
+
+    EXPECT_EQ(run("expect-text value #1 == 1980\nexpect-text value #2 < 1,000\nexpect-text name == 团子\n"
+                  "expect-text value != 0\n").status, 0);
+    struct Case {
+        const char* line;
+        const char* says;
+    };
+    const Case failing[] = {
+        {"expect-text value #1 > 1,980", "but it shows \"1,980\""},
+        {"expect-text value #3 == 5", "no shown node \"value\" #3"},  // the hidden one does not count
+        {"expect-text box == 1", "shows no text"},
+        {"expect-text name < 3", "needs two numbers"},
+    };
+    for (const Case& c : failing) {
+        world_.log().clear();
+        const auto outcome = run(std::string("wait 0\n") + c.line + "\ntap 1 1\n");
+        EXPECT_EQ(outcome.status, 1) << c.line;
+        EXPECT_EQ(outcome.failedLine, 2) << c.line;
+        EXPECT_TRUE(world_.log().hasError(c.says)) << c.line << "\n" << world_.log().all();
+    }
+    EXPECT_EQ(std::count_if(seen_.begin(), seen_.end(), [](const std::string& s) { return s.starts_with("began"); }),
+              4) << "a failed expectation lets the run go on";
 }
 
 }  // namespace

@@ -71,9 +71,13 @@ TEST(ScriptTest, ReadsTheAcceptanceCommands) {
         "expect-state rules.tapHairballStock <= 200\n"
         "expect-state hairball > 123456789012345678901234567890\n"
         "count-nodes kedama != 0\n"
-        "describe-room\n");
+        "describe-room\n"
+        "expect-text text_value #2 >= 1,980\n"
+        "expect-text text_name == 团子\n"
+        "expect-text text_version == Ver.   0.1.0  # spaces between words count as one\n"
+        "expect-text shop_timer_0 ==\n");
     ASSERT_TRUE(result.ok()) << result.error;
-    ASSERT_EQ(result.commands.size(), 7u);
+    ASSERT_EQ(result.commands.size(), 11u);
     const auto& c = result.commands;
     EXPECT_EQ(c[0].kind, K::TapNode);
     EXPECT_EQ(c[0].text, "button_ok");
@@ -93,6 +97,18 @@ TEST(ScriptTest, ReadsTheAcceptanceCommands) {
     EXPECT_EQ(c[5].comparison, app::Comparison::NotEqual);
     EXPECT_EQ(c[5].count, 0);
     EXPECT_EQ(c[6].kind, K::DescribeRoom);
+    EXPECT_EQ(c[7].kind, K::ExpectText);
+    EXPECT_EQ(c[7].text, "text_value");
+    EXPECT_EQ(c[7].ordinal, 2);
+    EXPECT_EQ(c[7].comparison, app::Comparison::GreaterEqual);
+    EXPECT_EQ(c[7].value, "1,980");
+    EXPECT_EQ(c[8].ordinal, 0) << "the topmost";
+    EXPECT_EQ(c[8].comparison, app::Comparison::Equal);
+    EXPECT_EQ(c[8].value, "团子");
+    EXPECT_EQ(c[9].text, "text_version");
+    EXPECT_EQ(c[9].value, "Ver. 0.1.0");
+    EXPECT_EQ(c[10].text, "shop_timer_0");
+    EXPECT_EQ(c[10].value, "") << "no text: the node shows none";
 }
 
 TEST(ScriptTest, PublisherCommandCarriesAnyWholeCode) {
@@ -146,6 +162,12 @@ TEST(ScriptTest, MalformedLinesStopWithTheirNumber) {
         {"tap-node a shown", 1, "expected \"#N\" or \"if-shown\""},
         {"expect-state hairball > ", 1, "expected \"expect-state FIELD OP VALUE\""},
         {"expect-state hairball => 3", 1, "expected one of == != < <= > >="},
+        {"expect-text text_value", 1, "expected \"expect-text NAME [#N] OP [TEXT...]\""},
+        {"expect-text text_value #1", 1, "expected \"expect-text NAME [#N] OP [TEXT...]\""},
+        {"expect-text text_value #0 == 3", 1, "N a whole number from 1"},
+        {"expect-text text_value 1 == 3", 1, "expected one of == != < <= > >="},
+        {"expect-text text_value #1 is 3", 1, "expected one of == != < <= > >="},
+        {"expect-text text_value is 3", 1, "expected one of == != < <= > >="},
         {"count-nodes kedama == many", 1, "expected a count"},
         {"count-nodes kedama == -1", 1, "expected a count"},
         {"describe-room now", 1, "expected \"describe-room\""},
@@ -154,6 +176,7 @@ TEST(ScriptTest, MalformedLinesStopWithTheirNumber) {
         {"dump-save", 1, "expected \"dump-save FILE\""},
         {"expect-node cat", 1, "expected \"expect-node NAME visible|hidden\""},
         {"expect-node cat shown", 1, "expected \"visible\" or \"hidden\""},
+        {"expect-text", 1, "expected \"expect-text NAME [#N] OP [TEXT...]\""},
         {"quit now", 1, "expected \"quit\""},
         {"publisher", 1, "expected \"publisher CODE\""},
         {"publisher 4.5", 1, "with a whole number"},

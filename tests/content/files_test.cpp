@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <sstream>
+#include <string>
 
 #include "engine/scene/SpriteFrame.h"
 #include "support/ContentEngine.h"
@@ -74,6 +77,26 @@ TEST_F(ContentFiles, StringsFilesHoldEveryKeyTheGameReads) {
         }
     }
     EXPECT_TRUE(takeComplaints().empty());
+}
+
+// The credits screen wraps the licence text at its own width, so a paragraph must be one line of
+// the file: a line broken where the original was folded ends in a stub of a word or two.
+TEST_F(ContentFiles, LicenceParagraphsAreLeftToTheCreditsScreenToWrap) {
+    const std::string text = files().getStringFromFile("text/licence.txt");
+    ASSERT_FALSE(text.empty());
+    const auto upper = [](char c) { return c >= 'A' && c <= 'Z'; };
+    const auto lower = [](char c) { return c >= 'a' && c <= 'z'; };
+    const auto has = [](const std::string& line, auto kind) { return std::any_of(line.begin(), line.end(), kind); };
+    const auto shouting = [&](const std::string& line) { return has(line, upper) && !has(line, lower); };
+    std::istringstream lines(text);
+    std::string before, line;
+    for (int number = 1; std::getline(lines, line); ++number, before = line) {
+        // Addresses stand on lines of their own; so does whatever follows a heading or a rule.
+        if (line.empty() || line.starts_with("http") || !(has(before, upper) || has(before, lower))) continue;
+        const bool goesOn = line[0] == ' ' || line[0] == '(' || line[0] == '"' || lower(line[0]) ||
+                            before.back() == ',' || (shouting(before) && shouting(line));
+        EXPECT_FALSE(goesOn) << "line " << number << " goes on with line " << number - 1 << ": \"" << line << "\"";
+    }
 }
 
 TEST_F(ContentFiles, PicturesFitThePlacesTheCodePutsThemIn) {

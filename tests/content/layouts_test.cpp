@@ -7,6 +7,7 @@
 #include <functional>
 #include <set>
 
+#include "app/Common.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
@@ -238,6 +239,32 @@ TEST_F(ContentLayouts, WholeScreenLayoutsKeepWhatTheyShowOnScreen) {
     }
 }
 
+// The heads-up counter board and the menu bar stay in sight over every menu panel and every
+// screen opened from one: a panel (a layout's "panel_bg") keeps to the band between them, so
+// that none cuts across the bar's buttons, their "new" marks or the board.
+TEST_F(ContentLayouts, PanelsKeepBetweenTheCounterBoardAndTheMenuBar) {
+    const auto boxOf = [this](const std::string& path, const std::string& name) {
+        engine::layout::LoadedLayout loaded = show(path);
+        const engine::Node* node = loaded ? findDescendant(loaded.node, name) : nullptr;
+        EXPECT_TRUE(node) << path << ": no " << name;
+        return node ? node->getWorldBoundingBox() : engine::Rect();
+    };
+    const float barTop = boxOf(Common::getLayoutDirLanguage("main_ui_layer.csb"), "menu_bar").getMaxY();
+    const float boardBottom = boxOf(Common::getLayoutDirLanguage("kedama_board_layer.csb"), "board").getMinY();
+    int panels = 0;
+    for (const std::string& path : contentFilesUnder("cs", ".csb")) {
+        engine::layout::LoadedLayout loaded = show(path);
+        const engine::Node* panel = loaded ? loaded.node->getChildByName("panel_bg") : nullptr;
+        if (!panel) continue;
+        ++panels;
+        const engine::Rect box = panel->getWorldBoundingBox();
+        EXPECT_TRUE(box.getMinY() >= barTop - 0.5f && box.getMaxY() <= boardBottom + 0.5f)
+            << path << ": its panel reaches from " << box.getMinY() << " to " << box.getMaxY()
+            << ", beyond the menu bar's top (" << barTop << ") or the counter board's bottom (" << boardBottom << ")";
+    }
+    EXPECT_GT(panels, 0) << "no layout holds a panel";
+}
+
 // The contact sheet and the gallery show a cat by its layout's box, and the room places it by
 // that box: every part the cat shows, in every frame of its timeline, stays inside. The bottom
 // edge is the floor under the feet; the boxes of a swaying tail and of the shadow may dip below
@@ -338,8 +365,8 @@ TEST_F(ContentLayouts, TextsTheCodeShowsFitTheirPlace) {
                 if (area.width > 0 && area.height > 0) {
                     EXPECT_LE(text->getAutoRenderSize().height, area.height)
                         << path << ": \"" << sample << "\" runs out of " << name << "'s area";
-                    continue;
                 }
+                // With an area the box is the area, where the text may wrap to any width.
                 const engine::Rect box = text->getWorldBoundingBox();
                 if (inside) {
                     EXPECT_TRUE(contains(inside->getWorldBoundingBox(), box))

@@ -124,7 +124,7 @@ TEST_F(DesktopHostTest, ANewDialogReplacesTheOneOnShow) {
 
 TEST_F(DesktopHostTest, EachAdCommandIsAnsweredWithItsCodeWhenTheCardEnds) {
     const std::pair<const char*, int> cases[] = {{"ADCat", 2},   {"ADGoods", 3}, {"ADRoom", 1},  {"ADCloub", 4},
-                                                 {"ShopAD0", 5}, {"ShopAD1", 4}, {"ShopAD2", 6}, {"ShopAD3", 7}};
+                                                 {"ShopAD0", 4}, {"ShopAD1", 5}, {"ShopAD2", 6}, {"ShopAD3", 7}};
     for (const auto& [command, code] : cases) {
         target.codes.clear();
         platform::ZevCallJava(command);

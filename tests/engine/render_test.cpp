@@ -177,6 +177,15 @@ TEST_F(RenderTest, LabelSizesFollowTheTextMetric) {
         {"wrap at spaces", "aa bb cc", 0, 70, {70, 48}, {"aa bb", "cc"}},
         {"CJK wraps anywhere", "猫猫猫猫猫", 0, 60, {60, 48}, {"猫猫猫", "猫猫"}},
         {"a long word breaks where it must", "abcdefgh", 0, 50, {50, 48}, {"abcd", "efgh"}},
+        {"a closing mark never begins a line", "猫猫猫，猫", 0, 60, {60, 48}, {"猫猫", "猫，猫"}},
+        {"closing marks in a row go down together", "猫猫。」猫", 0, 60, {60, 72}, {"猫", "猫。」", "猫"}},
+        {"a line of one character cannot give one away", "猫，", 0, 20, {20, 48}, {"猫", "，"}},
+        // Chinese punctuation stays with its text: the character before it goes along.
+        {"a full stop never begins a line", "猫猫猫。猫", 0, 60, {60, 48}, {"猫猫", "猫。猫"}},
+        {"nor two closing marks", "猫猫猫。」猫", 0, 60, {60, 72}, {"猫猫", "猫。」", "猫"}},
+        {"a comma after Latin text", "ab猫，猫", 0, 60, {60, 48}, {"ab", "猫，猫"}},
+        {"an opening mark never ends a line", "猫猫「猫」", 0, 60, {60, 48}, {"猫猫", "「猫」"}},
+        {"marks alone cannot move", "。。。。", 0, 60, {60, 48}, {"。。。", "。"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -82,7 +82,7 @@ protected:
         driver.runScene(scene);
         threshold = layer->getMoveThreshold();
     }
-    // Calls other than down, hold and the pinch steps, which most cases do not look at.
+    // Every call but down, which most cases do not look at.
     Calls outcome() const {
         Calls out;
         for (const auto& c : layer->calls) {

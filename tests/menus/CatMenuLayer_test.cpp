@@ -261,6 +261,19 @@ TEST_F(CatMenuTest, TheDataButtonsSwitchBalloonsBetweenMessagesAndFigures) {
     EXPECT_EQ(effectCount("sound/se/tap.wav"), 2);
 }
 
+TEST_F(CatMenuTest, FiguresShowTheBoostWhileItRunsEvenWhenItEndsUnderThePanel) {
+    getGameData().isShowData = true;
+    getGameData().rules.isBoost = true;
+    open();
+    // Level 1 of cat 0 (14 per tap, 25 automatic) times the base rate 1.2 and the boost's 2.00.
+    EXPECT_EQ(rowText(base(), 0, "text_explanation_data_1"), "33");
+    EXPECT_EQ(rowText(base(), 0, "text_explanation_data_2"), "60");
+    getGameData().rules.isBoost = false;
+    driver.step();
+    EXPECT_EQ(rowText(base(), 0, "text_explanation_data_1"), "16");
+    EXPECT_EQ(rowText(base(), 0, "text_explanation_data_2"), "30");
+}
+
 TEST_F(CatMenuTest, ADamagedTableIsLoggedOnceAndEveryRowStillShows) {
     // Row 1 before row 0, a row outside the cats, a repeated index and no row 14.
     const std::string name0 = tableText(0, "displayName"), name1 = tableText(1, "displayName");
@@ -291,10 +304,10 @@ TEST_F(CatMenuTest, ADamagedTableIsLoggedOnceAndEveryRowStillShows) {
     EXPECT_EQ(rowText(base(), 14, "text_status"), tableText(-1, "secretExplanation"));
     panel->terminate();
     panel->setup();
-    EXPECT_EQ(testsupport::loggedCount(log, "index 20"), 1) << log.all();
-    EXPECT_EQ(testsupport::loggedCount(log, "repeats index 3"), 1) << log.all();
-    EXPECT_EQ(testsupport::loggedCount(log, "not in index order"), 1) << log.all();
-    EXPECT_EQ(testsupport::loggedCount(log, "no row for index 14"), 1) << log.all();
+    EXPECT_EQ(log.countContaining("index 20"), 1) << log.all();
+    EXPECT_EQ(log.countContaining("repeats index 3"), 1) << log.all();
+    EXPECT_EQ(log.countContaining("not in index order"), 1) << log.all();
+    EXPECT_EQ(log.countContaining("no row for index 14"), 1) << log.all();
 }
 
 TEST_F(CatMenuTest, AMissingRowNodeIsLoggedOnceAndThePanelWorksWithoutIt) {
@@ -307,8 +320,8 @@ TEST_F(CatMenuTest, AMissingRowNodeIsLoggedOnceAndThePanelWorksWithoutIt) {
     EXPECT_EQ(rowNode(base(), 0, "text_price_value"), nullptr);
     tapRow(1, "button_buy");
     EXPECT_EQ(getCatData(1).level, 1);
-    EXPECT_EQ(testsupport::loggedCount(log, "\"text_price_value\""), 1) << log.all();
-    EXPECT_EQ(testsupport::loggedCount(log, kCatItemLayout), 1) << log.all();
+    EXPECT_EQ(log.countContaining("\"text_price_value\""), 1) << log.all();
+    EXPECT_EQ(log.countContaining(kCatItemLayout), 1) << log.all();
 }
 
 }  // namespace

@@ -198,9 +198,9 @@ TEST_F(GoodsMenuTest, ATableWithoutSomeRowsShowsThemLockedAndLogsOnce) {
     EXPECT_EQ(rowText(base(), 1, "text_name"), lockedName);
     EXPECT_EQ(rowText(base(), 2, "text_name"), lockedName);
     EXPECT_EQ(testsupport::panelList(base())->getItemCount(), 15u);
-    EXPECT_EQ(testsupport::loggedCount(log, "no row for index 1;"), 1) << log.all();
-    EXPECT_EQ(testsupport::loggedCount(log, "no row for index 2;"), 1) << log.all();
-    EXPECT_EQ(testsupport::loggedCount(log, "index -3"), 1) << log.all();
+    EXPECT_EQ(log.countContaining("no row for index 1;"), 1) << log.all();
+    EXPECT_EQ(log.countContaining("no row for index 2;"), 1) << log.all();
+    EXPECT_EQ(log.countContaining("index -3"), 1) << log.all();
     EXPECT_EQ(world.host().screens(), std::vector<std::string>{"GoodsMenu"});
 }
 

@@ -15,7 +15,6 @@
 #include "model/GameData.h"
 #include "reward/ZevAdLayer.h"
 #include "reward/Zevmanager.h"
-#include "testsupport/PanelRows.h"
 #include "testsupport/RecordingHost.h"
 #include "testsupport/ScreenWorld.h"
 
@@ -393,8 +392,8 @@ TEST_F(RearrangingTest, AMissingGoodsNodeIsLoggedOnceAndTheScreenGoesOn) {
     const std::string layout = driver.director().getFileUtils().getStringFromFile(path);
     writeContent(path, std::regex_replace(layout, std::regex(R"(\n *<Sprite name="goods02_01"[^\n]*)"), ""));
     open();
-    EXPECT_EQ(testsupport::loggedCount(world.log(), "goods02_01"), 1) << world.log().all();
-    EXPECT_EQ(testsupport::loggedCount(world.log(), path), 1);
+    EXPECT_EQ(world.log().countContaining("goods02_01"), 1) << world.log().all();
+    EXPECT_EQ(world.log().countContaining(path), 1);
     const int slot = getPrescribedPlace(1);
     chooseSlot(slot);
     chooseOption(optionOf(slot, 2));

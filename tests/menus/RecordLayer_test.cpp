@@ -10,7 +10,6 @@
 #include "engine/files/FileUtils.h"
 #include "menus/RecordLayer.h"
 #include "model/GameData.h"
-#include "testsupport/PanelRows.h"
 #include "testsupport/RecordingHost.h"
 #include "testsupport/ScreenWorld.h"
 
@@ -124,8 +123,8 @@ TEST_F(RecordLayerTest, AMissingIconNodeIsLoggedOnceAndTheScreenGoesOn) {
     getCatData(3).isUnlocked = true;
     world.record().record.tapCountTotal = BigInt(5000);
     open();
-    EXPECT_EQ(testsupport::loggedCount(world.log(), "cat_icon_3"), 1) << world.log().all();
-    EXPECT_EQ(testsupport::loggedCount(world.log(), path), 1) << "the file is named";
+    EXPECT_EQ(world.log().countContaining("cat_icon_3"), 1) << world.log().all();
+    EXPECT_EQ(world.log().countContaining(path), 1) << "the file is named";
     EXPECT_EQ(picture("cat_icon_4"), "image_ext/ui/icon_cat_mini/cat03.png");
     EXPECT_EQ(text("text_value_5"), "5,000");
 }

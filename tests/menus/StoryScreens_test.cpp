@@ -12,7 +12,6 @@
 #include "engine/ui/Text.h"
 #include "menus/StoryLayer.h"
 #include "menus/StoryUnLockLayer.h"
-#include "testsupport/PanelRows.h"
 #include "model/GameData.h"
 #include "testsupport/ScreenWorld.h"
 #include "util/ParamTable.h"
@@ -158,7 +157,7 @@ TEST_F(StoryScreensTest, AStoryRowOutsideTheStoriesIsLoggedAndSkipped) {
     log.clear();
     openPager();
     EXPECT_EQ(pageView()->getPageCount(), 1u);
-    EXPECT_EQ(testsupport::loggedCount(log, "index 40"), 1) << log.all();
+    EXPECT_EQ(log.countContaining("index 40"), 1) << log.all();
 }
 
 }  // namespace

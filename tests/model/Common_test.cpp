@@ -5,11 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "app/KeyValueDefaults.h"
 #include "app/StartCounter.h"
 #include "engine/base/TimeAndChance.h"
 #include "engine/storage/KeyValueStore.h"
 #include "platform/GoogleAnalyticsTracker.h"
+#include "testsupport/Files.h"
 #include "testsupport/RecordingHost.h"
 #include "testsupport/TestWorld.h"
 
@@ -94,6 +97,21 @@ TEST_F(CommonTest, AnalyticsReachTheHost) {
     ASSERT_EQ(host_.events().size(), 2u);
     EXPECT_EQ(host_.events()[0], (testsupport::AnalyticsEvent{"GameCount", "TapCount", "12", 1}));
     EXPECT_EQ(host_.events()[1].category, std::string(127, 'c')) << "categories are cut at 127 bytes";
+}
+
+TEST(CommonStringsTest, ATextComesFromTheLanguagesStringsFileAndAMissingOneIsEmptyAndLogged) {
+    engine::TemporaryFolder content("hb-strings");
+    std::filesystem::create_directories(content.path() / "text/zh-Hans");
+    testsupport::writeFile(content.file("text/zh-Hans/strings.xml"),
+                           "<plist version=\"1.0\"><dict><key>appFinishDialogTitle</key><string>退出</string>"
+                           "</dict></plist>");
+    engine::headless::DriverOptions options;
+    options.searchPaths = {content.path().string()};
+    testsupport::TestWorld world{testsupport::TestWorld::headless(options)};
+    EXPECT_EQ(Common::getStringsText("appFinishDialogTitle"), "退出");
+    EXPECT_EQ(Common::getStringsText("appFinishDialogMessage"), "");
+    EXPECT_TRUE(world.log().hasWarning("no text \"appFinishDialogMessage\" in text/zh-Hans/strings.xml"))
+        << world.log().all();
 }
 
 TEST_F(CommonTest, DefaultsCreateMissingKeysAndKeepExistingOnes) {

@@ -13,6 +13,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/storage/KeyValueStore.h"
 #include "reward/ZevAdLayer.h"
+#include "reward/ZevCloub.h"
 #include "reward/ZevUpdateNode.h"
 #include "reward/Zevmanager.h"
 #include "testsupport/TestWorld.h"
@@ -101,6 +102,31 @@ TEST_F(ZevAdLayerTest, SwallowsEveryOtherTouch) {
     EXPECT_EQ(touchesBelow, 1);
     EXPECT_TRUE(heard.empty());
     EXPECT_EQ(layer->getParent(), scene) << "still open";
+}
+
+TEST(ZevCloub, StartAndBackPlaceItOffScreenOnTheRightAtTheHeightItHasAndItBobsOnlyUpAndDown) {
+    testsupport::TestWorld world{testsupport::TestWorld::headless()};
+    world.driver().runScene(engine::Scene::create());
+    ZevCloub* cloub = ZevCloub::create();
+    ASSERT_NE(cloub, nullptr);
+    world.driver().runningScene()->addChild(cloub);
+
+    cloub->setPosition(100, 500);
+    cloub->StartCloub();
+    EXPECT_EQ(cloub->getPosition(), engine::Vec2(720 + 140, 500));
+    EXPECT_EQ(cloub->getState(), ZevCloub::kFlyingIn);
+    cloub->setPosition(300, 700);
+    cloub->BackCloub();
+    EXPECT_EQ(cloub->getPosition(), engine::Vec2(720 + 140, 700));
+    EXPECT_EQ(cloub->getState(), ZevCloub::kParked);
+
+    // Parked, it bobs in place: down 40 points a second for one second, then up again.
+    const float ys[] = {680, 660, 680, 700, 680};
+    for (const float y : ys) {
+        cloub->update(0.5f);
+        EXPECT_FLOAT_EQ(cloub->getPositionY(), y);
+        EXPECT_FLOAT_EQ(cloub->getPositionX(), 720 + 140);
+    }
 }
 
 TEST(ZevUpdateNode, RecomputesCoolDownsAndRunsThemDownEveryFrame) {

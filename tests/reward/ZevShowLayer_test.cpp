@@ -83,6 +83,37 @@ TEST_F(ZevShowLayerTest, ShowsFourItemsWithTheirTextsAndNoTimers) {
     EXPECT_EQ(manager()->getDictionaryText("ShopGoodsName1").empty(), false) << "the dictionary is loaded";
 }
 
+TEST_F(ZevShowLayerTest, EachItemShowsItsNameAndWhatItGivesAndAsksFromTheDictionary) {
+    open();
+    struct Text {
+        const char* keyPrefix;
+        float size;
+        engine::Color4B colour;
+        engine::Vec2 firstItems;  // the position in items 0 and 1
+        engine::Vec2 roomItems;   // in items 2 and 3, whose icons are smaller
+    };
+    const Text texts[] = {{"ShopGoodsName", 40, {105, 58, 6, 255}, {-243, 77.5f}, {-243, 77.5f}},
+                          {"ShopGoodsDis", 28, {251, 174, 169, 255}, {-105, -7.5f}, {-111, -10.5f}},
+                          {"ShopGoodsADDis", 28, {105, 58, 6, 255}, {-105, -42.5f}, {-111, -45.5f}}};
+    for (int i = 0; i < ZevShowLayer::kItemCount; ++i) {
+        for (const Text& t : texts) {
+            SCOPED_TRACE(t.keyPrefix + std::to_string(i));
+            const std::string expected = manager()->getDictionaryText(t.keyPrefix + std::to_string(i));
+            ASSERT_FALSE(expected.empty());
+            const engine::Label* found = nullptr;
+            for (const engine::Node* child : shop->getItemNode(i)->getChildren()) {
+                const auto* label = dynamic_cast<const engine::Label*>(child);
+                if (label != nullptr && label->getString() == expected) found = label;
+            }
+            ASSERT_NE(found, nullptr);
+            EXPECT_EQ(found->getFontSize(), t.size);
+            EXPECT_EQ(found->getTextColor(), t.colour);
+            EXPECT_EQ(found->getAnchorPoint(), engine::Vec2(0, 0.5f));
+            EXPECT_EQ(found->getPosition(), i < 2 ? t.firstItems : t.roomItems);
+        }
+    }
+}
+
 TEST_F(ZevShowLayerTest, APressStartsTheCoolDownSendsTheCommandAndCloses) {
     const double now = world.clock().now();
     open();
@@ -105,7 +136,7 @@ TEST_F(ZevShowLayerTest, TheCoolDownRunsWhileClosedAndShowsItsTimerOnReopening) 
     world.driver().advance(10);
     EXPECT_EQ(timer(0), "04:49");
     tapButton(0);
-    EXPECT_TRUE(commands().size() == 1) << "an item on cool-down takes no tap";
+    EXPECT_EQ(commands().size(), 1u) << "an item on cool-down takes no tap";
     EXPECT_TRUE(shopIsShown());
     world.driver().advance(290);
     EXPECT_FALSE(shop->isOnCoolDown(0));

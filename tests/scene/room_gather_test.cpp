@@ -3,6 +3,9 @@
 
 #include "support/GameSceneFixture.h"
 
+#include "engine/ui/Text.h"
+#include "scene/MainUILayer.h"
+
 namespace {
 
 using engine::Vec2;
@@ -41,6 +44,31 @@ TEST_F(RoomGatherTest, ATouchGathersTheHairballUnderTheFingerAndItsValueCountsOn
     EXPECT_EQ(data().record.hairballTotal, BigInt(7));
     EXPECT_EQ(data().record.hairballMax, BigInt(107));
     EXPECT_EQ(effectsPlayed("sound/se/gather.wav"), 1);
+}
+
+TEST_F(RoomGatherTest, TheRoomsAndTheHeadsUpCountersShowTheBalanceWithCommasOnceAHairballArrives) {
+    storeHairballs(1, BigInt(7));
+    data().hairball = BigInt(1'234'500);
+    startGame();
+    stopAutomaticHairballs();
+    ASSERT_NE(root->getMainUI(), nullptr);
+    const std::pair<const char*, engine::Node*> boards[] = {{"room", room->getRoomRoot()},
+                                                            {"heads-up layer", root->getMainUI()}};
+    const auto counterOf = [](engine::Node* board) {
+        return dynamic_cast<engine::ui::Text*>(board->findDescendantByName("text_count_num"));
+    };
+    for (const auto& [name, board] : boards) {
+        ASSERT_NE(counterOf(board), nullptr) << name;
+        EXPECT_EQ(counterOf(board)->getString(), "1,234,500") << name;
+    }
+    ASSERT_NE(counterOf(boards[0].second), counterOf(boards[1].second)) << "two boards, two counters";
+
+    layOut({{300, 300}});
+    driver.tap({310, 310});
+    driver.step();
+    EXPECT_EQ(counterOf(boards[0].second)->getString(), "1,234,500") << "not before it arrives";
+    driver.advance(1.1);
+    for (const auto& [name, board] : boards) EXPECT_EQ(counterOf(board)->getString(), "1,234,507") << name;
 }
 
 TEST_F(RoomGatherTest, AStrokeGathersWhatItPassesAndTheLastOneStartsTheCleaning) {

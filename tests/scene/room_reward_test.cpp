@@ -7,6 +7,7 @@
 #include "app/ActivityNatives.h"
 #include "engine/storage/KeyValueStore.h"
 #include "model/AddOnRules.h"
+#include "model/LevelData.h"
 #include "reward/ZevAdLayer.h"
 #include "reward/ZevCloub.h"
 
@@ -70,6 +71,62 @@ TEST_F(RoomRewardTest, EmptyingTheStockOffersTheCloudOnceACoolDown) {
     emptyTheStock();
     EXPECT_EQ(cloub->getState(), ZevCloub::kFlyingIn) << "with 5 s of cool-down left it comes again";
     EXPECT_EQ(clouds().size(), 1u) << "the same cloud";
+}
+
+TEST_F(RoomRewardTest, AGameSceneBuiltAgainGetsTheCloudOverItself) {
+    startGame();
+    stopAutomaticHairballs();
+    emptyTheStock();
+    ASSERT_EQ(clouds().size(), 1u);
+    driver.advance(360.0);  // the cool-down runs out
+    startGame();            // as a restart through the logo does
+    stopAutomaticHairballs();
+    emptyTheStock();
+    ASSERT_EQ(clouds().size(), 1u) << "the cloud flies over the running scene";
+    EXPECT_EQ(clouds()[0]->getState(), ZevCloub::kFlyingIn);
+    EXPECT_EQ(Zevmanager::getInstance()->getCloub(), clouds()[0]) << "and the manager keeps that one";
+}
+
+TEST_F(RoomRewardTest, TheCloudWaitsHiddenWhileAMenuOrAPopupCoversTheRoom) {
+    data().tutorialStep = 5;  // no hints in the way
+    startGame();
+    stopAutomaticHairballs();
+    emptyTheStock();
+    ASSERT_EQ(clouds().size(), 1u);
+    ZevCloub* cloub = clouds()[0];
+    driver.advance(2.0);
+    ASSERT_EQ(cloub->getState(), ZevCloub::kFlyingIn);
+
+    ASSERT_TRUE(driver.tapNode("button_cat"));
+    driver.step();
+    const engine::Vec2 covered = cloub->getPosition();
+    driver.advance(30.0);
+    EXPECT_FALSE(cloub->isVisible()) << "not over the cat menu";
+    EXPECT_FALSE(driver.tapNode(ZevCloub::kNodeName)) << "nor to be tapped through it";
+    EXPECT_EQ(cloub->getState(), ZevCloub::kFlyingIn) << "it waits for the room";
+    EXPECT_EQ(cloub->getPosition(), covered);
+
+    ASSERT_TRUE(driver.tapNode("button_home"));
+    driver.advance(0.3);
+    EXPECT_TRUE(cloub->isVisible());
+    driver.advance(7.0);
+    EXPECT_EQ(cloub->getState(), ZevCloub::kWaiting) << "home again, it flew on to the middle";
+
+    // The first goods made: its popup and its story's come over the home screen.
+    data().goods[0].isUnlocked = true;
+    setGoodsLevel(0, 1);
+    driver.advance(0.5);
+    ASSERT_TRUE(driver.findNode("button_back"));
+    EXPECT_FALSE(cloub->isVisible()) << "not over the popups";
+    driver.advance(30.0);
+    EXPECT_EQ(cloub->getState(), ZevCloub::kWaiting) << "its 10 s of waiting wait too";
+    for (int popup = 0; popup < 2; ++popup) {
+        ASSERT_TRUE(driver.tapNode("button_back"));
+        driver.advance(0.5);
+    }
+    EXPECT_TRUE(cloub->isVisible()) << "the popups gone";
+    driver.advance(10.0);
+    EXPECT_EQ(cloub->getState(), ZevCloub::kFlyingOut);
 }
 
 TEST_F(RoomRewardTest, TheCloudsOfferLeadsToTwentySecondsOfUnlimitedTapping) {

@@ -76,3 +76,39 @@ TEST_F(RoomTapTest, TapHairballsLandOnTheFloorAtTheirDepth) {
 }
 
 }  // namespace
+
+namespace {
+
+// A room whose cats stand far back on the floor, at a z of the layout's that means nothing.
+class RaisedCatsTest : public GameSceneFixture {
+protected:
+    RaisedCatsTest() : GameSceneFixture({HB_TEST_DATA_DIR "/raised_cats"}) {}
+};
+
+TEST_F(RaisedCatsTest, TheCatStandsAmongTheLandedHairballsByTheirDepth) {
+    startGame();
+    stopAutomaticHairballs();
+    engine::Node* cats = room->getRoomRoot()->findDescendantByName("cats");
+    ASSERT_NE(cats, nullptr);
+    // The floor runs from y 180 to 520; the cats' depth is taken 16 above their origin (452).
+    EXPECT_EQ(cats->getLocalZOrder(), 35);
+
+    for (int tap = 0; tap < 10; ++tap) driver.tap(catCentre());
+    driver.advance(1.5);
+    const float feet = cats->getPositionY() + 16;
+    int inFront = 0, behind = 0;
+    for (const auto& h : room->getHairballPool().hairballs()) {
+        if (h->getState() != Hairball::State::OnFloor) continue;
+        if (h->getPositionY() < feet - 4) {
+            EXPECT_GT(h->getLocalZOrder(), cats->getLocalZOrder()) << "lower on the floor: in front of the cat";
+            ++inFront;
+        } else if (h->getPositionY() > feet + 4) {
+            EXPECT_LT(h->getLocalZOrder(), cats->getLocalZOrder()) << "higher on the floor: behind the cat";
+            ++behind;
+        }
+    }
+    EXPECT_GT(inFront, 0);
+    EXPECT_GT(behind, 0);
+}
+
+}  // namespace

@@ -1,7 +1,7 @@
-// The acceptance sessions of a new player (tests/sdl/data/new_player_session.txt and
-// progression_session.txt, also played by tools/new_player_session.sh): each holds every
-// expectation, writes each step's screenshot, and played twice with the same seed and clock it
-// leaves byte-identical states.
+// The acceptance sessions of a new player (tests/sdl/data/new_player_session.txt,
+// progression_session.txt and game_menu_session.txt, also played by tools/new_player_session.sh):
+// each holds every expectation and writes each step's screenshot; played twice with the same seed
+// and clock the first two leave byte-identical states, the game menu's goes on after a restart.
 
 #include <gtest/gtest.h>
 
@@ -47,21 +47,48 @@ struct SessionRun {
     std::string state;
 };
 
-// Plays `session` in a folder of its own; every file it names must have been written.
-SessionRun playSession(const std::string& session, std::size_t leastFiles) {
-    engine::TemporaryFolder work("hb_session");
+struct SessionSetup {
+    std::string clock = "1750000000";
+    std::string store;  // empty: a fresh store of the session's own
+    std::string stateFile = "state.json";
+};
+
+// Plays `session` with its files put into `work`; every file it names must have been written.
+SessionRun playSessionIn(const engine::TemporaryFolder& work, const std::string& session, std::size_t leastFiles,
+                         const SessionSetup& setup = {}) {
     std::vector<std::string> files;
-    const std::string script = work.file("session.txt");
+    const std::string script = work.file(session);
     std::ofstream(script) << sessionWritingInto(session, work.path().string(), files);
     // A small frame: the session's frames draw quickly, and nothing in it depends on the size.
+    std::vector<std::string> args = {"--headless", "--seed", "11", "--clock", setup.clock, "--size", "180x320",
+                                     "--script", script};
+    if (!setup.store.empty()) args.insert(args.end(), {"--store", setup.store});
+    // The records show the local date: the same in every time zone the sessions run in.
     const sdltest::ProgramResult result = sdltest::runProgram(
-        sdltest::hairballProgram(),
-        {"--headless", "--seed", "11", "--clock", "1750000000", "--size", "180x320", "--script", script},
-        {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}}, 280);
+        sdltest::hairballProgram(), args, {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"TZ", "UTC"}}, 280);
     EXPECT_EQ(result.status, 0) << result.output;
     EXPECT_GE(files.size(), leastFiles);
     for (const std::string& file : files) EXPECT_TRUE(fs::exists(work.file(file))) << file;
-    return {result.output, readAll(work.file("state.json"))};
+    return {result.output, readAll(work.file(setup.stateFile))};
+}
+
+// Plays `session` in a folder of its own.
+SessionRun playSession(const std::string& session, std::size_t leastFiles) {
+    engine::TemporaryFolder work("hb_session");
+    return playSessionIn(work, session, leastFiles);
+}
+
+// An integer the store holds, as hairball-tool reads it; -1 when it cannot.
+long long storedInteger(const std::string& store, const std::string& key) {
+    const sdltest::ProgramResult result =
+        sdltest::runProgram(sdltest::hairballToolProgram(), {"store", "get", key, "--store", store});
+    EXPECT_EQ(result.status, 0) << key << ": " << result.output;
+    try {
+        return std::stoll(result.output);
+    } catch (const std::exception&) {
+        ADD_FAILURE() << key << " holds no integer: " << result.output;
+        return -1;
+    }
 }
 
 // Plays `session` twice; the same seed and clock must leave the same state. Returns the first run.
@@ -79,11 +106,47 @@ TEST(NewPlayerSessionTest, HoldsEveryExpectationAndReplaysByteForByte) {
 }
 
 // Cats bought and levelled with the bonus paid, the first goods made, its popups and the
-// tutorial's hints in their order, the boost offered at cat level 30 and started, a return: the
-// checks are the script's expect-state lines.
+// tutorial's hints in their order, the boost offered at cat level 30 and started with the figures
+// shown raised by its rate, a return: the checks are the script's expect-state and expect-text
+// lines.
 TEST(NewPlayerSessionTest, ProgressionHoldsEveryExpectationAndReplaysByteForByte) {
-    const SessionRun run = playTwiceAlike("progression_session.txt", 23);
+    const SessionRun run = playTwiceAlike("progression_session.txt", 26);
     EXPECT_NE(run.output.find("sound/bgm/boost.wav"), std::string::npos) << "the boost's music";
+}
+
+// Every screen of the game menu opened and every control on it used (the script's checks), the
+// session ending in the reward shop; then a restart on the same store a minute after the shop's
+// last reward began: the switches stay off, the cool-downs ran on while the game was closed and
+// count down in the shop, the rearranged room stays (game_menu_restart_session.txt).
+TEST(NewPlayerSessionTest, GameMenuHoldsEveryExpectationAndKeepsItsChoicesOverARestart) {
+    engine::TemporaryFolder work("hb_session");
+    SessionSetup setup;
+    setup.store = work.file("store.sqlite");
+    const SessionRun first = playSessionIn(work, "game_menu_session.txt", 33, setup);
+    EXPECT_FALSE(first.state.empty());
+    const char* const coolDownStarts[] = {"ADCD1", "ADCD2", "ADCD3", "ADCD4"};
+    std::vector<long long> started;
+    for (const char* key : coolDownStarts) started.push_back(storedInteger(setup.store, key));
+    const long long lastReward = started.back();
+    ASSERT_GT(lastReward, 1750000000) << "the shop's last reward began in the session";
+
+    setup.clock = std::to_string(lastReward + 60);
+    setup.stateFile = "state_after_restart.json";
+    const SessionRun restarted = playSessionIn(work, "game_menu_restart_session.txt", 6, setup);
+    EXPECT_FALSE(restarted.state.empty());
+    const std::string volume = "audio: music volume ";
+    const std::size_t firstVolume = restarted.output.find(volume);
+    ASSERT_NE(firstVolume, std::string::npos);
+    EXPECT_EQ(restarted.output.substr(firstVolume + volume.size(), 4), "0.00") << "the music starts silent, as left";
+    EXPECT_NE(restarted.output.find("open URL"), std::string::npos) << "the more-games items open the maker's page";
+    for (std::size_t i = 0; i < std::size(coolDownStarts); ++i) {
+        EXPECT_GT(started[i], 1750000000) << coolDownStarts[i];
+        EXPECT_EQ(storedInteger(setup.store, coolDownStarts[i]), started[i])
+            << coolDownStarts[i] << ": the shop's cool-downs keep their start over the restart";
+    }
+    EXPECT_EQ(storedInteger(setup.store, "ro01"), 98) << "the wallpaper the ad unlocked stays unlocked";
+    EXPECT_EQ(storedInteger(setup.store, "Room0Times"), 1);
+    EXPECT_EQ(storedInteger(setup.store, "Room1Times"), 1);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The desktop sound, headless through SDL's dummy driver: pieces end, ids stay distinct,
-// and everything played is logged.
+// and everything played (and every volume set) is logged.
 
 #include <gtest/gtest.h>
 
@@ -139,6 +139,11 @@ TEST_F(SdlAudioBackendTest, HeadlessPlaysAreLoggedAndMissingSoundsReportedOnce) 
     audio_->playMusic(tone_, true);
     EXPECT_TRUE(log.contains("audio: effect \"" + tone_ + "\""));
     EXPECT_TRUE(log.contains("audio: music \"" + tone_ + "\" (loop)"));
+    // The settings' switches are heard only as volumes: those are logged too.
+    audio_->setMusicVolume(0);
+    audio_->setEffectsVolume(0.8f);
+    EXPECT_TRUE(log.contains("audio: music volume 0.00"));
+    EXPECT_TRUE(log.contains("audio: effects volume 0.80"));
 
     const std::string missing = dir_.file("missing.wav");
     EXPECT_EQ(audio_->playEffect(missing, false, 1.0f), 0);

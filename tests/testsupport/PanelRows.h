@@ -31,14 +31,4 @@ inline bool rowShows(engine::Node* baseNode, int i, const std::string& name) {
     return node != nullptr && node->isVisible();
 }
 
-// How many logged messages contain the fragment.
-template <typename Capture>
-int loggedCount(const Capture& log, const std::string& fragment) {
-    int count = 0;
-    for (const auto& entry : log.entries()) {
-        if (entry.message.find(fragment) != std::string::npos) ++count;
-    }
-    return count;
-}
-
 }  // namespace testsupport

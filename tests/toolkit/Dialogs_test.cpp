@@ -104,6 +104,36 @@ TEST_F(ModalLayerTest, ItBlocksWhenShownAfterACleanUpOffStage) {
     EXPECT_NE(modal->getTouchListener(), nullptr);
 }
 
+// A modal layer that counts the touches it took itself.
+class CountingModalLayer : public ModalLayer {
+public:
+    static CountingModalLayer* create() {
+        auto* layer = new CountingModalLayer();
+        return engine::autoreleaseIf(layer, layer->init());
+    }
+    int blockedEnds = 0;
+
+protected:
+    void onBlockedTouchEnded(engine::Touch*) override { ++blockedEnds; }
+};
+
+TEST_F(ModalLayerTest, ASubclassHearsTheEndsOfTheTouchesItTookAlsoWhenShownAgain) {
+    CountingModalLayer* modal = CountingModalLayer::create();
+    engine::RefPtr<CountingModalLayer> keep(modal);
+    scene->addChild(modal);
+    Button* own = makeButton({360, 300});
+    modal->addChild(own);
+    driver.tap({100, 100});
+    driver.tap({360, 300});
+    EXPECT_EQ(modal->blockedEnds, 1) << "not the touch its own button took";
+
+    modal->removeFromParentAndCleanup(false);
+    scene->addChild(modal);
+    driver.tap({100, 100});
+    EXPECT_EQ(modal->blockedEnds, 2);
+    EXPECT_EQ(roomBatches, 0);
+}
+
 class CheckerTest : public testsupport::DriverFixture {
 protected:
     // Two buttons of one group: A at y 900, B at y 400; each acts on an accepted end.

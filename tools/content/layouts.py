@@ -37,6 +37,12 @@ def panel_bg(x, y, w, h, name="panel_bg"):
     return ImageView(name, PANEL, x=x, y=y, width=w, height=h, scale9=True, capInsets="40,40,40,40")
 
 
+def menu_panel():
+    """The panel of the menu pages and of the screens they open, in the band the heads-up layer
+    leaves free: above the menu bar (y 0 to 160), below the counter board (from y 1140)."""
+    return panel_bg(360, 640, 704, 960)
+
+
 def dim(name="dim"):
     return Panel(name, width=720, height=1280, backgroundColor="#000000", backgroundOpacity=110)
 
@@ -415,7 +421,7 @@ def cat_timeline(n, geo):
 
 def menu_panel_frame(title, data_on_title, data_off_title):
     # the title line sits between the panel's top border (y 1120) and the list (y 1028)
-    return [panel_bg(360, 640, 704, 960),
+    return [menu_panel(),
             Text("text_title", title, 38, BROWN, x=60, y=1070, anchorX=0, anchorY=0.5),
             # one of the two shows (the file: message mode, so the button that turns values on)
             button("button_data_on", "pink", data_on_title, 590, 1070, small=True, visible=False),
@@ -433,18 +439,31 @@ def _row_common(icon_name, icon_image):
             Sprite("new_icon", "image/ui/common/new_icon.png", x=50, y=186, z=2)]
 
 
-def _balloons(x=355, y=68):
+# A row's balloon stands between the icon and the row's button (x 507 to 677): its tail points at
+# the icon, its body (x 202 to 498) ends short of the button, and what it says keeps inside it.
+BALLOON_X, BALLOON_Y, BALLOON_SCALE_X = 343, 68, 0.79
+BALLOON_TEXT_X, BALLOON_TEXT_WIDTH, BALLOON_VALUE_RIGHT = 350, 268, 484
+
+
+def _balloons():
     # the code shows one balloon or the other; the file shows the message balloon
-    return [Sprite("hukidashi_data_on", "image/ui/common/hukidashi_on.png", x=x, y=y, scaleX=0.85, scaleY=0.92,
-                   visible=False),
-            Sprite("hukidashi_data_off", "image/ui/common/hukidashi_off.png", x=x, y=y, scaleX=0.85, scaleY=0.92)]
+    at = dict(x=BALLOON_X, y=BALLOON_Y, scaleX=BALLOON_SCALE_X, scaleY=0.92)
+    return [Sprite("hukidashi_data_on", "image/ui/common/hukidashi_on.png", **at, visible=False),
+            Sprite("hukidashi_data_off", "image/ui/common/hukidashi_off.png", **at)]
+
+
+def _balloon_text(name):
+    """The message or description in the balloon, wrapped inside its body."""
+    return Text(name, "", 22, BROWN, x=BALLOON_TEXT_X, y=BALLOON_Y, areaWidth=BALLOON_TEXT_WIDTH, areaHeight=90,
+                vAlign="center", hAlign="left")
 
 
 def _value_lines(head1, head2):
+    right = BALLOON_VALUE_RIGHT
     return [Text("text_explanation_data_head_1", head1, 20, "#4a7ab0", x=218, y=92, anchorX=0, anchorY=0.5, visible=False),
-            Text("text_explanation_data_1", "", 22, BROWN, x=508, y=92, anchorX=1, anchorY=0.5, visible=False),
+            Text("text_explanation_data_1", "", 22, BROWN, x=right, y=92, anchorX=1, anchorY=0.5, visible=False),
             Text("text_explanation_data_head_2", head2, 20, "#4a7ab0", x=218, y=46, anchorX=0, anchorY=0.5, visible=False),
-            Text("text_explanation_data_2", "", 22, BROWN, x=508, y=46, anchorX=1, anchorY=0.5, visible=False)]
+            Text("text_explanation_data_2", "", 22, BROWN, x=right, y=46, anchorX=1, anchorY=0.5, visible=False)]
 
 
 # A row: name and level on the top line, the price (up to 22 characters: prices reach the
@@ -474,7 +493,7 @@ def cat_item_node():
              Text("text_level_value", "1", 30, "#d9782a", x=612, y=ROW_LINE_1, anchorX=0, anchorY=0.5),
              *_price_line("text_next_level", "升级需要"),
              *_balloons(),
-             Text("text_status", "", 22, BROWN, x=370, y=68, areaWidth=290, areaHeight=90, vAlign="center", hAlign="left"),
+             _balloon_text("text_status"),
              *_value_lines("每次摸摸", "每30秒自动"),
              Button("button_buy", f"image_ext/ui/cat/{LANG}/button_buy_on.png", f"image_ext/ui/cat/{LANG}/button_buy_on.png",
                     f"image_ext/ui/cat/{LANG}/button_buy_off.png", x=592, y=62, scale=0.85),
@@ -499,7 +518,7 @@ def goods_item_node():
              Text("text_time_value", "30", 28, "#4a7ab0", x=250, y=ROW_LINE_2, anchorX=0, anchorY=0.5, visible=False),
              Text("text_time_sec", "秒", 22, "#a0704a", x=300, y=ROW_LINE_2, anchorX=0, anchorY=0.5, visible=False),
              *_balloons(),
-             Text("text_explanation", "", 22, BROWN, x=370, y=68, areaWidth=290, areaHeight=90, vAlign="center", hAlign="left"),
+             _balloon_text("text_explanation"),
              Text("text_explanation_data_1", "", 20, "#4a7ab0", x=218, y=92, anchorX=0, anchorY=0.5, visible=False),
              Text("text_explanation_data_2", "", 24, BROWN, x=218, y=46, anchorX=0, anchorY=0.5, visible=False),
              Button("button_select", f"image/ui/goods/{LANG}/button_make_on.png", f"image/ui/goods/{LANG}/button_make_on.png",
@@ -517,7 +536,7 @@ MENU_TILES = [("button_notify_sound", "notify_sound", 200, 980), ("button_iap", 
 
 
 def menu_layer():
-    kids = [panel_bg(360, 640, 704, 960), Text("text_title", "菜单", 38, BROWN, x=60, y=1070, anchorX=0, anchorY=0.5)]
+    kids = [menu_panel(), Text("text_title", "菜单", 38, BROWN, x=60, y=1070, anchorX=0, anchorY=0.5)]
     for name, kind, x, y in MENU_TILES:
         kids.append(Node(f"{name}_root", Button(name, f"image/ui/game_menu/button_{kind}.png"), x=x, y=y))
     kids += [Sprite("banner_frame", "image/ui/game_menu/banner_frame.png", x=360, y=250, scaleX=5.5, visible=False),
@@ -594,7 +613,7 @@ def simple_tutorial_layer():
 
 
 def _pager(title):
-    return [panel_bg(360, 640, 704, 1000),
+    return [menu_panel(),
             Text("text_title", title, 38, BROWN, x=360, y=1070),
             PageView("pageview", x=60, y=300, width=600, height=700),
             Button("button_arrow_left", "image/ui/common/arrow_left.png", x=52, y=650, z=2, visible=False),  # page 1 first
@@ -639,7 +658,7 @@ def howto_item_node():
 
 def credit_layer():
     return Layout("credit_layer",
-                  panel_bg(360, 640, 704, 1000),
+                  menu_panel(),
                   Text("text_title", "鸣谢", 38, BROWN, x=360, y=1070),
                   ListView("listview", Text("text_1", "", 20, BROWN, anchorX=0, anchorY=0, areaWidth=600), x=60, y=180,
                            width=600, height=840, gravity="left"),
@@ -680,7 +699,7 @@ def record_layer():
         bottom.add(Text(f"text_value_{num}", "0", 28, BROWN, x=620, y=y, anchorX=1, anchorY=0.5))
     base = Panel("panel_base", top, icon, bottom, width=640, height=1720)
     return Layout("record_layer",
-                  panel_bg(360, 640, 704, 1000),
+                  menu_panel(),
                   Text("text_title", "游戏记录", 38, BROWN, x=360, y=1070),
                   ListView("listview", base, x=40, y=170, width=640, height=860),
                   back_button(650, 1090),

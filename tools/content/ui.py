@@ -203,7 +203,8 @@ def frame(s, on):
     col = "#f7a541" if on else "#e0cdb4"
     body = rect(6, 6, s - 12, s - 12, rx=30, fill="#fff8ec", stroke=col, stroke_width=10 if on else 6)
     if on:
-        body += polygon(star_points(s - 30, 30, 18, 8), fill="#ffd35a", stroke=OUTLINE, stroke_width=3)
+        # On the ring's corner, outside the 170-point option icon drawn over the frame.
+        body += polygon(star_points(s - 16, 16, 15, 6.5), fill="#ffd35a", stroke=OUTLINE, stroke_width=3)
     return svg(s, s, body)
 
 

@@ -16,6 +16,7 @@
 #include "engine/base/TimeAndChance.h"
 #include "engine/director/Director.h"
 #include "engine/files/FileUtils.h"
+#include "engine/files/TemporaryFolder.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/layout/LayoutParser.h"
 #include "engine/scene/Scene.h"
@@ -127,10 +128,7 @@ int runLayout(const tool::Args& args) {
     auto render = engine::SdlRenderBackend::create(video);
     auto audio = engine::SdlAudioBackend::create(true);
     // Nothing is written there; a bad $TMPDIR must not stop the picture.
-    std::error_code noTemp;
-    fs::path scratch = fs::temp_directory_path(noTemp);
-    if (noTemp) scratch = "/tmp";
-    engine::SdlPlatformBackend platform(scratch.string(), true);
+    engine::SdlPlatformBackend platform(engine::temporaryFolderBase().string(), true);
     if (!render) return fail("no renderer");
     engine::Director director(*render, *audio, platform);
     director.getFileUtils().setSearchPaths(searchPaths);

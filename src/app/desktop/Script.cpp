@@ -70,21 +70,40 @@ constexpr Grammar kGrammar[] = {
     {"dump-save", ScriptCommandKind::DumpSave, "FILE"},
     {"expect-node", ScriptCommandKind::ExpectNode, "NAME visible|hidden"},
     {"expect-state", ScriptCommandKind::ExpectState, "FIELD OP VALUE"},
+    {"expect-text", ScriptCommandKind::ExpectText, "NAME [#N] OP [TEXT...]"},
     {"count-nodes", ScriptCommandKind::CountNodes, "NAME OP N"},
     {"describe-room", ScriptCommandKind::DescribeRoom, ""},
     {"publisher", ScriptCommandKind::Publisher, "CODE"},
     {"quit", ScriptCommandKind::Quit, ""},
 };
 
-// How many arguments the usage names, and how many of them are optional.
-std::size_t argumentCount(const char* usage, std::size_t& optional) {
+// How many arguments the usage names, how many of them are optional, and whether its last one
+// ("WORD...") takes every word left.
+std::size_t argumentCount(const char* usage, std::size_t& optional, bool& rest) {
     std::size_t count = 0;
     optional = 0;
+    rest = false;
     for (const auto& word : wordsOf(usage)) {
         ++count;
         if (word.front() == '[') ++optional;
+        rest = word.find("...") != std::string::npos;
     }
     return count;
+}
+
+// "#N" with N from 1 into the command's ordinal; returns an error message or "".
+std::string readOrdinal(const std::string& word, ScriptCommand& command) {
+    long long n = 0;
+    if (word.size() < 2 || word[0] != '#' || !wholeNumber(word.substr(1), 1, 1'000'000, n)) {
+        return "expected \"#N\" with N a whole number from 1, got \"" + word + "\"";
+    }
+    command.ordinal = int(n);
+    return {};
+}
+
+std::string readComparison(const std::string& word, ScriptCommand& command) {
+    if (parseComparison(word, command.comparison)) return {};
+    return "expected one of == != < <= > >=, got \"" + word + "\"";
 }
 
 // tap-node's optional words, in any order: "#N" (N from 1) and "if-shown".
@@ -94,11 +113,7 @@ std::string readTapNodeOptions(const std::vector<std::string>& words, ScriptComm
         if (word == "if-shown" && !command.ifShown) {
             command.ifShown = true;
         } else if (word.size() > 1 && word[0] == '#' && command.ordinal == 0) {
-            long long n = 0;
-            if (!wholeNumber(word.substr(1), 1, 1'000'000, n)) {
-                return "expected \"#N\" with N a whole number from 1, got \"" + word + "\"";
-            }
-            command.ordinal = int(n);
+            if (std::string error = readOrdinal(word, command); !error.empty()) return error;
         } else {
             return "expected \"#N\" or \"if-shown\", got \"" + word + "\"";
         }
@@ -115,8 +130,10 @@ std::string readCommand(const std::vector<std::string>& words, ScriptCommand& co
     if (!grammar) return "unknown command \"" + words[0] + "\"";
     const std::string usage = std::string(grammar->name) + (*grammar->usage ? " " : "") + grammar->usage;
     std::size_t optional = 0;
-    const std::size_t most = argumentCount(grammar->usage, optional);
-    if (words.size() - 1 > most || words.size() - 1 < most - optional) return "expected \"" + usage + "\"";
+    bool rest = false;
+    const std::size_t most = argumentCount(grammar->usage, optional, rest);
+    const std::size_t given = words.size() - 1;
+    if ((given > most && !rest) || given < most - optional) return "expected \"" + usage + "\"";
     command.kind = grammar->kind;
 
     std::vector<double> values;
@@ -172,12 +189,21 @@ std::string readCommand(const std::vector<std::string>& words, ScriptCommand& co
     case ScriptCommandKind::TapNode:
         command.text = words[1];
         return readTapNodeOptions(words, command);
+    case ScriptCommandKind::ExpectText: {
+        command.text = words[1];
+        std::size_t next = 2;
+        if (words[next].front() == '#') {
+            if (std::string error = readOrdinal(words[next], command); !error.empty()) return error;
+            if (++next == words.size()) return "expected \"" + usage + "\"";
+        }
+        if (std::string error = readComparison(words[next], command); !error.empty()) return error;
+        for (std::size_t i = next + 1; i < words.size(); ++i) command.value += (i > next + 1 ? " " : "") + words[i];
+        break;
+    }
     case ScriptCommandKind::ExpectState:
     case ScriptCommandKind::CountNodes:
         command.text = words[1];
-        if (!parseComparison(words[2], command.comparison)) {
-            return "expected one of == != < <= > >=, got \"" + words[2] + "\"";
-        }
+        if (std::string error = readComparison(words[2], command); !error.empty()) return error;
         if (grammar->kind == ScriptCommandKind::ExpectState) {
             command.value = words[3];
         } else {

@@ -6,10 +6,11 @@
 //   background                   foreground               away SECONDS
 //   screenshot FILE              dump-state FILE          dump-save FILE
 //   expect-node NAME visible|hidden                       expect-state FIELD OP VALUE
-//   count-nodes NAME OP N        describe-room            publisher CODE
-//   quit
+//   expect-text NAME [#N] OP [TEXT...]                    count-nodes NAME OP N
+//   describe-room                publisher CODE           quit
 //
-// OP is one of == != < <= > >=.
+// OP is one of == != < <= > >=. expect-text's TEXT is the rest of the line, its words joined by
+// single spaces (none: the node shows no text).
 //
 // Coordinates are design points with the origin at the bottom left. A word beginning with '#'
 // (other than '#' and digits, tap-node's ordinal) starts a comment that runs to the end of the line; blank lines are ignored. Parsing is pure:
@@ -38,6 +39,7 @@ enum class ScriptCommandKind {
     DumpSave,
     ExpectNode,
     ExpectState,
+    ExpectText,
     CountNodes,
     DescribeRoom,
     Publisher,
@@ -52,10 +54,10 @@ struct ScriptCommand {
     float x2 = 0, y2 = 0;  // swipe (end)
     std::string text;      // node name, file or state field
     bool visible = true;   // expect-node
-    int ordinal = 0;       // tap-node #N (from 1); 0: the first from the top of the drawing order
+    int ordinal = 0;       // tap-node, expect-text #N (from 1); 0: the first from the top of the drawing order
     bool ifShown = false;  // tap-node if-shown: no such node is no failure
-    Comparison comparison = Comparison::Equal;  // expect-state, count-nodes
-    std::string value;     // expect-state
+    Comparison comparison = Comparison::Equal;  // expect-state, expect-text, count-nodes
+    std::string value;     // expect-state; expect-text: the text the node shows
     long long count = 0;   // count-nodes
     int code = 0;          // publisher: the callback code delivered
 };

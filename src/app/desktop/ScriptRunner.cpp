@@ -9,9 +9,14 @@
 #include "engine/base/HexText.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/NodeSearch.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Text.h"
 #include "app/desktop/StateExpectation.h"
+#include "app/desktop/TextExpectation.h"
+#include "engine/scene/Label.h"
+#include "engine/ui/Text.h"
 #include "scene/MainRoomLayer.h"
 #include "engine/storage/KeyValueStore.h"
 #include "model/SaveData.h"
@@ -20,6 +25,11 @@
 namespace app {
 
 namespace {
+
+// "NAME" or "NAME" #N, as a message names the node a command means.
+std::string quotedNodeName(const ScriptCommand& c) {
+    return "\"" + c.text + "\"" + (c.ordinal ? " #" + std::to_string(c.ordinal) : "");
+}
 
 std::string absolute(const std::string& path) {
     std::error_code error;
@@ -31,6 +41,13 @@ bool writeText(const std::string& path, const std::string& text) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << text;
     return bool(out);
+}
+
+// The text a node shows: a layout's text or a label; null for any other node.
+const std::string* shownText(const engine::Node& node) {
+    if (const auto* text = dynamic_cast<const engine::ui::Text*>(&node)) return &text->getString();
+    if (const auto* label = dynamic_cast<const engine::Label*>(&node)) return &label->getString();
+    return nullptr;
 }
 
 // The three save generations as the store holds them: each key with its bytes in hex, or null
@@ -81,15 +98,16 @@ bool ScriptRunner::runOne(const ScriptCommand& c, ScriptOutcome& outcome) {
         return player_.runFrames(c.seconds);
     case K::Tap:
         return player_.tap(point);
-    case K::TapNode: {
-        engine::Node* node = nodeToTap(c);
-        if (!node) {
+    case K::TapNode:
+        switch (player_.tapNode(c.text, c.ordinal)) {
+        case engine::headless::InputPlayer::TapNodeResult::Tapped: return true;
+        case engine::headless::InputPlayer::TapNodeResult::Stopped: return false;
+        case engine::headless::InputPlayer::TapNodeResult::NotShown:
             if (c.ifShown) return true;
-            fail("no shown node \"" + c.text + "\"" + (c.ordinal ? " #" + std::to_string(c.ordinal) : "") + " to tap");
+            fail("no shown node " + quotedNodeName(c) + " to tap");
             return false;
         }
-        return player_.tap(engine::worldCentreOf(*node));
-    }
+        return false;
     case K::Swipe:
         return player_.swipe(point, engine::Vec2(c.x2, c.y2), c.seconds);
     case K::Hold:
@@ -157,6 +175,19 @@ bool ScriptRunner::runOne(const ScriptCommand& c, ScriptOutcome& outcome) {
         if (!check.holds) fail(check.message);
         return true;
     }
+    case K::ExpectText: {
+        const std::string what = quotedNodeName(c);
+        const engine::Node* node = engine::findShownNode(director_.getRunningScene(), c.text, c.ordinal);
+        const std::string* shown = node ? shownText(*node) : nullptr;
+        if (!node) {
+            fail("no shown node " + what + " to read");
+        } else if (!shown) {
+            fail("node " + what + " shows no text");
+        } else if (const StateCheck check = checkShownText(what, *shown, c.comparison, c.value); !check.holds) {
+            fail(check.message);
+        }
+        return true;
+    }
     case K::CountNodes: {
         const auto shown =
             static_cast<long long>(engine::findShownNodesInReadingOrder(director_.getRunningScene(), c.text).size());
@@ -182,12 +213,6 @@ bool ScriptRunner::runOne(const ScriptCommand& c, ScriptOutcome& outcome) {
         return false;
     }
     return true;
-}
-
-engine::Node* ScriptRunner::nodeToTap(const ScriptCommand& c) const {
-    if (c.ordinal == 0) return engine::findTopShownNode(director_.getRunningScene(), c.text);
-    const std::vector<engine::Node*> shown = engine::findShownNodesInReadingOrder(director_.getRunningScene(), c.text);
-    return std::size_t(c.ordinal) <= shown.size() ? shown[std::size_t(c.ordinal - 1)] : nullptr;
 }
 
 const MainRoomLayer* ScriptRunner::findRoom(const engine::Node* node) {

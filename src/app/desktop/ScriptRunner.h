@@ -1,12 +1,13 @@
 #pragma once
 // Plays a parsed script against the running game in virtual time, each command mapped onto the
 // input player (engine/headless/InputPlayer.h): frames of the director's interval (1/60 s) with
-// the manual clock moving along, touches with id 0 in design points, `tap-node` on the topmost
-// shown node of that name (or, with #N, the Nth in reading order). After a tap, a key, a
-// foreground and an away one more frame runs. describe-room prints the room's debug description
-// and writes it to the log. Failed expectations (expect-node, expect-state, count-nodes) are
-// logged with their line and the run goes on; a command that cannot be
-// carried out (a node to tap that is not shown, a file that cannot be written) stops it.
+// the manual clock moving along, touches with id 0 in design points, `tap-node` (and
+// `expect-text`, which reads a text) on the topmost shown node of that name (or, with #N, the
+// Nth in reading order). After a tap, a key, a foreground and an away one more frame runs.
+// describe-room prints the room's debug description and writes it to the log. Failed
+// expectations (expect-node, expect-state, expect-text, count-nodes) are logged with their line
+// and the run goes on; a command that cannot be carried out (a node to tap that is not shown, a
+// file that cannot be written) stops it.
 // Relative files are taken from the working folder. dump-save writes the three save generations
 // exactly as the store holds them (hex), for checks that compare saves byte for byte.
 
@@ -53,9 +54,6 @@ private:
     // Reads the window's input before a frame; false once a quit came or the game ended.
     bool readLiveInput();
     bool runOne(const ScriptCommand& command, ScriptOutcome& outcome);
-    // The node tap-node means: the topmost shown one, or the #N-th in reading order; null when
-    // there is none.
-    engine::Node* nodeToTap(const ScriptCommand& command) const;
     // The game scene's room under `node`, or null.
     static const MainRoomLayer* findRoom(const engine::Node* node);
 

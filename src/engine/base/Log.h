@@ -2,7 +2,9 @@
 // Logging: printf-style messages with a level, written to standard error by default.
 // Tests install a sink to read what was logged; programs may add a file (--log).
 
+#include <algorithm>
 #include <functional>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -35,8 +37,11 @@ void logError(const char* format, ...) HB_PRINTF_FORMAT(1, 2);
 // printf into a std::string.
 std::string formatString(const char* format, ...) HB_PRINTF_FORMAT(1, 2);
 
-// A text view's length as "%.*s" takes it (a view need not end in a zero).
-inline int printfLength(std::string_view text) { return static_cast<int>(text.size()); }
+// A text view's length as "%.*s" takes it (a view need not end in a zero); a view longer than
+// an int can count is printed up to that count.
+inline int printfLength(std::string_view text) {
+    return static_cast<int>(std::min<std::size_t>(text.size(), std::numeric_limits<int>::max()));
+}
 
 }  // namespace engine
 

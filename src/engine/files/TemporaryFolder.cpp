@@ -8,10 +8,15 @@ namespace engine {
 
 namespace fs = std::filesystem;
 
-std::string makeTemporaryFolder(const std::string& prefix) {
+fs::path temporaryFolderBase() {
     std::error_code error;
     fs::path base = fs::temp_directory_path(error);
     if (error || base.string().find(' ') != std::string::npos) base = "/tmp";
+    return base;
+}
+
+std::string makeTemporaryFolder(const std::string& prefix) {
+    const fs::path base = temporaryFolderBase();
     std::string pattern = (base / (prefix + "-XXXXXX")).string();
     if (!mkdtemp(pattern.data())) {
         logError("cannot make a temporary folder under %s", base.c_str());

@@ -7,9 +7,12 @@
 
 namespace engine {
 
-// Makes a new, empty folder named PREFIX-XXXXXX under the temporary folder ($TMPDIR, or /tmp when
-// that is unusable or holds a space, so that scripts can name the path unquoted). Returns its
-// path, or an empty string (logged) when no folder can be made.
+// The temporary folder: $TMPDIR, or /tmp when that is unusable or holds a space, so that
+// scripts can name the path unquoted.
+std::filesystem::path temporaryFolderBase();
+
+// Makes a new, empty folder named PREFIX-XXXXXX under the temporary folder. Returns its path, or
+// an empty string (logged) when no folder can be made.
 std::string makeTemporaryFolder(const std::string& prefix);
 
 // A temporary folder that is removed with everything in it when the object goes.

@@ -80,8 +80,8 @@ bool InputPlayer::tap(Vec2 point, int id) {
     return step();
 }
 
-InputPlayer::TapNodeResult InputPlayer::tapNode(std::string_view name) {
-    Node* node = findTopShownNode(director_.getRunningScene(), name);
+InputPlayer::TapNodeResult InputPlayer::tapNode(std::string_view name, int ordinal) {
+    Node* node = findShownNode(director_.getRunningScene(), name, ordinal);
     if (!node) return TapNodeResult::NotShown;
     return tap(worldCentreOf(*node)) ? TapNodeResult::Tapped : TapNodeResult::Stopped;
 }

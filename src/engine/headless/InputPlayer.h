@@ -56,9 +56,10 @@ public:
     void touch(EventTouch::EventCode code, Vec2 point, int id = 0) { touches(code, {{id, point}}); }
     // Down, a frame, up, a frame.
     bool tap(Vec2 point, int id = 0);
-    // Taps the centre of the topmost shown node of that name under the running scene; no touch
-    // when there is none.
-    TapNodeResult tapNode(std::string_view name);
+    // Taps the centre of the topmost shown node of that name under the running scene, or with an
+    // ordinal N > 0 the Nth shown one in reading order (top to bottom, then left to right); no
+    // touch when there is none.
+    TapNodeResult tapNode(std::string_view name, int ordinal = 0);
     // Down at `from`, then `steps` moves spread over `seconds` (0: one a frame, at least one),
     // each after its share of time, the last at `to`; up at `to`, a frame.
     bool swipe(Vec2 from, Vec2 to, double seconds, int steps = 0, int id = 0);

@@ -26,6 +26,12 @@ int LogCapture::count(LogLevel level) const {
     return n;
 }
 
+int LogCapture::countContaining(std::string_view fragment) const {
+    int n = 0;
+    for (const auto& entry : entries_) n += entry.message.find(fragment) != std::string::npos;
+    return n;
+}
+
 std::string LogCapture::all() const {
     std::string text;
     for (const auto& entry : entries_) text += entry.message + "\n";

@@ -30,6 +30,8 @@ public:
     bool hasWarning(std::string_view fragment = {}) const;
     // Messages logged at exactly `level`.
     int count(LogLevel level) const;
+    // Messages of any level containing `fragment` (to check that a problem is logged once).
+    int countContaining(std::string_view fragment) const;
     // Every message, one a line (for failure output).
     std::string all() const;
     void clear() { entries_.clear(); }

@@ -39,6 +39,25 @@ void trimTrailingSpaces(std::string& text) {
     while (!text.empty() && text.back() == ' ') text.pop_back();
 }
 
+// Chinese and Japanese line breaking keeps punctuation with its text: a closing mark never
+// begins a line, an opening one never ends it.
+bool isClosingMark(const std::string& character) {
+    static const std::string kMarks = "，。、；：？！）」』》〉】〕”’…～％·．";
+    return breaksAnywhere(character) && kMarks.find(character) != std::string::npos;
+}
+
+bool isOpeningMark(const std::string& character) {
+    static const std::string kMarks = "（「『《〈【〔“‘";
+    return breaksAnywhere(character) && kMarks.find(character) != std::string::npos;
+}
+
+// The first `count` characters as one text.
+std::string joined(const std::vector<std::string>& characters, std::size_t count) {
+    std::string text;
+    for (std::size_t i = 0; i < count; ++i) text += characters[i];
+    return text;
+}
+
 }  // namespace
 
 Label* Label::create(const std::string& text, const std::string& fontPath, float fontSize) {
@@ -167,42 +186,49 @@ std::vector<std::string> Label::wrap(const std::string& paragraph, float width) 
     std::vector<std::size_t> offsets{0};
     for (const std::string& c : chars) offsets.push_back(offsets.back() + c.size());
     std::vector<std::string> lines;
-    std::string current;
-    std::size_t lastBreak = std::string::npos;  // where `current` may be cut
+    std::vector<std::string> line;              // the characters of the line being filled
+    std::string text;                           // and the line itself
+    std::size_t lastBreak = std::string::npos;  // the line may be cut before line[lastBreak]
     std::size_t guess = 0;                      // characters the stretch before took
     const auto take = [&](const std::string& c) {
-        current += c;
-        if (c == " " || breaksAnywhere(c)) lastBreak = current.size();
+        line.push_back(c);
+        text += c;
+        if (c == " " || breaksAnywhere(c)) lastBreak = line.size();
+    };
+    const auto finish = [&](std::size_t cut) {
+        std::string done = joined(line, cut);
+        trimTrailingSpaces(done);
+        lines.push_back(done);
+        line.erase(line.begin(), line.begin() + static_cast<std::ptrdiff_t>(cut));
+        text = joined(line, line.size());
+        lastBreak = std::string::npos;
+        for (std::size_t i = 0; i < line.size(); ++i) {
+            if (breaksAnywhere(line[i])) lastBreak = i + 1;
+        }
     };
     for (std::size_t i = 0; i < chars.size();) {
-        const std::size_t overflow = findOverflow(current, paragraph, offsets, i, guess, width);
+        const std::size_t overflow = findOverflow(text, paragraph, offsets, i, guess, width);
         guess = overflow - i;
         for (; i < overflow; ++i) take(chars[i]);
         if (i == chars.size()) break;
         const std::string& c = chars[i++];
         if (c == " ") {
-            trimTrailingSpaces(current);
-            lines.push_back(current);
-            current.clear();
-            lastBreak = std::string::npos;
+            finish(line.size());
             continue;
         }
-        if (breaksAnywhere(c) || lastBreak == std::string::npos || lastBreak == 0) {
-            std::string done = current;
-            trimTrailingSpaces(done);
-            lines.push_back(done);
-            current.clear();
-        } else {
-            std::string done = current.substr(0, lastBreak);
-            trimTrailingSpaces(done);
-            lines.push_back(done);
-            current = current.substr(lastBreak);
-        }
-        lastBreak = std::string::npos;
+        std::size_t cut =
+            breaksAnywhere(c) || lastBreak == std::string::npos || lastBreak == 0 ? line.size() : lastBreak;
+        // Neither may a closing mark begin the next line nor an opening one end this one: the
+        // cut moves back over Chinese characters until it may be made there, or stays.
+        const auto badCut = [&](std::size_t at) {
+            return isClosingMark(at < line.size() ? line[at] : c) || isOpeningMark(line[at - 1]);
+        };
+        std::size_t moved = cut;
+        while (moved > 1 && badCut(moved) && breaksAnywhere(line[moved - 1])) --moved;
+        finish(badCut(moved) ? cut : moved);
         take(c);
     }
-    trimTrailingSpaces(current);
-    lines.push_back(current);
+    finish(line.size());
     return lines;
 }
 

@@ -3,9 +3,10 @@
 // points, a colour and a UTF-8 string that may hold "\n". The content size is the rendered
 // size: the widest line by the line count times the line height, or the dimensions when they
 // are set. With dimensions of non-zero width the text wraps: Latin text at spaces, CJK text
-// between any two characters. A line's texture is made when the line is drawn inside the clip
-// in force (a line of a long text scrolled out of its list gets none until it shows) and kept
-// until the text, font, size or wrapping width changes.
+// between any two characters, except that a closing mark (，。！」...) never begins a line and an
+// opening one (「（...) never ends one. A line's texture is made when the line is drawn inside
+// the clip in force (a line of a long text scrolled out of its list gets none until it shows)
+// and kept until the text, font, size or wrapping width changes.
 
 #include <string>
 #include <vector>

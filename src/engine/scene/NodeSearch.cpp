@@ -70,6 +70,13 @@ Node* findTopShownNode(Node* root, std::string_view name) {
     return searchFromTop(root, name, false, std::nullopt);
 }
 
+Node* findShownNode(Node* root, std::string_view name, int ordinal) {
+    if (ordinal == 0) return findTopShownNode(root, name);
+    if (ordinal < 0) return nullptr;
+    const std::vector<Node*> shown = findShownNodesInReadingOrder(root, name);
+    return std::size_t(ordinal) <= shown.size() ? shown[std::size_t(ordinal - 1)] : nullptr;
+}
+
 Vec2 worldCentreOf(const Node& node) {
     const Size& size = node.getContentSize();
     return node.convertToWorldSpace(Vec2(size.width / 2, size.height / 2));

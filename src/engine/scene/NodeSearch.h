@@ -20,6 +20,10 @@ Node* findTopShownNode(Node* root, std::string_view name);
 // down, then from left to right (by the centres of their content rectangles).
 std::vector<Node*> findShownNodesInReadingOrder(Node* root, std::string_view name);
 
+// The node a script names as NAME or NAME #N: with ordinal 0 the topmost shown one, with N > 0
+// the Nth shown one in reading order; null when there is none.
+Node* findShownNode(Node* root, std::string_view name, int ordinal);
+
 // The centre of a node's content rectangle in world space (design points).
 Vec2 worldCentreOf(const Node& node);
 

@@ -132,6 +132,7 @@ bool SdlAudioBackend::isMusicPlaying() const {
 
 void SdlAudioBackend::setMusicVolume(float volume) {
     musicVolume_ = std::clamp(volume, 0.0f, 1.0f);
+    if (logPlays_) logInfo("audio: music volume %.2f", musicVolume_);
     if (open_) Mix_VolumeMusic(mixerVolume(musicVolume_));
 }
 
@@ -177,6 +178,7 @@ void SdlAudioBackend::stopAllEffects() {
 
 void SdlAudioBackend::setEffectsVolume(float volume) {
     effectsVolume_ = std::clamp(volume, 0.0f, 1.0f);
+    if (logPlays_) logInfo("audio: effects volume %.2f", effectsVolume_);
     if (!open_) return;
     for (std::size_t channel = 0; channel < channels_.size(); ++channel) applyChannelVolume(int(channel));
 }

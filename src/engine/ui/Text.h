@@ -1,8 +1,8 @@
 #pragma once
 // A text widget: a string in a TTF font (or the system font) with a size, a colour, extra
 // kerning and an optional text area. Without an area the content size is the rendered size;
-// with one the text wraps to the area's width (Latin text at spaces, CJK text between any two
-// characters) and the content size is the area (a zero area height takes the text's height).
+// with one the text wraps to the area's width as a Label does (Latin text at spaces, CJK text
+// between two characters, punctuation kept with its text) and the content size is the area (a zero area height takes the text's height).
 
 #include <string>
 

@@ -29,9 +29,11 @@ PublisherSimulator::~PublisherSimulator() {
 }
 
 std::optional<int> PublisherSimulator::adAnswer(std::string_view command) {
+    // The shop's item 0 is unlimited tapping (the cloud's reward, under the cloud's picture),
+    // item 1 more hairballs; items 2 and 3 count towards their rooms.
     static constexpr std::pair<std::string_view, int> kAnswers[] = {
         {"ADCat", 2},   {"ADGoods", 3}, {"ADRoom", 1},  {"ADCloub", 4},
-        {"ShopAD0", 5}, {"ShopAD1", 4}, {"ShopAD2", 6}, {"ShopAD3", 7},
+        {"ShopAD0", 4}, {"ShopAD1", 5}, {"ShopAD2", 6}, {"ShopAD3", 7},
     };
     for (const auto& [name, code] : kAnswers) {
         if (name == command) return code;
