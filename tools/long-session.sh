@@ -129,7 +129,7 @@ game_menu() {
   screen button_license
   screen button_notify_sound
   screen button_language
-  screen button_iap button_shop_close
+  screen button_iap shop_close
   screen button_rearrange button_cancel
   home
 }
@@ -143,7 +143,7 @@ tour() {  # every screen once, quickly, so that the first minute has seen them a
   for button in button_record button_diary button_howto button_license button_notify_sound button_language; do
     echo "tap-node $button"; echo "wait 0.8"; echo "tap-node button_back if-shown"; echo "wait 0.8"
   done
-  screen button_iap button_shop_close
+  screen button_iap shop_close
   screen button_rearrange button_cancel
   home
 }
