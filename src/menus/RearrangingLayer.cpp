@@ -19,6 +19,7 @@
 #include "util/AudioManager.h"
 #include "util/ButtonAnimation.h"
 #include "util/LayoutNodes.h"
+#include "util/MenuChangeMotion.h"
 
 namespace {
 
@@ -292,26 +293,11 @@ void RearrangingLayer::updateGameData() {
     for (int slot = 0; slot < GameData::kPlacementSlotCount; ++slot) getPlacementObjectIndex(slot) = choices_[slot];
 }
 
-void RearrangingLayer::startOpenAction() {
-    const float duration = Common::getMenuChangeActionDuration();
-    for (engine::Node* root : {previewRoot_, screenRoot_}) {
-        root->setOpacity(0);
-        root->runAction(engine::FadeIn::create(duration));
-    }
-    setScale(Common::getMenuChangeActionScale());
-    runAction(engine::ScaleTo::create(duration, 1.0f));
-}
+void RearrangingLayer::startOpenAction() { util::runMenuOpenMotion(*this, {previewRoot_, screenRoot_}); }
 
 void RearrangingLayer::startCloseAction() {
     if (closing_) return;
     closing_ = true;
-    const float duration = Common::getMenuChangeActionDuration();
-    for (engine::Node* root : {previewRoot_, screenRoot_}) root->runAction(engine::FadeOut::create(duration));
-    runAction(engine::Sequence::create(engine::ScaleTo::create(duration, Common::getMenuChangeActionScale()),
-                                       engine::CallFunc::create([this] {
-                                           engine::RefPtr<RearrangingLayer> self(this);
-                                           const CloseCallback callback = closeCallback_;
-                                           if (callback) callback();
-                                           if (getParent() != nullptr) removeFromParent();
-                                       })));
+    util::runMenuCloseMotion(*this, {previewRoot_, screenRoot_},
+                             [this] { util::finishMenuClose(*this, closeCallback_); });
 }

@@ -1,10 +1,9 @@
 #include "util/PopupLayer.h"
 
-#include "app/Common.h"
-#include "engine/action/Actions.h"
 #include "engine/layout/LayoutLoader.h"
 #include "util/AudioManager.h"
 #include "util/ButtonAnimation.h"
+#include "util/MenuChangeMotion.h"
 
 namespace util {
 
@@ -29,32 +28,14 @@ void PopupLayer::setBackButton(engine::ui::Widget* button) {
 
 void PopupLayer::onEnter() {
     ModalLayer::onEnter();
-    const float duration = Common::getMenuChangeActionDuration();
-    if (content_ != nullptr) {
-        content_->setOpacity(0);
-        content_->runAction(engine::FadeIn::create(duration));
-    }
-    setScale(Common::getMenuChangeActionScale());
-    runAction(engine::ScaleTo::create(duration, 1.0f));
+    runMenuOpenMotion(*this, {content_});
 }
 
 void PopupLayer::close() {
     if (closing_) return;
     closing_ = true;
-    const float duration = Common::getMenuChangeActionDuration();
-    engine::Node* fading = content_ != nullptr ? content_ : this;
-    fading->runAction(engine::Sequence::create(engine::FadeOut::create(duration),
-                                               engine::CallFunc::create([this] { finishClose(); })));
-    runAction(engine::ScaleTo::create(duration, Common::getMenuChangeActionScale()));
+    runMenuCloseMotion(*this, {content_}, [this] { finishMenuClose(*this, closeCallback_); });
     playMenuButtonSE();
-}
-
-void PopupLayer::finishClose() {
-    // The callback may add the next popup or remove this one itself: keep this alive meanwhile.
-    engine::RefPtr<PopupLayer> self(this);
-    const CloseCallback callback = closeCallback_;
-    if (callback) callback();
-    if (getParent() != nullptr) removeFromParent();
 }
 
 }  // namespace util

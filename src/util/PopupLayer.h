@@ -41,8 +41,6 @@ protected:
     MultipleButtonsChecker& getChecker() { return checker_; }
 
 private:
-    void finishClose();
-
     CloseCallback closeCallback_;
     MultipleButtonsChecker checker_;
     engine::Node* content_ = nullptr;
