@@ -114,7 +114,6 @@ private:
     void addTapHairballs(engine::Vec2 from, int count);
     void throwHairball(engine::Vec2 from, const BigInt& value, Hairball::Kind kind, int frameId, bool dream);
     void tapCat(engine::Vec2 position);
-    int countTapHairballs();
     void gatherAt(engine::Vec2 position);
     void gather(Hairball* hairball);
     void autoGather();
