@@ -198,7 +198,7 @@ void MainRoomLayer::tapCat(engine::Vec2 position) {
     if (spent.stockRanOut) offerRewardCloud();
     autoGather();
     addTapHairballs(position, spent.count);
-    countTap(spent.count, getDreamStateId() == kDreamCountdown);
+    countTap(spent.count, dream_.isCountingDown());
     util::AudioManager::getInstance()->playSE("sound/se/cat_tap.wav", false);
 }
 
@@ -246,6 +246,14 @@ void MainRoomLayer::onHairballArrived(Hairball* hairball) {
 }
 
 // --- Dream hairballs -----------------------------------------------------------------------
+
+void MainRoomLayer::tapDream() {
+    recomputeAutoHairballValue(*rules_);
+    recomputeDreamHairballValue(*rules_);
+    autoGather();
+    pourDreamHairballs();
+    dream_.leaveTapped();
+}
 
 void MainRoomLayer::pourDreamHairballs() {
     const engine::Rect balloon = getBalloonHitArea();
