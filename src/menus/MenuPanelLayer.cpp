@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "app/Common.h"
+#include "app/config/Common.h"
 #include "engine/director/Director.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/EventListener.h"
