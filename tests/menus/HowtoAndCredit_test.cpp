@@ -148,7 +148,7 @@ TEST_F(CreditLayerTest, TheWholeLicenceWrapsAtTheListWidthAndScrollsToItsEnd) {
     std::string longText;
     for (int i = 0; i < 300; ++i) longText += "line " + std::to_string(i) + " of a long licence text\n";
     longText += "THE END";
-    writeContent("text/licence.txt", longText);
+    writeContent("text/zh-Hans/licence.txt", longText);
     showOpened(CreditLayer::create());
     ASSERT_NE(licence(), nullptr);
     EXPECT_EQ(licence()->getString(), longText);
@@ -167,19 +167,19 @@ TEST_F(CreditLayerTest, TheWholeLicenceWrapsAtTheListWidthAndScrollsToItsEnd) {
 }
 
 TEST_F(CreditLayerTest, LongLinesWrapInsteadOfRunningOffTheList) {
-    writeContent("text/licence.txt", std::string(400, 'x') + " " + std::string(10, 'y'));
+    writeContent("text/zh-Hans/licence.txt", std::string(400, 'x') + " " + std::string(10, 'y'));
     showOpened(CreditLayer::create());
     EXPECT_GT(licence()->getLines().size(), 1u);
     EXPECT_LE(licence()->getAutoRenderSize().width, list()->getContentSize().width);
 }
 
 TEST_F(CreditLayerTest, AMissingLicenceIsLoggedAndBackStillCloses) {
-    writeContent("text/licence.txt", "");
+    writeContent("text/zh-Hans/licence.txt", "");
     int closed = 0;
     CreditLayer* layer = CreditLayer::create();
     layer->setCloseCallback([&] { ++closed; });
     showOpened(layer);
-    EXPECT_TRUE(world.log().hasError("text/licence.txt"));
+    EXPECT_TRUE(world.log().hasError("text/zh-Hans/licence.txt"));
     ASSERT_TRUE(press("button_back"));
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(effectCount("sound/se/tap.wav"), 1);

@@ -515,11 +515,13 @@ def goods_item_node():
     base.add(Sprite("making", in_language("image/ui/common/making.png"), x=100, y=30, z=2),
              Text("text_name", tr("？？？"), 32, BROWN, x=196, y=ROW_LINE_1, anchorX=0, anchorY=0.5),
              Text("text_num", tr("已做"), 22, "#a0704a", x=560, y=ROW_LINE_1, anchorX=0, anchorY=0.5),
-             Text("text_num_value", "0", 30, "#d9782a", x=612, y=ROW_LINE_1, anchorX=0, anchorY=0.5),
+             Text("text_num_value", "0", 30, "#d9782a", x=pick(zh=612, ja=612, en=622), y=ROW_LINE_1, anchorX=0,
+                  anchorY=0.5),
              *_price_line(),
              # while a making runs the price line shows the seconds left instead
              Text("text_time", tr("还要"), 22, "#a0704a", x=196, y=ROW_LINE_2, anchorX=0, anchorY=0.5, visible=False),
-             Text("text_time_value", "30", 28, "#4a7ab0", x=250, y=ROW_LINE_2, anchorX=0, anchorY=0.5, visible=False),
+             Text("text_time_value", "30", 28, "#4a7ab0", x=pick(zh=250, ja=250, en=258), y=ROW_LINE_2, anchorX=0,
+                  anchorY=0.5, visible=False),
              Text("text_time_sec", tr("秒"), 22, "#a0704a", x=300, y=ROW_LINE_2, anchorX=0, anchorY=0.5, visible=False),
              *_balloons(),
              _balloon_text("text_explanation"),
@@ -652,9 +654,9 @@ def howto_layer():
 
 def howto_item_node():
     base = Panel("base_node", width=600, height=700)
-    base.add(Sprite("sprite_1", "image_ext/howto/howto01_1.png", x=160, y=520, scale=0.9),
+    base.add(Sprite("sprite_1", in_language("image_ext/howto/howto01_1.png"), x=160, y=520, scale=0.9),
              Text("text_1", "", 26, BROWN, x=450, y=520, areaWidth=270, areaHeight=230, vAlign="center"),
-             Sprite("sprite_2", "image_ext/howto/howto01_2.png", x=440, y=190, scale=0.9),
+             Sprite("sprite_2", in_language("image_ext/howto/howto01_2.png"), x=440, y=190, scale=0.9),
              Text("text_2", "", 26, BROWN, x=150, y=190, areaWidth=270, areaHeight=230, vAlign="center"))
     return Layout("howto_item_node", base, width=600, height=700)
 
@@ -671,7 +673,7 @@ def credit_layer():
 def record_layer():
     top = Panel("panel_top", width=640, height=250, y=1470)
     # the date as the language writes it: 2026年01月01日, or 01/01/2026 in English
-    year_x, month_x, day_x = pick(zh=(250, 340, 430), ja=(250, 340, 430), en=(430, 250, 330))
+    year_x, month_x, day_x = pick(zh=(250, 340, 430), ja=(250, 340, 430), en=(410, 250, 312))
     top.add(Text("text_caption_1", tr("开始的日子"), 26, "#a0704a", x=20, y=200, anchorX=0, anchorY=0.5),
             Text("text_value_1_y", "2026", 34, BROWN, x=year_x, y=200, anchorX=1, anchorY=0.5),
             Text("label_year", tr("年"), 26, "#a0704a", x=year_x + 6, y=200, anchorX=0, anchorY=0.5),
@@ -712,7 +714,7 @@ def record_layer():
                   Button("button_twitter", "image/ui/main/button_share_b.png", x=190, y=1090, visible=False))
 
 
-SLOT_LABELS = [tr("墙纸"), tr("窗户"), tr("墙上"), tr("架子"), tr("左后"), tr("右后"), tr("左边"), tr("右边"), tr("前1"), tr("前2"), tr("前3"), tr("前4")]
+SLOT_LABELS = ["墙纸", "窗户", "墙上", "架子", "左后", "右后", "左边", "右边", "前1", "前2", "前3", "前4"]
 
 
 def rearranging_layer():
@@ -722,7 +724,7 @@ def rearranging_layer():
         x = 65 + (s % 6) * 118
         y = 372 if s < 6 else 288
         board.add(Button(f"button{s + 1:02d}", "image/ui/common/btn_slot.png", "image/ui/common/btn_slot_pressed.png",
-                         "image/ui/common/btn_slot_chosen.png", SLOT_LABELS[s], 26, x=x, y=y))
+                         "image/ui/common/btn_slot_chosen.png", tr(SLOT_LABELS[s]), 26, x=x, y=y))
     board.add(ListView("listview", x=12, y=20, width=696, height=226, direction="horizontal", itemMargin=10))
     return Layout("rearranging_layer",
                   Panel("top_bar", width=720, height=150, y=1130, backgroundColor="#8f5d2c", backgroundOpacity=170),
