@@ -457,8 +457,9 @@ def _balloons():
 
 
 def _balloon_text(name):
-    """The message or description in the balloon, wrapped inside its body."""
-    return Text(name, "", 22, BROWN, x=BALLOON_TEXT_X, y=BALLOON_Y, areaWidth=BALLOON_TEXT_WIDTH, areaHeight=90,
+    """The message or description in the balloon, wrapped inside its body (English words are
+    longer than the same thought in Chinese or Japanese: a smaller size keeps them to three lines)."""
+    return Text(name, "", pick(zh=22, ja=22, en=19), BROWN, x=BALLOON_TEXT_X, y=BALLOON_Y, areaWidth=BALLOON_TEXT_WIDTH, areaHeight=90,
                 vAlign="center", hAlign="left")
 
 

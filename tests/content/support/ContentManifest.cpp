@@ -83,6 +83,7 @@ std::string withLanguage(std::string text, const std::string& language) {
 
 bool mentionsLanguage(const nlohmann::json& j) {
     if (j.is_string()) return j.get<std::string>().find(kLanguageMark) != std::string::npos;
+    if (!j.is_structured()) return false;
     for (const auto& [key, value] : j.items()) {
         if ((j.is_object() && key.find(kLanguageMark) != std::string::npos) || mentionsLanguage(value)) return true;
     }
