@@ -22,8 +22,8 @@ const char* const kHowtoTable = "setting/zh-Hans/howto_param.xml";
 const char* const kPageSound = "sound/se/page_turning.wav";
 
 std::string page(const std::string& name, const std::string& element = "filter") {
-    return "<" + element + "><name>" + name + "</name><iconFileName1>image_ext/howto/howto02_1.png</iconFileName1>"
-           "<iconFileName2>image_ext/howto/howto02_2.png</iconFileName2><msg1>" + name + " one</msg1><msg2>" + name +
+    return "<" + element + "><name>" + name + "</name><iconFileName1>image_ext/howto/zh-Hans/howto02_1.png</iconFileName1>"
+           "<iconFileName2>image_ext/howto/zh-Hans/howto02_2.png</iconFileName2><msg1>" + name + " one</msg1><msg2>" + name +
            " two</msg2></" + element + ">";
 }
 
@@ -55,7 +55,7 @@ TEST_F(HowtoLayerTest, PagesComeFromTheTableInOrderWithTheirPicturesAndTexts) {
     EXPECT_EQ(pageText(1, "text_2"), "second two");
     auto* sprite = dynamic_cast<engine::Sprite*>(pageView()->getPage(0)->findDescendantByName("sprite_2"));
     ASSERT_NE(sprite, nullptr);
-    EXPECT_EQ(sprite->getImageName(), "image_ext/howto/howto02_2.png");
+    EXPECT_EQ(sprite->getImageName(), "image_ext/howto/zh-Hans/howto02_2.png");
     EXPECT_EQ(pageView()->getPage(1)->getContentSize().width, pageView()->getContentSize().width);
     EXPECT_FLOAT_EQ(pageView()->getScrollThreshold(), pageView()->getContentSize().width / 8);
     EXPECT_EQ(world.host().screens(), std::vector<std::string>{"Howto"});

@@ -230,18 +230,14 @@ TEST_F(LanguageTest, YesStoresTheLanguageStoresTheSceneStateAndRestarts) {
     EXPECT_NE(driver.runningScene(), scene) << "the restart scene runs";
 }
 
-TEST(LanguageRestartTest, NoSceneToRestartIntoKeepsTheLanguage) {
-    testsupport::TestWorld world(testsupport::TestWorld::headless());
+TEST_F(LanguageTest, NoSceneToRestartIntoKeepsTheLanguage) {
     world.store().setInteger(Common::getKeyDebugLanguageType(), 1);
-    SettingLanguageLayer* chooser = SettingLanguageLayer::create([] { return static_cast<engine::Scene*>(nullptr); });
-    ASSERT_NE(chooser, nullptr);
-    world.driver().runningScene()->addChild(chooser);
-    world.driver().advance(0.2);
-    ASSERT_TRUE(world.driver().tapNode("button_ja"));
-    world.driver().advance(0.2);
-    ASSERT_TRUE(world.driver().tapNode("button_yes"));
+    showOpened(SettingLanguageLayer::create([] { return static_cast<engine::Scene*>(nullptr); }));
+    ASSERT_TRUE(press("button_ja"));
+    ASSERT_TRUE(press("button_yes"));
     EXPECT_EQ(world.store().getInteger(Common::getKeyDebugLanguageType(), -1), 1);
     EXPECT_TRUE(world.log().hasError("Language change: no scene to restart into; nothing changed"));
+    EXPECT_EQ(driver.runningScene(), scene) << "the game goes on";
 }
 
 }  // namespace
