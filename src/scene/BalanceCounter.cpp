@@ -14,6 +14,7 @@ constexpr float kJapaneseKerning = -8.0f;
 void BalanceCounter::bind(engine::ui::Text* text) {
     text_ = text;
     isShown_ = false;
+    if (text_) text_->setDrawnByCharacter(true);
     if (text_ && Common::getLanguageType() == Common::LanguageType::Japanese) {
         text_->setAdditionalKerning(kJapaneseKerning);
     }

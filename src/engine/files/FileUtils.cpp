@@ -53,6 +53,13 @@ bool FileUtils::isSafeRelativePath(const std::string& path) {
     return true;
 }
 
+std::vector<std::string> FileUtils::searchFolders() const {
+    if (searchPaths_.empty()) return {resourceRoot_};
+    std::vector<std::string> folders;
+    for (const auto& searchPath : searchPaths_) folders.push_back(searchPath.front() == '/' ? searchPath : resourceRoot_ + searchPath);
+    return folders;
+}
+
 std::string FileUtils::fullPathForFilename(const std::string& path) const {
     if (!isSafeRelativePath(path)) {
         logError("FileUtils: rejected content path \"%s\"", path.c_str());
@@ -63,13 +70,34 @@ std::string FileUtils::fullPathForFilename(const std::string& path) const {
         std::error_code error;
         return fs::is_regular_file(candidate, error) ? candidate : std::string();
     };
-    for (const auto& searchPath : searchPaths_) {
-        std::string folder = searchPath.front() == '/' ? searchPath : resourceRoot_ + searchPath;
+    for (const std::string& folder : searchFolders()) {
         std::string found = tryFolder(folder);
         if (!found.empty()) return found;
     }
-    if (searchPaths_.empty()) return tryFolder(resourceRoot_);
     return "";
+}
+
+std::vector<std::string> FileUtils::listFiles(const std::string& folder, const std::string& extension) const {
+    if (!isSafeRelativePath(folder)) {
+        logError("FileUtils: rejected content folder \"%s\"", folder.c_str());
+        return {};
+    }
+    std::vector<std::string> found;
+    for (const std::string& root : searchFolders()) {
+        std::error_code error;
+        const fs::path start = fs::path(root) / folder;
+        if (!fs::is_directory(start, error)) continue;
+        for (auto it = fs::recursive_directory_iterator(start, error); !error && it != fs::recursive_directory_iterator();
+             it.increment(error)) {
+            const std::string name = it->path().generic_string();
+            if (it->is_regular_file(error) && name.ends_with(extension)) {
+                found.push_back(fs::relative(it->path(), root, error).generic_string());
+            }
+        }
+    }
+    std::sort(found.begin(), found.end());
+    found.erase(std::unique(found.begin(), found.end()), found.end());
+    return found;
 }
 
 bool FileUtils::isFileExist(const std::string& path) const { return !fullPathForFilename(path).empty(); }

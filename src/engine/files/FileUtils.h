@@ -31,6 +31,9 @@ public:
     std::string fullPathForFilename(const std::string& path) const;
     // Whether fullPathForFilename finds the file (an unsafe path is logged the same way).
     bool isFileExist(const std::string& path) const;
+    // The content paths of the files under `folder` (recursively) whose names end in
+    // `extension`, across the search paths (a path found in several counts once), sorted.
+    std::vector<std::string> listFiles(const std::string& folder, const std::string& extension) const;
     // "" (and a logged error) when the file cannot be read.
     std::string getStringFromFile(const std::string& path) const;
     // nullopt (and a logged error) when the file cannot be read.
@@ -50,6 +53,9 @@ public:
     static bool isSafeRelativePath(const std::string& path);
 
 private:
+    // The folders content paths are looked up in, in order.
+    std::vector<std::string> searchFolders() const;
+
     std::string resourceRoot_;
     std::vector<std::string> searchPaths_;
     std::string writablePath_;

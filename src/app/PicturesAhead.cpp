@@ -1,0 +1,72 @@
+#include "app/PicturesAhead.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <string_view>
+
+#include "engine/director/Director.h"
+#include "engine/files/FileUtils.h"
+
+namespace app {
+
+namespace {
+
+// What the room shows when it first appears, in the order it builds: wallpaper and window,
+// the shelf's goods, effects and the dream, its boards and buttons, the cats and hairballs.
+constexpr std::array<std::string_view, 9> kRoomFolders = {
+    "image_ext/bg/", "image_ext/goods/", "image_ext/effect/", "image_ext/ui/dream/", "image_ext/dream/",
+    "image/ui/main/", "image_ext/cat/", "image_ext/kedama/", "image/ui/common/",
+};
+constexpr std::array<std::string_view, 3> kPictureFolders = {"image", "image_ext", "Zevres"};
+
+// "en", "ja", "zh-Hans", "pt-BR": two or three small letters, then optionally a dash and more.
+bool looksLikeLanguageTag(std::string_view name) {
+    const std::size_t dash = name.find('-');
+    const std::string_view primary = name.substr(0, dash);
+    if (primary.size() < 2 || primary.size() > 3) return false;
+    if (!std::all_of(primary.begin(), primary.end(), [](unsigned char c) { return std::islower(c); })) return false;
+    return dash == std::string_view::npos || dash + 1 < name.size();
+}
+
+// Whether a folder of the path is another language's.
+bool isOtherLanguages(std::string_view path, std::string_view language) {
+    for (std::size_t start = 0, slash; (slash = path.find('/', start)) != std::string_view::npos; start = slash + 1) {
+        const std::string_view folder = path.substr(start, slash - start);
+        if (folder != language && looksLikeLanguageTag(folder)) return true;
+    }
+    return false;
+}
+
+std::size_t roomRank(std::string_view path) {
+    for (std::size_t i = 0; i < kRoomFolders.size(); ++i) {
+        if (path.starts_with(kRoomFolders[i])) return i;
+    }
+    return kRoomFolders.size();
+}
+
+}  // namespace
+
+std::vector<std::string> picturesToReadAhead(const engine::FileUtils& files, const std::string& language) {
+    std::vector<std::string> pictures;
+    for (std::string_view folder : kPictureFolders) {
+        for (std::string& path : files.listFiles(std::string(folder), ".png")) {
+            if (!isOtherLanguages(path, language)) pictures.push_back(std::move(path));
+        }
+    }
+    std::stable_sort(pictures.begin(), pictures.end(),
+                     [](const std::string& a, const std::string& b) { return roomRank(a) < roomRank(b); });
+    return pictures;
+}
+
+void readPicturesAhead(const std::string& language) {
+    engine::Director* director = engine::Director::getInstance();
+    if (!director) return;
+    std::vector<std::string> resolved;
+    for (const std::string& path : picturesToReadAhead(director->getFileUtils(), language)) {
+        resolved.push_back(director->getFileUtils().fullPathForFilename(path));
+    }
+    director->getRenderBackend().prefetchTextures(resolved);
+}
+
+}  // namespace app
