@@ -1,8 +1,12 @@
-// The game menu's screens over the built content, headless.
+// The game menu's screens over the built content, drawn by the desktop renderer offscreen
+// (real pictures, real text: support/SdlDriver.h).
 //
-//   BM_OpenScreen/<n>:        making a screen, adding it and its first frame, then removing
-//                             it (records, how-to, credits, settings, rearranging, the game
-//                             menu panel, the reward shop).
+//   BM_FirstOpenScreen/<n>:   a screen's first opening in a game that has just started (the
+//                             pictures read ahead at start done, no text made yet): making
+//                             it, adding it and its first frame (goal: under 16.7 ms).
+//   BM_OpenScreen/<n>:        the same screen opened again and again (records, how-to,
+//                             credits, settings, rearranging, the game menu panel, the reward
+//                             shop), its removal included (goal for the credits: under 2 ms).
 //   BM_ScrollRearrangingList: one frame of a drag over the rearranging screen's longest option
 //                             list (the window slot, every goods made).
 //   BM_ScrollCredits:         one frame of a drag over the credits' whole licence text.
@@ -15,10 +19,10 @@
 #include <chrono>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <string>
 
 #include "engine/scene/NodeSearch.h"
-#include "engine/headless/Driver.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/ListView.h"
 #include "menus/CreditLayer.h"
@@ -29,6 +33,7 @@
 #include "menus/SettingNotifyAndSoundLayer.h"
 #include "model/GameData.h"
 #include "reward/ZevShowLayer.h"
+#include "support/SdlDriver.h"
 
 namespace {
 
@@ -64,10 +69,36 @@ const Screen kScreens[] = {
     {"reward shop", [] { return ZevShowLayer::create(); }},
 };
 
+void BM_FirstOpenScreen(benchmark::State& state) {
+    const Screen& screen = kScreens[state.range(0)];
+    state.SetLabel(screen.name);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto sdl = std::make_unique<bench::SdlDriver>();
+        sdl->readContentAhead();
+        fillRecord();
+        engine::Scene* scene = engine::Scene::create();
+        sdl->driver.runScene(scene);
+        state.ResumeTiming();
+        engine::Node* node = screen.make();
+        if (node == nullptr) {
+            state.SkipWithError("the screen could not be made");
+            break;
+        }
+        scene->addChild(node);
+        sdl->driver.step();
+        state.PauseTiming();
+        sdl.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_FirstOpenScreen)->DenseRange(0, std::size(kScreens) - 1)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 void BM_OpenScreen(benchmark::State& state) {
     const Screen& screen = kScreens[state.range(0)];
     state.SetLabel(screen.name);
-    engine::headless::Driver driver;
+    bench::SdlDriver sdl;
+    engine::headless::Driver& driver = sdl.driver;
     fillRecord();
     engine::Scene* scene = engine::Scene::create();
     driver.runScene(scene);
@@ -115,7 +146,8 @@ void scrollFrames(benchmark::State& state, engine::headless::Driver& driver, eng
 }
 
 void BM_ScrollRearrangingList(benchmark::State& state) {
-    engine::headless::Driver driver;
+    bench::SdlDriver sdl;
+    engine::headless::Driver& driver = sdl.driver;
     fillRecord();
     engine::Scene* scene = engine::Scene::create();
     driver.runScene(scene);
@@ -134,7 +166,8 @@ void BM_ScrollRearrangingList(benchmark::State& state) {
 BENCHMARK(BM_ScrollRearrangingList)->Unit(benchmark::kMicrosecond);
 
 void BM_ScrollCredits(benchmark::State& state) {
-    engine::headless::Driver driver;
+    bench::SdlDriver sdl;
+    engine::headless::Driver& driver = sdl.driver;
     engine::Scene* scene = engine::Scene::create();
     driver.runScene(scene);
     scene->addChild(CreditLayer::create());

@@ -2,7 +2,7 @@
 // The pictures read ahead at start: every picture of the content the player's language can
 // show, the room's first, so that the logo's second reads the room and idle frames after it
 // read every screen's pictures before the screen can be opened. Other languages' folders
-// (a folder named like a language tag beside the player's) are left out.
+// (folders named like a language tag beside the player's language's folder) are left out.
 
 #include <string>
 #include <vector>

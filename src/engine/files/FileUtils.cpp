@@ -21,15 +21,20 @@ std::string withSlash(std::string folder) {
 
 }  // namespace
 
-void FileUtils::setResourceRoot(const std::string& folder) { resourceRoot_ = withSlash(folder); }
+void FileUtils::setResourceRoot(const std::string& folder) {
+    resourceRoot_ = withSlash(folder);
+    remembered_.clear();
+}
 
 void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
     searchPaths_.clear();
+    remembered_.clear();
     for (const auto& path : paths) addSearchPath(path);
 }
 
 void FileUtils::addSearchPath(const std::string& path, bool front) {
     std::string entry = withSlash(path);
+    remembered_.clear();
     searchPaths_.push_back(std::move(entry));
     if (front) std::rotate(searchPaths_.begin(), searchPaths_.end() - 1, searchPaths_.end());
 }
@@ -98,6 +103,14 @@ std::vector<std::string> FileUtils::listFiles(const std::string& folder, const s
     std::sort(found.begin(), found.end());
     found.erase(std::unique(found.begin(), found.end()), found.end());
     return found;
+}
+
+const std::string& FileUtils::rememberedFullPath(const std::string& path) const {
+    static const std::string kNotFound;
+    if (auto known = remembered_.find(path); known != remembered_.end()) return known->second;
+    std::string full = fullPathForFilename(path);
+    if (full.empty()) return kNotFound;
+    return remembered_.emplace(path, std::move(full)).first->second;
 }
 
 bool FileUtils::isFileExist(const std::string& path) const { return !fullPathForFilename(path).empty(); }

@@ -10,6 +10,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/files/Plist.h"
@@ -29,6 +30,10 @@ public:
 
     // The full path of the first existing match, or "" (unsafe paths give "" and a logged error).
     std::string fullPathForFilename(const std::string& path) const;
+    // fullPathForFilename, remembering what it found, for paths asked for again and again (a
+    // sound): a path found once is not looked for on disk again. The reference stays valid
+    // until the search paths or the resource root change.
+    const std::string& rememberedFullPath(const std::string& path) const;
     // Whether fullPathForFilename finds the file (an unsafe path is logged the same way).
     bool isFileExist(const std::string& path) const;
     // The content paths of the files under `folder` (recursively) whose names end in
@@ -59,6 +64,7 @@ private:
     std::string resourceRoot_;
     std::vector<std::string> searchPaths_;
     std::string writablePath_;
+    mutable std::unordered_map<std::string, std::string> remembered_;
 };
 
 }  // namespace engine

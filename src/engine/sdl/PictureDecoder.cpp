@@ -28,7 +28,10 @@ DecodedPicture decodePicture(const std::string& path, std::uint32_t pixelFormat)
 }
 
 PictureDecoder::PictureDecoder(std::uint32_t pixelFormat) : pixelFormat_(pixelFormat) {
-    if (kHasThreads) worker_ = std::thread([this] { work(); });
+    if (!kHasThreads) return;
+    const unsigned cores = std::thread::hardware_concurrency();
+    const unsigned workers = std::clamp(cores > 1 ? cores - 1 : 1u, 1u, 3u);
+    for (unsigned i = 0; i < workers; ++i) workers_.emplace_back([this] { work(); });
 }
 
 PictureDecoder::~PictureDecoder() {
@@ -37,7 +40,7 @@ PictureDecoder::~PictureDecoder() {
         stopping_ = true;
     }
     changed_.notify_all();
-    if (worker_.joinable()) worker_.join();
+    for (std::thread& worker : workers_) worker.join();
     for (auto& [path, entry] : entries_) {
         if (entry.picture.surface) SDL_FreeSurface(entry.picture.surface);
     }

@@ -1,6 +1,7 @@
 #pragma once
-// Reads PNG pictures ahead, on a worker thread of its own, into surfaces already in the
-// renderer's pixel format, so turning one into a texture on a frame is a copy.
+// Reads PNG pictures ahead, on worker threads of its own (up to three, one core left to the
+// game), into surfaces already in the renderer's pixel format, so turning one into a texture on
+// a frame is a copy.
 //
 // Pictures are read in the order they were asked for. take() hands a picture over: one the
 // worker has read comes at once, one it is reading is waited for, one still waiting in line
@@ -64,7 +65,7 @@ private:
     std::deque<std::string> ready_;            // in the order finished
     std::unordered_map<std::string, Entry> entries_;
     bool stopping_ = false;
-    std::thread worker_;
+    std::vector<std::thread> workers_;
 };
 
 }  // namespace engine
