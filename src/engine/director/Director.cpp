@@ -200,11 +200,11 @@ void Director::stepFrame(float dt) {
     {
         const ProbedPhase phase(*this, FramePhase::Present);
         renderer_->presentFrame();
-        render_.uploadPrefetched();
     }
     ++totalFrames_;
     {
         const ProbedPhase phase(*this, FramePhase::Update);
+        render_.uploadPrefetched();
         drainAutoreleasePool();
     }
     if (probe_) probe_->frameDone();

@@ -90,14 +90,13 @@ std::vector<std::string> FileUtils::listFiles(const std::string& folder, const s
     std::vector<std::string> found;
     for (const std::string& root : searchFolders()) {
         std::error_code error;
-        const fs::path start = fs::path(root) / folder;
+        const std::string start = withSlash(root + folder);
         if (!fs::is_directory(start, error)) continue;
+        // Entries are spelt from `start`, so the content path is what follows the root.
         for (auto it = fs::recursive_directory_iterator(start, error); !error && it != fs::recursive_directory_iterator();
              it.increment(error)) {
             const std::string name = it->path().generic_string();
-            if (it->is_regular_file(error) && name.ends_with(extension)) {
-                found.push_back(fs::relative(it->path(), root, error).generic_string());
-            }
+            if (name.ends_with(extension) && it->is_regular_file(error)) found.push_back(name.substr(root.size()));
         }
     }
     std::sort(found.begin(), found.end());

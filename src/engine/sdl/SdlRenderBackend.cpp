@@ -234,6 +234,24 @@ int SdlRenderBackend::Face::advance(char32_t code) {
     return width;
 }
 
+int SdlRenderBackend::Face::kerning(char32_t previous, char32_t code) {
+    // SDL_ttf loads both glyphs (reading the font file) for every pair it is asked about, so a
+    // font without kerning pairs (the classic ones all zero; WenQuanYi's is such) is not asked.
+    if (!kernsChecked) {
+        kernsChecked = true;
+        constexpr const char* kClassicPairs[] = {"AV", "To", "LT", "Wa", "Yo", "Te", "P."};
+        for (const char* classic : kClassicPairs) {
+            kerns = kerns || TTF_GetFontKerningSizeGlyphs32(font, Uint32(classic[0]), Uint32(classic[1])) != 0;
+        }
+    }
+    if (!kerns) return 0;
+    const std::uint64_t pair = (std::uint64_t(previous) << 32) | code;
+    if (auto known = kernings.find(pair); known != kernings.end()) return known->second;
+    const int kern = TTF_GetFontKerningSizeGlyphs32(font, Uint32(previous), Uint32(code));
+    kernings.emplace(pair, kern);
+    return kern;
+}
+
 // The sum of the glyphs' advances and the kerning between them: what SDL_ttf's own measure
 // gives for this content's scripts, and never less, at a fraction of its cost (wrapping a
 // long text measures it many times over).
@@ -245,7 +263,7 @@ TextExtent SdlRenderBackend::measureText(const TextRun& run) {
     char32_t previous = 0;
     for (std::size_t at = 0; at < run.text.size();) {
         const char32_t code = nextCodePoint(run.text, at);
-        if (previous != 0) width += TTF_GetFontKerningSizeGlyphs32(found->font, Uint32(previous), Uint32(code));
+        if (previous != 0) width += found->kerning(previous, code);
         width += found->advance(code);
         previous = code;
     }

@@ -10,6 +10,7 @@
 // while after the last lets it go); an image path is loaded once and then served from the cache. Images asked for
 // ahead are read by a PictureDecoder's worker and become textures a few a frame.
 
+#include <cstdint>
 #include <list>
 #include <map>
 #include <memory>
@@ -76,11 +77,15 @@ public:
 
 private:
     SdlRenderBackend() = default;
-    // An open font and the advances of the glyphs measured in it so far.
+    // An open font, and the advances and kerning of the glyphs measured in it so far.
     struct Face {
         TTF_Font* font = nullptr;  // null: could not be opened
         std::unordered_map<char32_t, int> advances;
+        std::unordered_map<std::uint64_t, int> kernings;  // by (previous << 32 | code)
+        bool kernsChecked = false;
+        bool kerns = false;  // whether the font has kerning pairs at all
         int advance(char32_t code);
+        int kerning(char32_t previous, char32_t code);
     };
     // The font of a path and size (the system font when it cannot be opened); null when not
     // even the system font opens.
