@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <thread>
 
 namespace engine {
 
@@ -31,7 +32,15 @@ PictureDecoder::PictureDecoder(std::uint32_t pixelFormat) : pixelFormat_(pixelFo
     if (!kHasThreads) return;
     const unsigned cores = std::thread::hardware_concurrency();
     const unsigned workers = std::clamp(cores > 1 ? cores - 1 : 1u, 1u, 3u);
-    for (unsigned i = 0; i < workers; ++i) workers_.emplace_back([this] { work(); });
+    for (unsigned i = 0; i < workers; ++i) {
+        SDL_Thread* worker = SDL_CreateThread(
+            [](void* decoder) {
+                static_cast<PictureDecoder*>(decoder)->work();
+                return 0;
+            },
+            "picture reader", this);
+        if (worker) workers_.push_back(worker);
+    }
 }
 
 PictureDecoder::~PictureDecoder() {
@@ -40,14 +49,14 @@ PictureDecoder::~PictureDecoder() {
         stopping_ = true;
     }
     changed_.notify_all();
-    for (std::thread& worker : workers_) worker.join();
+    for (SDL_Thread* worker : workers_) SDL_WaitThread(worker, nullptr);
     for (auto& [path, entry] : entries_) {
         if (entry.picture.surface) SDL_FreeSurface(entry.picture.surface);
     }
 }
 
 void PictureDecoder::enqueue(const std::vector<std::string>& paths) {
-    if (!kHasThreads) return;
+    if (workers_.empty()) return;  // no threads here: everything is read on demand
     {
         const std::lock_guard lock(mutex_);
         for (const std::string& path : paths) {

@@ -15,11 +15,11 @@
 #include <deque>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <unordered_map>
 #include <vector>
 
 struct SDL_Surface;
+struct SDL_Thread;
 
 namespace engine {
 
@@ -65,7 +65,7 @@ private:
     std::deque<std::string> ready_;            // in the order finished
     std::unordered_map<std::string, Entry> entries_;
     bool stopping_ = false;
-    std::vector<std::thread> workers_;
+    std::vector<SDL_Thread*> workers_;  // SDL's threads: SDL frees what it keeps per thread
 };
 
 }  // namespace engine
