@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <random>
 
 #include "engine/action/Actions.h"
 #include "engine/base/Log.h"
@@ -259,9 +258,7 @@ void MainRoomLayer::autoGather() {
     if (int(floor.size()) < GameData::kAutoGatherHairballThreshold) return;
     std::vector<char> chosen(floor.size(), 0);
     std::fill_n(chosen.begin(), GameData::kAutoGatherHairballNum, 1);
-    // Its own generator, seeded from the engine's source, so a seeded session replays exactly.
-    std::mt19937 shuffler(static_cast<std::uint32_t>(engine::random().generator()()));
-    std::shuffle(chosen.begin(), chosen.end(), shuffler);
+    engine::random().shuffle(chosen);
     for (std::size_t i = 0; i < floor.size(); ++i) {
         if (chosen[i]) gather(floor[i]);
     }

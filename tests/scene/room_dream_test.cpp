@@ -80,7 +80,10 @@ TEST_F(RoomDreamTest, ATapOnTheWaitingBalloonPoursARingOfDreamHairballs) {
     ASSERT_TRUE(runUntilState(MainRoomLayer::kDreamCountdown, 5));
 
     driver.advance(2.5);
-    EXPECT_EQ(countInState(Hairball::State::OnFloor), room->getActiveHairballCount()) << "all landed";
+    for (const auto& h : room->getHairballPool().hairballs()) {
+        // The cat may groom meanwhile: only the dream's hairballs are sure to have landed.
+        if (h->getKind() == Hairball::Kind::Dream) EXPECT_EQ(h->getState(), Hairball::State::OnFloor) << "all landed";
+    }
 }
 
 TEST_F(RoomDreamTest, ARequestedDreamKeepsTheCountdownWhereItStood) {

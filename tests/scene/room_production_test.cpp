@@ -1,6 +1,8 @@
 // Hairballs that come by themselves: the automatic tick, the time away, and the limits on both;
 // what the scene keeps when the app goes away and what it does on return.
 
+#include <algorithm>
+
 #include "support/GameSceneFixture.h"
 
 #include "model/EffectRates.h"
@@ -39,7 +41,9 @@ TEST_F(RoomProductionTest, TheTickFillsTheRoomUpTo200AndNoFurther) {
         storeHairballs(c.stored, BigInt(1));
         startGame();
         driver.advance(31.5);
-        EXPECT_EQ(countOfKind(Hairball::Kind::Automatic) - c.stored, c.added);
+        // A grooming cat may take some of the room's places first; together they stop at 200.
+        EXPECT_EQ(room->getActiveHairballCount(), std::max(c.stored, 200));
+        EXPECT_LE(countOfKind(Hairball::Kind::Automatic) - c.stored, c.added);
     }
 }
 
