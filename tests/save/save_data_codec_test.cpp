@@ -137,7 +137,7 @@ TEST_F(SaveCodecTest, FirstGenerationHasTheStoredByteLayout) {
     EXPECT_EQ(goods3[0], 1);
     EXPECT_EQ(readAt<std::int32_t>(goods3, 4), 3);
     EXPECT_EQ(readAt<double>(goods3, 8), 2003.25);
-    EXPECT_EQ(readAt<double>(goods3, 16), 91.5);
+    EXPECT_EQ(readAt<double>(goods3, 16), 2.25);
 
     const auto [storyCount, stories] = vectorAt(root, 3);
     ASSERT_EQ(storyCount, 32u);

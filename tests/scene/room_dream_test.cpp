@@ -82,7 +82,9 @@ TEST_F(RoomDreamTest, ATapOnTheWaitingBalloonPoursARingOfDreamHairballs) {
     driver.advance(2.5);
     for (const auto& h : room->getHairballPool().hairballs()) {
         // The cat may groom meanwhile: only the dream's hairballs are sure to have landed.
-        if (h->getKind() == Hairball::Kind::Dream) EXPECT_EQ(h->getState(), Hairball::State::OnFloor) << "all landed";
+        if (h->getKind() == Hairball::Kind::Dream) {
+            EXPECT_EQ(h->getState(), Hairball::State::OnFloor) << "all landed";
+        }
     }
 }
 
