@@ -102,6 +102,19 @@ TEST_F(RoomProductionTest, BatchesSideBySideNeverFillTheRoomPast200) {
     EXPECT_EQ(room->getActiveHairballCount(), 200);
 }
 
+// Each return's batch runs under a key of its own: a later one never cancels the rest of an
+// earlier one still coming in.
+TEST_F(RoomProductionTest, ASecondReturnDoesNotCutTheFirstReturnsHairballsShort) {
+    launchGame();
+    stopAutomaticHairballs();
+    away(10800);  // 200 hairballs, one every 0.05 s
+    driver.advance(3.0);
+    ASSERT_LT(room->getActiveHairballCount(), 100) << "the first batch is still coming in";
+    away(120);  // two more
+    driver.advance(12.0);
+    EXPECT_EQ(room->getActiveHairballCount(), 200) << "all of the first batch, up to the cap";
+}
+
 TEST_F(RoomProductionTest, TheHairballsOfTheRoomSurviveTheAppGoingAway) {
     launchGame();
     stopAutomaticHairballs();
