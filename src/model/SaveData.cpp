@@ -120,7 +120,7 @@ void resetGameDataV1() {
     data.rules.tapRecoveryStartTime = now;
     data.rules.dreamAppearTime = drawFirstDreamAppearTime();
     data.rules.rulesResetTime = now;
-    data.record.startTime = static_cast<std::int32_t>(engine::systemSeconds());
+    data.record.startTime = savecodec::toStartTime(engine::systemSeconds());
     data.suspendTime = now;
     updateLevelData();
     engine::keyValueStore().setBool(Common::getKeyIsDisableReviewDialog(), false);

@@ -106,6 +106,7 @@ void GestureLayer::onDown(Vec2, int) {}
 void GestureLayer::onHold(Vec2, int) {}
 void GestureLayer::onTap(Vec2, int) {}
 void GestureLayer::onCancelled(Vec2, int) {}
+void GestureLayer::onMove(Vec2, int) {}
 void GestureLayer::onScroll(Vec2, int) {}
 void GestureLayer::onFlick(Vec2, int, int) {}
 void GestureLayer::onSwipe(Vec2, int, int) {}
@@ -154,6 +155,7 @@ void GestureLayer::onTouchesMoved(const std::vector<Touch*>& touches, engine::Ev
         const Vec2 location = touch->getLocation();
         if (!info->isMoved() && info->getPointHistory(0).distance(location) > moveThreshold_) info->setMoved();
         info->addPointHistory(location);
+        onMove(location, id);
         if (pinchEnabled_ && pinchActionHandler(touch, false)) continue;
         if (info->isMoved()) {
             if (info->isHeld()) {

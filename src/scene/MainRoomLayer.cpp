@@ -164,11 +164,12 @@ void MainRoomLayer::showSelectedCat() {
     if (selected != currentCatIndex_) {
         if (CatSlot* old = currentCat()) old->leave();
         cancelGrooming();
+        // The balloon and the omen hang on the old cat's anchors: they go with it.
+        dream_.clearForCatChange();
         currentCatIndex_ = selected;
         setUpCurrentCat();
         startCurrentCat();
     }
-    dream_.clearForHome();
 }
 
 int MainRoomLayer::selectedCatIndex() {
@@ -260,8 +261,11 @@ void MainRoomLayer::onDown(engine::Vec2 position, int) {
     swipeCountdown_ = 0;
 }
 
+// Gathering goes by every move: a slow stroke (a drag to the recogniser) and the first stretch
+// of any stroke, short of the move threshold, gather what they pass too.
+void MainRoomLayer::onMove(engine::Vec2 position, int) { gatherAt(position); }
+
 void MainRoomLayer::onScroll(engine::Vec2 position, int) {
-    gatherAt(position);
     if (CatSlot* cat = currentCat()) cat->markTouched();
     if (!pool_.getArea().containsPoint(roomRoot_->convertToNodeSpace(position))) return;
     if (swipeCountdown_ - 1 < 0) {

@@ -19,19 +19,11 @@ std::int64_t ManualClock::systemSeconds() const {
     return static_cast<std::int64_t>(std::floor(now_));
 }
 
-int Random::nextInt(int low, int high) {
-    return std::uniform_int_distribution<int>(low, high)(engine_);
-}
+int Random::nextInt(int low, int high) { return drawInt(engine_, low, high); }
 
-double Random::nextReal(double low, double high) {
-    if (!(low < high)) return low;
-    return std::uniform_real_distribution<double>(low, high)(engine_);
-}
+double Random::nextReal(double low, double high) { return drawReal(engine_, low, high); }
 
-float Random::nextFloat(float low, float high) {
-    if (!(low < high)) return low;
-    return std::uniform_real_distribution<float>(low, high)(engine_);
-}
+float Random::nextFloat(float low, float high) { return drawFloat(engine_, low, high); }
 
 double stopwatchSeconds() {
     using namespace std::chrono;

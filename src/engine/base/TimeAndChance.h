@@ -9,9 +9,10 @@
 
 #include <cstdint>
 #include <memory>
-#include <algorithm>
 #include <random>
 #include <vector>
+
+#include "engine/base/Distributions.h"
 
 namespace engine {
 
@@ -44,7 +45,8 @@ private:
     double now_;
 };
 
-// Seedable Mersenne twister with the draws the game uses.
+// Seedable Mersenne twister with the draws the game uses (Distributions.h: the same numbers on
+// every C++ library).
 class Random {
 public:
     explicit Random(std::uint32_t seed = 5489u) : engine_(seed) {}
@@ -57,8 +59,7 @@ public:
     // Uniform real in [0, 1).
     double nextUnit() { return nextReal(0.0, 1.0); }
     template <typename T>
-    void shuffle(std::vector<T>& items) { std::shuffle(items.begin(), items.end(), engine_); }
-    std::mt19937& generator() { return engine_; }
+    void shuffle(std::vector<T>& items) { shuffleItems(items, engine_); }
 
 private:
     std::mt19937 engine_;
