@@ -9,6 +9,7 @@
 #include "engine/storage/KeyValueStore.h"
 #include "engine/storage/MemoryKeyValueStore.h"
 #include "model/GameData.h"
+#include "model/SaveHealth.h"
 #include "platform/CommonAndroid.h"
 #include "platform/GoogleAnalyticsTracker.h"
 #include "platform/Host.h"
@@ -23,6 +24,7 @@ namespace {
 // Every piece goes back to what a fresh process has.
 void restoreProcessWideState() {
     getGameData() = GameData{};
+    saveHealth() = SaveHealth{};
     engine::setKeyValueStore(nullptr);
     platform::setHost(nullptr);
     GoogleAnalyticsTracker::setup({});

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/files/PngHeader.h"
 
 namespace engine {
 
@@ -158,6 +159,7 @@ TextureId SdlRenderBackend::keep(SDL_Texture* texture) {
 
 TextureInfo SdlRenderBackend::loadTexture(const std::string& resolvedPath) {
     if (auto cached = imageCache_.find(resolvedPath); cached != imageCache_.end()) return cached->second;
+    if (!pictureSizeAllowed(resolvedPath)) return {};
     SDL_Surface* image = IMG_Load(resolvedPath.c_str());
     if (!image) {
         logError("cannot read image \"%s\": %s", resolvedPath.c_str(), IMG_GetError());

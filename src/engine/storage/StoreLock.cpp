@@ -1,0 +1,7 @@
+#include "engine/storage/StoreLock.h"
+
+namespace engine {
+
+std::string StoreLock::lockPathFor(const std::string& storePath) { return storePath + ".lock"; }
+
+}  // namespace engine
