@@ -56,8 +56,10 @@ bool hasLogContent(const std::string& path) {
 
 // The path as an SQLite URI that opens the file as unchanging (no log, no shared memory).
 std::string immutableUri(const std::string& path) {
-    std::string uri = "file:";
-    for (const char c : std::filesystem::absolute(path).generic_string()) {
+    const std::string absolute = std::filesystem::absolute(path).generic_string();
+    // "file:///home/..." here, "file:///C:/..." on Windows.
+    std::string uri = absolute.starts_with('/') ? "file://" : "file:///";
+    for (const char c : absolute) {
         if (c == '%' || c == '?' || c == '#') {
             uri += formatString("%%%02X", static_cast<unsigned char>(c));
         } else {
