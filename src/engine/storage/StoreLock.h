@@ -32,6 +32,10 @@ public:
 private:
     struct Handle;
     explicit StoreLock(std::unique_ptr<Handle> handle);
+    // Sets the outcome and the message of a lock not taken (`failure` says why, when the cause
+    // is not another game); always null.
+    static std::unique_ptr<StoreLock> refused(bool heldElsewhere, const std::string& storePath,
+                                              const std::string& failure, Outcome& outcome, std::string& message);
     std::unique_ptr<Handle> handle_;
 };
 

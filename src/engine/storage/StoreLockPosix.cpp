@@ -32,16 +32,14 @@ std::unique_ptr<StoreLock> StoreLock::acquire(const std::string& storePath, Outc
     // Another user's lock file, or one in a folder since made read-only, still locks when read.
     if (handle->descriptor < 0 && errno == EACCES) handle->descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (handle->descriptor < 0) {
-        outcome = Outcome::Unavailable;
-        message = formatString("cannot open the lock file %s: %s", path.c_str(), std::strerror(errno));
-        return nullptr;
+        return refused(false, storePath,
+                       formatString("cannot open the lock file %s: %s", path.c_str(), std::strerror(errno)), outcome,
+                       message);
     }
     if (flock(handle->descriptor, LOCK_EX | LOCK_NB) != 0) {
         const int error = errno;
-        outcome = error == EWOULDBLOCK ? Outcome::HeldElsewhere : Outcome::Unavailable;
-        message = error == EWOULDBLOCK ? formatString("the store %s is in use by another game", storePath.c_str())
-                                       : formatString("cannot lock %s: %s", path.c_str(), std::strerror(error));
-        return nullptr;
+        return refused(error == EWOULDBLOCK, storePath,
+                       formatString("cannot lock %s: %s", path.c_str(), std::strerror(error)), outcome, message);
     }
     outcome = Outcome::Held;
     message.clear();

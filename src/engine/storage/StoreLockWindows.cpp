@@ -28,18 +28,15 @@ std::unique_ptr<StoreLock> StoreLock::acquire(const std::string& storePath, Outc
                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
                                FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle->file == INVALID_HANDLE_VALUE) {
-        outcome = Outcome::Unavailable;
-        message = formatString("cannot open the lock file %s (error %lu)", path.c_str(), GetLastError());
-        return nullptr;
+        return refused(false, storePath,
+                       formatString("cannot open the lock file %s (error %lu)", path.c_str(), GetLastError()), outcome,
+                       message);
     }
     OVERLAPPED whole{};
     if (!LockFileEx(handle->file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, MAXDWORD, MAXDWORD, &whole)) {
         const DWORD error = GetLastError();
-        outcome = error == ERROR_LOCK_VIOLATION ? Outcome::HeldElsewhere : Outcome::Unavailable;
-        message = error == ERROR_LOCK_VIOLATION
-                      ? formatString("the store %s is in use by another game", storePath.c_str())
-                      : formatString("cannot lock %s (error %lu)", path.c_str(), error);
-        return nullptr;
+        return refused(error == ERROR_LOCK_VIOLATION, storePath,
+                       formatString("cannot lock %s (error %lu)", path.c_str(), error), outcome, message);
     }
     outcome = Outcome::Held;
     message.clear();
