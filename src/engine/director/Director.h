@@ -10,11 +10,13 @@
 // frame until isEnded(). Lifecycle changes go through enterBackground()/enterForeground().
 //
 // A frame: pending scene change, scheduler tick, action step (both skipped while paused),
-// drawing through the render backend, then the autorelease pool is drained.
+// drawing through the render backend, images read ahead turned into textures (a bounded share
+// a frame), then the autorelease pool is drained.
 
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -115,8 +117,9 @@ public:
     float getDeltaTime() const { return deltaTime_; }
 
     // --- Input (frame pixels, origin top left) ---------------------------------------------
-    // A touch beginning with an id that is still down first ends the old touch; moves and ends
-    // of unknown ids are dropped.
+    // The one place input is cleaned, for every backend: a touch beginning with an id that is
+    // still down first ends the old touch where it was last seen; moves and ends of ids that
+    // are not down are dropped, and so are moves to where the touch already is.
     void handleTouchesBegan(const std::vector<TouchInput>& touches);
     void handleTouchesMoved(const std::vector<TouchInput>& touches);
     void handleTouchesEnded(const std::vector<TouchInput>& touches);
@@ -136,7 +139,8 @@ public:
     AudioBackend& getAudioBackend() { return audio_; }
     PlatformBackend& getPlatformBackend() { return platform_; }
 
-    // Writes the last completed frame as a PNG (a path in the writable folder or absolute).
+    // Writes the last completed frame as a PNG (a path in the writable folder or absolute). A
+    // backend that draws straight to a window has the scene drawn once more, offscreen, for it.
     bool captureScreen(const std::string& pngPath);
     bool openURL(const std::string& url);
 
@@ -167,7 +171,18 @@ private:
     };
 
     void applyPendingScene();
+    // One touch of a batch: its id and, unless it stays where it was, its new design point.
+    struct TouchStep {
+        int id;
+        std::optional<Vec2> location;
+    };
+    // A backend's batch, in frame pixels.
     void dispatchTouches(EventTouch::EventCode code, const std::vector<TouchInput>& touches);
+    // Ends or cancels the touches of these ids that are down, where they were last seen.
+    void finishTouchesWhereTheyAre(EventTouch::EventCode code, const std::vector<int>& ids);
+    // The touches of the batch that are down (the others are dropped) go to the listeners;
+    // moves that go nowhere are dropped too.
+    void deliverTouches(EventTouch::EventCode code, const std::vector<TouchStep>& steps);
     void setRunningScene(Scene* scene);
 
     RenderBackend& render_;

@@ -31,12 +31,11 @@ std::optional<PngSize> readPngSize(const std::string& path) {
     return PngSize{static_cast<int>(width), static_cast<int>(height)};
 }
 
-bool pictureSizeAllowed(const std::string& path) {
+std::string oversizedPicture(const std::string& path) {
     const std::optional<PngSize> size = readPngSize(path);
-    if (!size || (size->width <= kLargestPictureSide && size->height <= kLargestPictureSide)) return true;
-    logError("the picture \"%s\" claims %dx%d, beyond the largest the game loads (%dx%d); not loaded", path.c_str(),
-             size->width, size->height, kLargestPictureSide, kLargestPictureSide);
-    return false;
+    if (!size || (size->width <= kLargestPictureSide && size->height <= kLargestPictureSide)) return {};
+    return formatString("the picture claims %dx%d, beyond the largest the game loads (%dx%d)", size->width,
+                        size->height, kLargestPictureSide, kLargestPictureSide);
 }
 
 }  // namespace engine

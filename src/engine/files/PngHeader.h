@@ -19,8 +19,9 @@ struct PngSize {
 // The size in the IHDR chunk; nothing when the file cannot be read or is not a PNG.
 std::optional<PngSize> readPngSize(const std::string& path);
 
-// False, after logging why, when the PNG at path claims a side beyond kLargestPictureSide.
-// Files that are not PNGs pass: their decoder judges them.
-bool pictureSizeAllowed(const std::string& path);
+// Why the PNG at path is not to be decoded: it claims a side beyond kLargestPictureSide. Empty
+// when it may be (files that are not PNGs too: their decoder judges them). Logs nothing, so a
+// decoding thread may ask.
+std::string oversizedPicture(const std::string& path);
 
 }  // namespace engine

@@ -103,7 +103,10 @@ TextureInfo HeadlessBackend::loadTexture(const std::string& resolvedPath) {
         logError("HeadlessBackend: \"%s\" is not a readable PNG", resolvedPath.c_str());
         return {};
     }
-    if (!pictureSizeAllowed(resolvedPath)) return {};
+    if (const std::string oversized = oversizedPicture(resolvedPath); !oversized.empty()) {
+        logError("HeadlessBackend: \"%s\" not loaded: %s", resolvedPath.c_str(), oversized.c_str());
+        return {};
+    }
     const int width = size->width, height = size->height;
     TextureId id = addTexture({resolvedPath, width, height, false});
     byPath_[resolvedPath] = id;
