@@ -32,7 +32,7 @@ GestureLayer::TouchInfo* GestureLayer::TouchInfo::create(Touch* touch) {
         info->touchId_ = touch->getId();
         info->pointHistory_.push_back(touch->getLocation());
     }
-    info->startTime_ = engine::clockNow();
+    info->startTime_ = engine::steadyNow();
     return engine::autoreleaseIf(info, true);
 }
 
@@ -182,7 +182,7 @@ void GestureLayer::onTouchesEnded(const std::vector<Touch*>& touches, engine::Ev
         if (pinchEnabled_ && pinchActionHandler(touch, true)) continue;
         if (pinchTouchIds_[0] != -1 || pinchTouchIds_[1] != -1) continue;
         if (info->isMoved()) {
-            const double elapsed = engine::clockNow() - info->getStartTime();
+            const double elapsed = engine::steadyNow() - info->getStartTime();
             const int direction = info->getDirection(moveThreshold_);
             if (elapsed < flickTime_) {
                 onFlick(location, id, direction);
@@ -229,7 +229,7 @@ void GestureLayer::clearPendingTap() {
 
 void GestureLayer::tapActionHandler(Touch* touch) {
     unschedule(kSingleTapTimerKey);
-    const double now = engine::clockNow();
+    const double now = engine::steadyNow();
     const Vec2 location = touch->getLocation();
     if (touch->getId() == lastTapTouchId_ && now - lastTapTime_ <= doubleTapInterval_ &&
         lastTapPosition_.distance(location) <= moveThreshold_) {
@@ -252,7 +252,7 @@ void GestureLayer::scheduleSingleTapHandler(float) {
 }
 
 void GestureLayer::scheduleHoldHandler(float) {
-    const double now = engine::clockNow();
+    const double now = engine::steadyNow();
     const bool pinching = pinchTouchIds_[0] != -1 && pinchTouchIds_[1] != -1;
     // Copy the records: a hook may start or replace touches.
     std::vector<engine::RefPtr<TouchInfo>> infos;

@@ -2,7 +2,7 @@
 // A full-screen layer that turns raw multi-touch input into gestures and reports each one
 // through a virtual hook (empty here): down, every move, tap, single and double tap, hold,
 // scroll, flick, swipe, drag, drag ended, cancelled and the two-finger pinch. Subclasses override the hooks
-// they need. Positions are design points (origin bottom left); times are engine::clockNow().
+// they need. Positions are design points (origin bottom left); times are engine::steadyNow().
 //
 // One TouchInfo per touch id holds the touch's whole point history; it lives until a new touch
 // with the same id replaces it or the layer goes. Two timers run: a repeating hold check and a

@@ -112,7 +112,7 @@ void MainRoomLayer::scheduleAutoHairballs() {
 }
 
 void MainRoomLayer::addAutoHairballs() {
-    lastAutoHairballTime_ = engine::clockNow();
+    lastAutoHairballTime_ = engine::steadyNow();
     const int n = std::min(freeUnderActiveCap(pool_.activeCount()), GameData::kAutoHairballNum);
     if (n <= 0) return;
     recomputeAutoHairballValue(*rules_);

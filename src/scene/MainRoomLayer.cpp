@@ -78,7 +78,7 @@ bool MainRoomLayer::initWithRules(GameRules* rules) {
 
     multiTouchEnabled_ = false;
     pinchEnabled_ = false;
-    lastAutoHairballTime_ = engine::clockNow();
+    lastAutoHairballTime_ = engine::steadyNow();
     scheduleAutoHairballs();
     scheduleUpdate();
     return true;
@@ -293,7 +293,7 @@ void MainRoomLayer::onTouchesEnded(const std::vector<engine::Touch*>& touches, e
 }
 
 std::string MainRoomLayer::getDescription() const {
-    const double sinceTick = engine::clockNow() - lastAutoHairballTime_;
+    const double sinceTick = engine::steadyNow() - lastAutoHairballTime_;
     const double toNextTick = std::min(double(GameData::kAutoHairballInterval),
                                        std::max(0.0, double(GameData::kAutoHairballInterval) - sinceTick));
     std::string text = engine::formatString("hairballs: %3d / %3d / %3d\n", pool_.floorCount(), pool_.activeCount(),

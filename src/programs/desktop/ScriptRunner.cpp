@@ -8,6 +8,7 @@
 #include "engine/backend/Backend.h"
 #include "engine/base/HexText.h"
 #include "engine/base/Log.h"
+#include "engine/base/TimeAndChance.h"
 #include "engine/director/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/NodeSearch.h"
@@ -66,7 +67,7 @@ std::string saveDataText() {
 }  // namespace
 
 ScriptRunner::ScriptRunner(engine::Director& director, engine::ManualClock& clock, StateDump stateDump)
-    : director_(director), player_(director, clock), stateDump_(std::move(stateDump)) {
+    : director_(director), clock_(clock), player_(director, clock), stateDump_(std::move(stateDump)) {
     player_.setFrameGate([this] { return readLiveInput(); });
 }
 
@@ -123,6 +124,10 @@ bool ScriptRunner::runOne(const ScriptCommand& c, ScriptOutcome& outcome) {
         return player_.step();
     case K::Away:
         player_.away(c.seconds);
+        return player_.step();
+    case K::ClockStep:
+        // A player setting the date: only the wall clock moves.
+        clock_.stepWall(c.seconds);
         return player_.step();
     case K::Screenshot: {
         const std::string path = absolute(c.text);

@@ -58,6 +58,7 @@ private:
     static const MainRoomLayer* findRoom(const engine::Node* node);
 
     engine::Director& director_;
+    engine::ManualClock& clock_;
     engine::headless::InputPlayer player_;
     StateDump stateDump_;
     engine::InputBackend* liveInput_ = nullptr;

@@ -54,7 +54,7 @@ void setVisible(bool visible) {
     if (!visible && !session.delegate().inBackground()) session.director().enterBackground();
     if (visible && session.delegate().inBackground()) {
         session.director().enterForeground();
-        page().lastFrame = engine::clockNow();
+        page().lastFrame = engine::steadyNow();
     }
 }
 
@@ -77,12 +77,13 @@ void runFrame() {
         emscripten_cancel_main_loop();
         return;
     }
-    const double now = engine::clockNow();
+    // Frame deltas on the steady clock, as on the desktop: the date may be set meanwhile.
+    const double now = engine::steadyNow();
     const double dt = std::clamp(now - state.lastFrame, 0.0, kLongestFrame);
     state.lastFrame = now;
     if (!session.director().isAnimating()) return;
     session.director().stepFrame(float(dt));
-    state.timedMs += (engine::clockNow() - now) * 1000.0;
+    state.timedMs += (engine::steadyNow() - now) * 1000.0;
     if (++state.timedCount == kTimedFrames) {
         app::web::reportFrameUpdate(state.timedMs / kTimedFrames);
         state.timedMs = 0;
@@ -171,7 +172,7 @@ int main(int argc, char** argv) {
         return status;
     }
     app::web::onPageVisibility(setVisible);
-    state.lastFrame = engine::clockNow();
+    state.lastFrame = engine::steadyNow();
     emscripten_set_main_loop(runFrame, 0, EM_FALSE);
     return 0;
 }
