@@ -191,6 +191,7 @@ int ProgramSession::runScripted(const ScriptParseResult& script) {
     }
     ScriptRunner runner(*director_, *virtualClock_, [] { return gameDataToJsonText(readGameData()); });
     runner.setLiveInput(input_.get());
+    if (!scriptOutputFolder_.empty()) runner.setOutputFolder(scriptOutputFolder_);
     if (FrameRecorder* recorder = frameRecorder_.get()) {
         runner.setCommandObserver([recorder](const ScriptCommand& command) { recorder->setScriptLine(command.line); });
     }

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "programs/desktop/ProgramOptions.h"
 #include "programs/desktop/Script.h"
@@ -54,6 +55,8 @@ public:
     // Plays the script of --script or the demonstration, then runs the background sequence.
     // Returns the exit status.
     int runScripted(const ScriptParseResult& script);
+    // The one folder the script's commands may write into (ScriptRunner::setOutputFolder).
+    void confineScriptOutput(std::string folder) { scriptOutputFolder_ = std::move(folder); }
     bool scripted() const { return virtualClock_ != nullptr; }
 
     engine::Director& director() { return *director_; }
@@ -77,6 +80,7 @@ private:
     std::string demoFolder_;
     std::optional<engine::TemporaryFolder> scratchStore_;  // removed after the store is closed
     std::string keptStoreFolder_;
+    std::string scriptOutputFolder_;
     engine::ManualClock* virtualClock_ = nullptr;
     std::unique_ptr<engine::SdlRuntime> runtime_;
     std::unique_ptr<engine::SdlRenderBackend> render_;
