@@ -72,10 +72,11 @@ function(hb_web_page target folder)
   set(page "${CMAKE_SOURCE_DIR}/src/programs/web")
   # The page is ours (not emcc's generated one), so the program is built as hairball.js.
   set_target_properties(${target} PROPERTIES OUTPUT_NAME hairball SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY "${folder}")
-  set(pre "--pre-js" "${page}/page_pre.js")
+  # (SHELL: keeps the second --pre-js: CMake folds repeated options together.)
+  set(pre "SHELL:--pre-js ${page}/page_pre.js")
   if(PAGE_ADDRESS_SCRIPTS)
     target_compile_definitions(${target} PRIVATE HB_WEB_ADDRESS_SCRIPTS)
-    list(APPEND pre "--pre-js" "${page}/address_words.js")
+    list(APPEND pre "SHELL:--pre-js ${page}/address_words.js")
   endif()
   target_link_options(${target} PRIVATE
     "SHELL:-s ALLOW_MEMORY_GROWTH=1" "SHELL:-s INITIAL_MEMORY=67108864"

@@ -2,12 +2,13 @@
 """The content folder as the page sends it: the game's content made small without a visible change.
 
     page_content.py --content DIR --sources SRC --out DIR --work DIR [--jobs N]
-    page_content.py --check --content DIR --sources SRC [--font FILE]
+    page_content.py --check --content DIR --sources SRC
 
 - Fonts are cut to the characters the game can show: every text of every file in the content
   (whatever its language folder) and the text written into the program's sources, plus printable
-  ASCII. --check says (exit status 1, each missing character with a file that uses it) whether a
-  cut font covers them all; the build runs the same check on the fonts it cuts.
+  ASCII. --check cuts the content's fonts the same way and says (exit status 1, each missing
+  character with a file that uses it) whether every cut covers them all; the build checks the
+  fonts it cuts alike.
 - Pictures are recompressed losslessly (optipng), then palette-reduced (pngquant) only where no
   pixel's premultiplied colour moves by more than PICTURE_LIMIT of 255.
 - Sounds are resampled to the lowest rate whose round trip stays SOUND_LIMIT_DB below the sound. A
@@ -265,16 +266,21 @@ def report_missing(font, missing):
 
 
 def check(args):
+    """Cuts every font of the content as the build does and says whether each cut covers every
+    character the game may show."""
     used = used_characters(args.content, args.sources)
-    fonts = [args.font] if args.font else [os.path.join(base, name) for base, _dirs, files in os.walk(args.content)
-                                           for name in files if os.path.splitext(name)[1].lower() in FONTS]
+    fonts = [os.path.join(base, name) for base, _dirs, files in os.walk(args.content)
+             for name in files if os.path.splitext(name)[1].lower() in FONTS]
     failed = False
-    for font in fonts:
-        missing = missing_characters(font, used)
-        if missing:
-            report_missing(font, missing)
-            failed = True
-    print(f"page content: {len(used)} characters, {len(fonts)} fonts checked")
+    with tempfile.TemporaryDirectory() as scratch:
+        for font in fonts:
+            cut = os.path.join(scratch, "cut.ttf")
+            cut_font(font, cut, used)
+            missing = missing_characters(cut, used)
+            if missing:
+                report_missing(os.path.relpath(font, args.content), missing)
+                failed = True
+    print(f"page content: {len(used)} characters, {len(fonts)} cut fonts checked")
     return 1 if failed else 0
 
 
@@ -286,7 +292,6 @@ def main():
     parser.add_argument("--work")
     parser.add_argument("--jobs", type=int, default=4)
     parser.add_argument("--check", action="store_true")
-    parser.add_argument("--font", help="with --check: the one font to check")
     args = parser.parse_args()
     if args.check:
         sys.exit(check(args))
