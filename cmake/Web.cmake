@@ -1,6 +1,11 @@
 # The browser build (emcmake, from tools/web.sh). The C libraries come from HB_WEB_PREFIX, built
 # by tools/web/libraries.sh from Debian's sources; the header-only ones are Debian's own headers,
 # seen through a folder of links so that no other header of the host reaches the compiler.
+# Built for size: a third of the page is its code, and -Os costs no measurable frame time here
+# (docs/web.md).
+set(CMAKE_C_FLAGS_RELEASE "-Os -DNDEBUG")
+set(CMAKE_CXX_FLAGS_RELEASE "-Os -DNDEBUG")
+
 set(HB_WEB_PREFIX "" CACHE PATH "The libraries built for the browser by tools/web/libraries.sh")
 if(NOT EXISTS "${HB_WEB_PREFIX}/lib/libSDL2.a")
   message(FATAL_ERROR "HB_WEB_PREFIX (${HB_WEB_PREFIX}) is no complete library prefix: run tools/web.sh")
@@ -41,6 +46,15 @@ target_include_directories(hb_web_sdl INTERFACE "${HB_WEB_PREFIX}/include/SDL2")
 find_program(HB_DEBIAN_PYTHON3 python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
 set(HB_PAGE_DATA "${CMAKE_BINARY_DIR}/page_data")
 set(HB_PAGE_DATA_STAMP "${CMAKE_BINARY_DIR}/page_content_work/page_data.stamp")
+# The small pictures and sounds are kept by their input's digest beside the libraries, so a clean
+# checkout (CI) on a warm machine makes none of them again.
+if(DEFINED ENV{XDG_CACHE_HOME} AND NOT "$ENV{XDG_CACHE_HOME}" STREQUAL "")
+  set(hb_cache_home "$ENV{XDG_CACHE_HOME}")
+else()
+  set(hb_cache_home "$ENV{HOME}/.cache")
+endif()
+set(HB_PAGE_CONTENT_CACHE "${hb_cache_home}/hairball/web/page-content" CACHE PATH
+    "Where the page's small pictures, sounds and fonts are kept between builds")
 function(hb_page_content)
   if(TARGET hb_page_content)
     return()
@@ -49,7 +63,7 @@ function(hb_page_content)
   add_custom_command(
     OUTPUT "${HB_PAGE_DATA_STAMP}"
     COMMAND "${HB_DEBIAN_PYTHON3}" "${CMAKE_SOURCE_DIR}/tools/web/page_content.py" --content "${HB_DATA_DIR}"
-            --sources "${CMAKE_SOURCE_DIR}/src" --out "${HB_PAGE_DATA}" --work "${CMAKE_BINARY_DIR}/page_content_work"
+            --sources "${CMAKE_SOURCE_DIR}/src" --out "${HB_PAGE_DATA}" --work "${HB_PAGE_CONTENT_CACHE}"
             --jobs 4
     COMMAND "${CMAKE_COMMAND}" -E touch "${HB_PAGE_DATA_STAMP}"
     DEPENDS "${CMAKE_BINARY_DIR}/content_work/content.stamp" "${CMAKE_SOURCE_DIR}/tools/web/page_content.py"

@@ -14,6 +14,8 @@ import io
 import json
 import os
 import shutil
+import subprocess
+import sys
 import tempfile
 import time
 import urllib.request
@@ -21,7 +23,9 @@ import urllib.request
 from webtest import (check, failures, finish, page_point, serve, skip, start_browser, state, stop, stroke_in_page,
                      tap_in_page, wait_for)
 
-PROGRAM = ("hairball.html", "page_loader.js", "hairball.js", "hairball.wasm", "hairball.data")
+HERE = os.path.dirname(os.path.abspath(__file__))
+PAGE_FILES = os.path.join(HERE, "..", "..", "tools", "web", "page_files.py")
+PAGE_SOURCES = os.path.join(HERE, "..", "..", "src", "programs", "web")
 
 
 def get(base, name):
@@ -107,9 +111,12 @@ def figures(folder, driver, base):
         packed += len(gzip.compress(data, 9))
     cached = []
     for _ in range(3):
-        cached.append(load(driver, base))
+        first = load(driver, base)
+        files = driver.execute_script("return Module.hairball.filesMs")
+        if first and files:
+            cached.append(f"{first:.0f} ({files:.0f} to have the files)")
     print(f"figures: the page's files {raw} bytes, {packed} bytes compressed (gzip -9); first frame with the"
-          f" files cached {', '.join(f'{ms:.0f}' for ms in cached if ms)} ms after navigation")
+          f" files cached {', '.join(cached)} ms after navigation")
 
 
 def main():
@@ -119,7 +126,9 @@ def main():
     if not os.path.exists(os.path.join(args.page, "hairball.html")):
         skip(f"no browser build in {args.page} (tools/web.sh makes it)")
     work = tempfile.mkdtemp(prefix="hb-web-app-")
-    server = serve(args.page)
+    served = os.path.join(work, "page")  # a copy, so that a newer build can be put in its place
+    shutil.copytree(args.page, served)
+    server = serve(served)
     port = server.server_address[1]
     base = f"http://127.0.0.1:{port}"
     check_manifest(base)
@@ -168,7 +177,7 @@ def main():
         driver = None
 
         # A fresh browser takes the exported save; a damaged or foreign file changes nothing.
-        server = serve(args.page, port)
+        server = serve(served, port)
         fresh = start_browser(os.path.join(work, "second"))
         load(fresh, base)
         to_room(fresh)
@@ -188,6 +197,28 @@ def main():
         fresh.execute_script("Module.hairball.undoImport()")
         wait_for(fresh, "Module.hairball.switched === 'undo'", 60)
         check(to_room(fresh) is not None and same_game(state(fresh), own), "undo brings the replaced game back")
+
+        # A newer build on the server: this visit still plays the old one from its cache, the new
+        # worker takes over once the page has its files, and the next visit starts the new build.
+        old_build = fresh.execute_script("return HAIRBALL_BUILD.id")
+        sources = os.path.join(work, "newer-sources")
+        shutil.copytree(PAGE_SOURCES, sources)
+        with open(os.path.join(sources, "page_loader.js"), "a") as f:
+            f.write("// a newer build\n")
+        subprocess.run([sys.executable, PAGE_FILES, "--page", sources, "--out", served], check=True,
+                       capture_output=True)
+        load(fresh, base)
+        check(fresh.execute_script("return HAIRBALL_BUILD.id") == old_build,
+              "with a newer build on the server, this visit still starts the cached build")
+        new_only = wait_for(fresh, "caches.keys().then(k => { window.hbCaches = k; }) && window.hbCaches &&"
+                                   f" window.hbCaches.length === 1 && window.hbCaches[0] !== 'hairball-{old_build}'", 60)
+        caches = fresh.execute_script("return window.hbCaches")
+        check(bool(new_only), f"the newer build's cache replaces the old one ({caches})")
+        load(fresh, base)
+        new_build = fresh.execute_script("return HAIRBALL_BUILD.id")
+        check(new_build != old_build and to_room(fresh) is not None
+              and state(fresh)["record"]["startTime"] == own["record"]["startTime"],
+              f"the next visit starts the newer build ({new_build}) on the same save")
         fresh.quit()
         fresh = None
 

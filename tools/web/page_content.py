@@ -14,6 +14,7 @@
 - Sounds are resampled to the lowest rate whose round trip stays SOUND_LIMIT_DB below the sound. A
   sound whose samples are one stretch repeated (a tune of identical bars) is sent as that stretch
   and listed in REPEATS with its count; the page repeats it again before the game starts.
+- A file identical to another is sent once and listed in COPIES; the page copies it again.
 Everything else is copied. Results are kept in WORK by their input's hash, so a second run only
 copies.
 """
@@ -39,6 +40,7 @@ SOUNDS = (".wav",)
 BINARY = FONTS + PICTURES + SOUNDS + (".jpg", ".ogg")
 SOURCE_TEXTS = (".cpp", ".h")
 REPEATS = "page_repeats.txt"
+COPIES = "page_copies.txt"
 MOST_REPEATS = 16
 
 
@@ -217,12 +219,13 @@ def build(args):
             if kind == "font":
                 if not os.path.exists(kept):
                     os.makedirs(os.path.dirname(kept), exist_ok=True)
-                    cut_font(source, kept + ".part", used)
-                    missing = missing_characters(kept + ".part", used)
+                    part = f"{kept}.{os.getpid()}.part"  # builds may share the folder
+                    cut_font(source, part, used)
+                    missing = missing_characters(part, used)
                     if missing:
                         report_missing(rel, missing)
                         sys.exit(1)
-                    os.replace(kept + ".part", kept)
+                    os.replace(part, kept)
                 copies.append((kept, rel))
             else:
                 futures.append((pool.submit(make_small, (kind, source, kept)), rel))
@@ -234,17 +237,29 @@ def build(args):
                 if times > 1:
                     once = kept + f".once{times}"
                     if not os.path.exists(once):
-                        write_stretch(once + ".part", params, stretch)
-                        os.replace(once + ".part", once)
+                        write_stretch(f"{once}.{os.getpid()}.part", params, stretch)
+                        os.replace(f"{once}.{os.getpid()}.part", once)
                     kept = once
                     repeats.append(f"{rel} {times}\n")
             copies.append((kept, rel))
-        listing = os.path.join(args.work, REPEATS)
-        with open(listing, "w", encoding="utf-8") as f:
+        os.makedirs(args.out, exist_ok=True)
+        with open(os.path.join(args.out, REPEATS), "w", encoding="utf-8") as f:
             f.write("".join(sorted(repeats)))
-        copies.append((listing, REPEATS))
         produced.add(REPEATS)
-    for source, rel in copies:
+    # A file identical to another is sent once and copied again in the page.
+    originals, sent, copied = {}, [], []
+    for source, rel in sorted(copies, key=lambda pair: pair[1]):
+        key = digest(source, "")
+        if key in originals:
+            copied.append(f"{rel} {originals[key]}\n")
+            produced.discard(rel)
+        else:
+            originals[key] = rel
+            sent.append((source, rel))
+    with open(os.path.join(args.out, COPIES), "w", encoding="utf-8") as f:
+        f.write("".join(copied))
+    produced.add(COPIES)
+    for source, rel in sent:
         target = os.path.join(args.out, rel)
         os.makedirs(os.path.dirname(target), exist_ok=True)
         if not os.path.exists(target) or digest(target, "") != digest(source, ""):
@@ -254,9 +269,11 @@ def build(args):
             path = os.path.join(base, name)
             if os.path.relpath(path, args.out) not in produced:
                 os.remove(path)
-    raw = sum(os.path.getsize(os.path.join(args.content, rel)) for rel in produced if rel != REPEATS)
+    raw = sum(os.path.getsize(os.path.join(args.content, rel)) for rel in produced | {r for _s, r in copies}
+              if rel not in (REPEATS, COPIES))
     small = sum(os.path.getsize(os.path.join(args.out, rel)) for rel in produced)
-    print(f"page content: {len(produced)} files, {raw} bytes -> {small} bytes; fonts cut to {len(used)} characters")
+    print(f"page content: {len(copies)} files, {raw} bytes -> {small} bytes in {len(produced)} files; fonts cut to"
+          f" {len(used)} characters")
 
 
 def report_missing(font, missing):

@@ -162,7 +162,9 @@ bool ProgramSession::launch(const StoreWrapper& wrapStore) {
         engine::logError("the game could not start");
         return false;
     }
-    render_->setTitle(director_->getViewName());
+#ifndef __EMSCRIPTEN__
+    render_->setTitle(director_->getViewName());  // a page keeps its own title
+#endif
     return true;
 }
 

@@ -123,6 +123,7 @@
   }
 
   function start(got) {
+    hb.filesMs = performance.now();  // navigation to every file in hand
     say('');
     Module.canvas = document.getElementById('canvas');
     Module.wasmBinary = got['hairball.wasm'].buffer;

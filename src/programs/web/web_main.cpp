@@ -18,7 +18,7 @@
 #include "programs/desktop/ProgramSession.h"
 #include "programs/desktop/Script.h"
 #include "programs/web/PageBridge.h"
-#include "programs/web/RepeatedSounds.h"
+#include "programs/web/PageContent.h"
 #include "programs/web/SaveFile.h"
 #include "engine/base/Log.h"
 #include "engine/base/TimeAndChance.h"
@@ -170,7 +170,7 @@ int main(int argc, char** argv) {
 
     int status = 0;
     Page& state = page();
-    app::web::expandRepeatedSounds(parsed.options.dataDir);
+    app::web::unpackPageContent(parsed.options.dataDir);
     state.session = app::ProgramSession::start(parsed.options, flushedToThePage, &status);
     if (!state.session) return status;
     if (state.session->scripted()) {

@@ -1,6 +1,7 @@
-#include "programs/web/RepeatedSounds.h"
+#include "programs/web/PageContent.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -43,16 +44,37 @@ std::string repeatedWave(const std::string& wave, int times) {
     return {};
 }
 
-}  // namespace
+// A plain path below the content folder (no way out of it).
+bool insideTheContent(const std::string& name) {
+    return !name.empty() && name.front() != '/' && name.find("..") == std::string::npos;
+}
 
-void expandRepeatedSounds(const std::string& dataDir) {
+void writeCopies(const std::string& dataDir) {
+    std::ifstream listing(dataDir + "/" + kCopiesListing);
+    std::string line;
+    while (std::getline(listing, line)) {
+        std::istringstream words(line);
+        std::string copy, original;
+        if (!(words >> copy >> original) || !insideTheContent(copy) || !insideTheContent(original)) {
+            engine::logError("%s: the line \"%s\" names no copy", kCopiesListing, line.c_str());
+            continue;
+        }
+        std::error_code error;
+        std::filesystem::create_directories(std::filesystem::path(dataDir + "/" + copy).parent_path(), error);
+        std::filesystem::copy_file(dataDir + "/" + original, dataDir + "/" + copy,
+                                   std::filesystem::copy_options::overwrite_existing, error);
+        if (error) engine::logError("%s: cannot copy %s: %s", kCopiesListing, original.c_str(), error.message().c_str());
+    }
+}
+
+void repeatSounds(const std::string& dataDir) {
     std::ifstream listing(dataDir + "/" + kRepeatsListing);
     std::string line;
     while (std::getline(listing, line)) {
         std::istringstream words(line);
         std::string name;
         int times = 0;
-        if (!(words >> name >> times) || times < 2 || times > kMostRepeats || name.find("..") != std::string::npos) {
+        if (!(words >> name >> times) || times < 2 || times > kMostRepeats || !insideTheContent(name)) {
             engine::logError("%s: the line \"%s\" names no sound to repeat", kRepeatsListing, line.c_str());
             continue;
         }
@@ -68,6 +90,13 @@ void expandRepeatedSounds(const std::string& dataDir) {
         out << whole;
         if (!out) engine::logError("%s: cannot write %s", kRepeatsListing, path.c_str());
     }
+}
+
+}  // namespace
+
+void unpackPageContent(const std::string& dataDir) {
+    writeCopies(dataDir);
+    repeatSounds(dataDir);
 }
 
 }  // namespace app::web
