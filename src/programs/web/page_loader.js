@@ -35,6 +35,10 @@
   function hex(buffer) {
     return Array.prototype.map.call(new Uint8Array(buffer), function (b) { return ('0' + b.toString(16)).slice(-2); }).join('');
   }
+  // A page the service worker serves gets every file from the one cache the worker checked
+  // against this build when it was installed.
+  var fromCheckedCache = !!(navigator.serviceWorker && navigator.serviceWorker.controller);
+
   // Whether the bytes are the build's file of that name (always, where the browser cannot hash).
   // (The page itself has no digest of its own: it is the build's when it names the build.)
   function ofThisBuild(name, bytes) {
@@ -71,6 +75,7 @@
         return next().then(function () {
           var bytes = new Uint8Array(length), at = 0;
           parts.forEach(function (p) { bytes.set(p, at); at += p.length; });
+          if (fromCheckedCache) return bytes;
           return ofThisBuild(name, bytes).then(function (same) {
             if (!same) throw new Error('stale ' + name);
             return bytes;
