@@ -198,8 +198,9 @@ def main():
         wait_for(fresh, "Module.hairball.switched === 'undo'", 60)
         check(to_room(fresh) is not None and same_game(state(fresh), own), "undo brings the replaced game back")
 
-        # A newer build on the server: this visit still plays the old one from its cache, the new
-        # worker takes over once the page has its files, and the next visit starts the new build.
+        # A newer build on the server: this visit still plays the old one from its cache while the
+        # newer worker fills a cache of its own; the next visit starts the newer build, and only
+        # its cache is left.
         old_build = fresh.execute_script("return HAIRBALL_BUILD.id")
         sources = os.path.join(work, "newer-sources")
         shutil.copytree(PAGE_SOURCES, sources)
@@ -210,15 +211,15 @@ def main():
         load(fresh, base)
         check(fresh.execute_script("return HAIRBALL_BUILD.id") == old_build,
               "with a newer build on the server, this visit still starts the cached build")
-        new_only = wait_for(fresh, "caches.keys().then(k => { window.hbCaches = k; }) && window.hbCaches &&"
-                                   f" window.hbCaches.length === 1 && window.hbCaches[0] !== 'hairball-{old_build}'", 60)
-        caches = fresh.execute_script("return window.hbCaches")
-        check(bool(new_only), f"the newer build's cache replaces the old one ({caches})")
+        caches = "caches.keys().then(k => { window.hbCaches = k; }) && window.hbCaches"
+        wait_for(fresh, f"{caches} && window.hbCaches.some(k => k !== 'hairball-{old_build}')", 60)
         load(fresh, base)
         new_build = fresh.execute_script("return HAIRBALL_BUILD.id")
         check(new_build != old_build and to_room(fresh) is not None
               and state(fresh)["record"]["startTime"] == own["record"]["startTime"],
               f"the next visit starts the newer build ({new_build}) on the same save")
+        kept = wait_for(fresh, f"{caches} && window.hbCaches.length === 1 && window.hbCaches", 30)
+        check(kept == [f"hairball-{new_build}"], f"and the newer build's cache has replaced the old one ({kept})")
         fresh.quit()
         fresh = None
 

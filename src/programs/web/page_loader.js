@@ -117,12 +117,15 @@
     }).then(function (registration) {
       // A newer build's worker waits until this page has all its files; then it takes over
       // (this page goes on running from memory) and the next visit starts the newer build.
+      // (The browser may have found the newer worker before this page asked: it may be installing
+      // or waiting already.)
       function takeOver() { if (registration.waiting) registration.waiting.postMessage('take-over'); }
+      function watch(worker) { if (worker) worker.addEventListener('statechange', takeOver); }
+      registration.addEventListener('updatefound', function () { watch(registration.installing); });
       takeOver();
-      registration.addEventListener('updatefound', function () {
-        var coming = registration.installing;
-        if (coming) coming.addEventListener('statechange', takeOver);
-      });
+      watch(registration.installing);
+      // Asked now: the browser's own look for a newer worker at a navigation may come late or not at all.
+      if (registration.active) registration.update().catch(function () {});
       hb.offline = true;
     }).catch(function (error) { console.error('hairball: no offline copy', error); });
   }
