@@ -11,7 +11,7 @@ packages=(
   libflatbuffers-dev flatbuffers-compiler
   libtinyxml2-dev libsqlite3-dev nlohmann-json3-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  xvfb xauth fonts-wqy-microhei librsvg2-bin sox python3 python3-fonttools
+  xvfb xauth fonts-wqy-microhei librsvg2-bin sox python3
   default-jdk-headless
   clang libclang-rt-14-dev llvm
   lintian appstream desktop-file-utils dpkg-dev file
@@ -19,7 +19,7 @@ packages=(
 web_packages=(
   emscripten node-acorn dpkg-dev tcl
   chromium chromium-driver python3-selenium python3-pil
-  pngquant optipng
+  python3-fonttools pngquant optipng
 )
 [ "${1:-}" = "web" ] && packages+=("${web_packages[@]}")
 

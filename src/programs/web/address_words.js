@@ -5,7 +5,7 @@
 // it: only a plain name. Without it a session plays on a store of its own, dropped at its end.
 (function () {
   var query = new URLSearchParams(location.search);
-  var words = [];
+  var words = Module.arguments || [];  // the browser's languages (page_pre.js)
   if (query.has('script')) {
     words.push('--script', '/session.txt');
     Module.preRun = Module.preRun || [];

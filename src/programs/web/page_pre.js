@@ -113,6 +113,12 @@ Module.hairball = Module.hairball || {};
     FS.rmdir(pending);
   }
 
+  // The first start follows the browser's languages (navigator.languages, most preferred first):
+  // the one word a player's page gives the program.
+  var tags = (navigator.languages && navigator.languages.length) ? navigator.languages : [navigator.language];
+  tags = Array.prototype.filter.call(tags, function (tag) { return /^[A-Za-z0-9_-]{1,35}$/.test(tag || ''); });
+  Module.arguments = tags.length ? ['--languages', tags.join(',')] : [];
+
   Module.preRun = Module.preRun || [];
   Module.preRun.push(function () {
     FS.mkdir('/save');

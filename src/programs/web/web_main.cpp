@@ -147,8 +147,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* hb_node_centre(const char* name) {
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
-    if (!kAddressWords && !args.empty()) {
-        std::fprintf(stderr, "hairball: a player's page takes no words\n");
+    // A player's page takes the browser's languages and nothing else.
+    if (!kAddressWords && !(args.empty() || (args.size() == 2 && args[0] == "--languages"))) {
+        std::fprintf(stderr, "hairball: a player's page takes no words but the browser's languages\n");
         return 2;
     }
     app::ProgramEnvironment environment;
