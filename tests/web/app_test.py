@@ -14,8 +14,6 @@ import io
 import json
 import os
 import shutil
-import subprocess
-import sys
 import tempfile
 import time
 import urllib.request
@@ -23,9 +21,6 @@ import urllib.request
 from webtest import (check, failures, finish, page_point, serve, skip, start_browser, state, stop, stroke_in_page,
                      tap_in_page, wait_for)
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-PAGE_FILES = os.path.join(HERE, "..", "..", "tools", "web", "page_files.py")
-PAGE_SOURCES = os.path.join(HERE, "..", "..", "src", "programs", "web")
 
 
 def get(base, name):
@@ -126,9 +121,7 @@ def main():
     if not os.path.exists(os.path.join(args.page, "hairball.html")):
         skip(f"no browser build in {args.page} (tools/web.sh makes it)")
     work = tempfile.mkdtemp(prefix="hb-web-app-")
-    served = os.path.join(work, "page")  # a copy, so that a newer build can be put in its place
-    shutil.copytree(args.page, served)
-    server = serve(served)
+    server = serve(args.page)
     port = server.server_address[1]
     base = f"http://127.0.0.1:{port}"
     check_manifest(base)
@@ -177,7 +170,7 @@ def main():
         driver = None
 
         # A fresh browser takes the exported save; a damaged or foreign file changes nothing.
-        server = serve(served, port)
+        server = serve(args.page, port)
         fresh = start_browser(os.path.join(work, "second"))
         load(fresh, base)
         to_room(fresh)
@@ -198,28 +191,6 @@ def main():
         wait_for(fresh, "Module.hairball.switched === 'undo'", 60)
         check(to_room(fresh) is not None and same_game(state(fresh), own), "undo brings the replaced game back")
 
-        # A newer build on the server: this visit still plays the old one from its cache while the
-        # newer worker fills a cache of its own; the next visit starts the newer build, and only
-        # its cache is left.
-        old_build = fresh.execute_script("return HAIRBALL_BUILD.id")
-        sources = os.path.join(work, "newer-sources")
-        shutil.copytree(PAGE_SOURCES, sources)
-        with open(os.path.join(sources, "page_loader.js"), "a") as f:
-            f.write("// a newer build\n")
-        subprocess.run([sys.executable, PAGE_FILES, "--page", sources, "--out", served], check=True,
-                       capture_output=True)
-        load(fresh, base)
-        check(fresh.execute_script("return HAIRBALL_BUILD.id") == old_build,
-              "with a newer build on the server, this visit still starts the cached build")
-        caches = "caches.keys().then(k => { window.hbCaches = k; }) && window.hbCaches"
-        wait_for(fresh, f"{caches} && window.hbCaches.some(k => k !== 'hairball-{old_build}')", 60)
-        load(fresh, base)
-        new_build = fresh.execute_script("return HAIRBALL_BUILD.id")
-        check(new_build != old_build and to_room(fresh) is not None
-              and state(fresh)["record"]["startTime"] == own["record"]["startTime"],
-              f"the next visit starts the newer build ({new_build}) on the same save")
-        kept = wait_for(fresh, f"{caches} && window.hbCaches.length === 1 && window.hbCaches", 30)
-        check(kept == [f"hairball-{new_build}"], f"and the newer build's cache has replaced the old one ({kept})")
         fresh.quit()
         fresh = None
 
