@@ -198,7 +198,9 @@ bool ProgramSession::launch(const StoreWrapper& wrapStore) {
         engine::logError("the game could not start");
         return false;
     }
-    render_->setTitle(director_->getViewName());
+#ifndef __EMSCRIPTEN__
+    render_->setTitle(director_->getViewName());  // a page keeps its own title
+#endif
     return true;
 }
 
@@ -228,6 +230,7 @@ int ProgramSession::runScripted(const ScriptParseResult& script) {
     }
     ScriptRunner runner(*director_, *virtualClock_, [] { return gameDataToJsonText(readGameData()); });
     runner.setLiveInput(input_.get());
+    if (!scriptOutputFolder_.empty()) runner.setOutputFolder(scriptOutputFolder_);
     if (FrameRecorder* recorder = frameRecorder_.get()) {
         runner.setCommandObserver([recorder](const ScriptCommand& command) { recorder->setScriptLine(command.line); });
     }

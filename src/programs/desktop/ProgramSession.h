@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "programs/desktop/ProgramOptions.h"
 #include "programs/desktop/Script.h"
@@ -65,6 +66,8 @@ public:
     void finish();
     // Another game holds the store: this session shows only the notice that says so.
     bool alreadyOpen() const { return alreadyOpen_; }
+    // The one folder the script's commands may write into (ScriptRunner::setOutputFolder).
+    void confineScriptOutput(std::string folder) { scriptOutputFolder_ = std::move(folder); }
     bool scripted() const { return virtualClock_ != nullptr; }
 
     engine::Director& director() { return *director_; }
@@ -91,6 +94,7 @@ private:
     std::string demoFolder_;
     std::optional<engine::TemporaryFolder> scratchStore_;  // removed after the store is closed
     std::string keptStoreFolder_;
+    std::string scriptOutputFolder_;
     engine::ManualClock* virtualClock_ = nullptr;
     // Held until the session's store is closed (members go after the destructor's body).
     std::unique_ptr<engine::StoreLock> storeLock_;

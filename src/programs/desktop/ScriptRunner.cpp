@@ -71,6 +71,13 @@ ScriptRunner::ScriptRunner(engine::Director& director, engine::ManualClock& cloc
     player_.setFrameGate([this] { return readLiveInput(); });
 }
 
+std::string ScriptRunner::outputPath(const std::string& name) const {
+    if (outputFolder_.empty()) return absolute(name);
+    const bool plain = !name.empty() && name != "." && name != ".." &&
+                       name.find_first_of("/\\") == std::string::npos;
+    return plain ? outputFolder_ + "/" + name : std::string();
+}
+
 bool ScriptRunner::readLiveInput() {
     if (liveInput_) {
         liveInputs_.clear();
@@ -130,7 +137,11 @@ bool ScriptRunner::runOne(const ScriptCommand& c, ScriptOutcome& outcome) {
         clock_.stepWall(c.seconds);
         return player_.step();
     case K::Screenshot: {
-        const std::string path = absolute(c.text);
+        const std::string path = outputPath(c.text);
+        if (path.empty()) {
+            fail("\"" + c.text + "\" is no plain name in the session's output folder");
+            return false;
+        }
         if (!director_.captureScreen(path)) {
             fail("cannot write screenshot \"" + path + "\"");
             return false;
@@ -139,7 +150,11 @@ bool ScriptRunner::runOne(const ScriptCommand& c, ScriptOutcome& outcome) {
         return true;
     }
     case K::DumpState: {
-        const std::string path = absolute(c.text);
+        const std::string path = outputPath(c.text);
+        if (path.empty()) {
+            fail("\"" + c.text + "\" is no plain name in the session's output folder");
+            return false;
+        }
         if (!stateDump_) {
             fail("this program cannot dump the game record");
             return false;
@@ -151,7 +166,11 @@ bool ScriptRunner::runOne(const ScriptCommand& c, ScriptOutcome& outcome) {
         return true;
     }
     case K::DumpSave: {
-        const std::string path = absolute(c.text);
+        const std::string path = outputPath(c.text);
+        if (path.empty()) {
+            fail("\"" + c.text + "\" is no plain name in the session's output folder");
+            return false;
+        }
         if (!writeText(path, saveDataText())) {
             fail("cannot write \"" + path + "\"");
             return false;
