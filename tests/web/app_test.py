@@ -1,5 +1,6 @@
 #!/usr/bin/python3
 """The player's page as an installable app, in headless Chromium: the manifest and icons, the
+page's title, manifest and loader words in each of the game's languages, the
 service worker and the game with no server, the save carried as a file to a fresh browser (and a
 damaged file refused), one tab per game, and a phone's screen with touches. Prints the page's
 bytes (raw and compressed) and its time to the first frame with its files cached.
@@ -54,6 +55,52 @@ def check_manifest(base):
             sizes.add((width, icon.get("purpose", "any")))
     check({(192, "any"), (512, "any"), (512, "maskable")} <= sizes,
           f"icons of 192 and 512 pixels and a maskable one, each of its stated size ({sorted(sizes)})")
+
+
+# The page's words in each language: the manifest it links and the names in it, its title, and
+# the loader's first words.
+LANGUAGES = (
+    ("zh-CN,zh", "zh-Hans", "hairball.webmanifest", "毛毛球猫咪小屋", "毛毛球", "摸摸猫咪，收集毛毛球，布置猫咪的小屋",
+     ("正在",)),
+    ("en-GB,en", "en", "hairball.en.webmanifest", "Hairball", "Hairball",
+     "Tap the cat, gather its hairballs and furnish its room", ("Loading", "Downloading")),
+    ("ja-JP,ja", "ja", "hairball.ja.webmanifest", "けだまねこハウス", "けだまねこ",
+     "ねこをなでて、けだまを集めて、ねこのおへやをかざろう", ("読み込み中", "ゲームを")),
+    # The first language the game knows decides, as at the game's first start.
+    ("fr-FR,ja,en", "ja", "hairball.ja.webmanifest", "けだまねこハウス", "けだまねこ",
+     "ねこをなでて、けだまを集めて、ねこのおへやをかざろう", ("読み込み中", "ゲームを")),
+    ("de-DE,fr", "zh-Hans", "hairball.webmanifest", "毛毛球猫咪小屋", "毛毛球", "摸摸猫咪，收集毛毛球，布置猫咪的小屋",
+     ("正在",)),
+)
+
+
+def check_languages(driver, folder):
+    """Each browser language gets the page's title, manifest and loader words in its language. Each
+    is served on an origin of its own, so the game it starts leaves the other checks' storage alone."""
+    agent = driver.execute_script("return navigator.userAgent")
+    for accepted, lang, manifest_name, name, short, description, loading in LANGUAGES:
+        server = serve(folder)
+        try:
+            driver.execute_cdp_cmd("Emulation.setUserAgentOverride", {"userAgent": agent, "acceptLanguage": accepted})
+            driver.get(f"http://127.0.0.1:{server.server_address[1]}/hairball.html")
+            words = wait_for(driver, "document.getElementById('words').textContent", 30) or ""
+            shown = driver.execute_script(
+                "return [document.documentElement.lang, document.title,"
+                " document.querySelector('link[rel=\"manifest\"]').getAttribute('href')]")
+            manifest = driver.execute_async_script(
+                "var done = arguments[0];"
+                "fetch(document.querySelector('link[rel=\"manifest\"]').href).then(function (r) { return r.json(); })"
+                ".then(done, function () { done(null); });") or {}
+            check(shown == [lang, name, manifest_name] and words.startswith(loading),
+                  f"for {accepted} the page is {lang}, titled {name}, links {manifest_name} and says {loading[-1]}… ({shown},"
+                  f" '{words}')")
+            check((manifest.get("name"), manifest.get("short_name"), manifest.get("description"), manifest.get("lang"))
+                  == (name, short, description, lang) and manifest.get("icons") and manifest.get("start_url") == "hairball.html",
+                  f"and its manifest names and describes the game in {lang}, with the same icons and start")
+            driver.get("about:blank")
+        finally:
+            stop(server)
+    driver.execute_cdp_cmd("Emulation.setUserAgentOverride", {"userAgent": agent, "acceptLanguage": "zh-CN,zh"})
 
 
 def load(driver, base, seconds=120):
@@ -129,6 +176,7 @@ def main():
     driver = start_browser(os.path.join(work, "first"))
     fresh = None
     try:
+        check_languages(driver, args.page)
         check(load(driver, base) is not None, "the page starts")
         total = sum(os.path.getsize(os.path.join(args.page, n)) for n in ("hairball.wasm", "hairball.data", "hairball.js"))
         check(driver.execute_script("return Module.hairball.downloadTotal") == total and
@@ -158,7 +206,7 @@ def main():
         driver.switch_to.new_window("tab")
         driver.get(f"{base}/hairball.html")
         check(bool(wait_for(driver, "Module.hairball.otherTab && document.getElementById('words').textContent", 20))
-              and "另一个标签页" in driver.execute_script("return document.getElementById('words').textContent")
+              and driver.execute_script("return document.getElementById('words').textContent === HAIRBALL_WORDS.otherTab")
               and driver.execute_script("return Module.hairball.firstFrameMs === undefined"),
               "a second tab says that the game is open in another tab, and starts no game")
         driver.switch_to.window(first_tab)

@@ -120,10 +120,11 @@ library sdl2_image libsdl2-image "sdl2 libpng" cmake -DSDL2IMAGE_SAMPLES=OFF -DS
   -DSDL2IMAGE_SVG=OFF
 library sdl2_ttf libsdl2-ttf "sdl2 freetype" cmake -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_VENDORED=OFF \
   -DSDL2TTF_HARFBUZZ=OFF
-# The game's sounds are WAVE files; every other codec stays out.
+# The game's sounds are WAVE files on the desktop; the page sends the larger ones as Ogg Vorbis,
+# decoded by the mixer's own stb_vorbis. Every other codec stays out.
 library sdl2_mixer libsdl2-mixer "sdl2" cmake -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_VENDORED=OFF \
   -DSDL2MIXER_DEPS_SHARED=OFF -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF \
-  -DSDL2MIXER_MP3=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=OFF -DSDL2MIXER_WAVE=ON
+  -DSDL2MIXER_MP3=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=STB -DSDL2MIXER_WAVE=ON
 library tinyxml2 tinyxml2 "" cmake -Dtinyxml2_BUILD_TESTING=OFF -DBUILD_TESTING=OFF
 library sqlite sqlite3 "" build_sqlite
 

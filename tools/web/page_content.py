@@ -13,7 +13,10 @@
   pixel's premultiplied colour moves by more than PICTURE_LIMIT of 255.
 - Sounds are resampled to the lowest rate whose round trip stays SOUND_LIMIT_DB below the sound. A
   sound whose samples are one stretch repeated (a tune of identical bars) is sent as that stretch
-  and listed in REPEATS with its count; the page repeats it again before the game starts.
+  and listed in REPEATS with its count; the page repeats it again before the game starts. Any
+  other sound is sent as Ogg Vorbis (quality VORBIS_QUALITY, transparent to the ear) where that
+  takes at most VORBIS_SHARE of the wave's bytes; it keeps its name, and the mixer knows it by
+  its header.
 - A file identical to another is sent once and listed in COPIES; the page copies it again.
 Everything else is copied. Results are kept in WORK by their input's hash, so a second run only
 copies.
@@ -34,6 +37,8 @@ import tempfile
 PICTURE_LIMIT = 8
 SOUND_RATES = (8000, 11025, 16000)
 SOUND_LIMIT_DB = -60.0
+VORBIS_QUALITY = 6
+VORBIS_SHARE = 0.75
 FONTS = (".ttf", ".ttc", ".otf")
 PICTURES = (".png",)
 SOUNDS = (".wav",)
@@ -151,6 +156,14 @@ def small_sound(source, target, scratch):
     shutil.copyfile(source, target)
 
 
+def vorbis_sound(source, target, scratch):
+    """The wave as Ogg Vorbis where that pays, the wave itself otherwise."""
+    encoded = os.path.join(scratch, "sound.ogg")
+    subprocess.run(["sox", source, "-C", str(VORBIS_QUALITY), encoded], check=True)
+    pays = os.path.getsize(encoded) <= VORBIS_SHARE * os.path.getsize(source)
+    shutil.copyfile(encoded if pays else source, target)
+
+
 def repeated(path):
     """How many times the sound's samples repeat one stretch (1: not at all), and the stretch."""
     import wave
@@ -178,7 +191,7 @@ def make_small(job):
         os.makedirs(os.path.dirname(kept), exist_ok=True)
         with tempfile.TemporaryDirectory() as scratch:
             made = os.path.join(scratch, "made")
-            (small_picture if kind == "picture" else small_sound)(source, made, scratch)
+            {"picture": small_picture, "sound": small_sound, "vorbis": vorbis_sound}[kind](source, made, scratch)
             os.replace(made, kept)
     return kept
 
@@ -241,6 +254,8 @@ def build(args):
                         os.replace(f"{once}.{os.getpid()}.part", once)
                     kept = once
                     repeats.append(f"{rel} {times}\n")
+                else:
+                    kept = make_small(("vorbis", kept, kept + ".vorbis"))
             copies.append((kept, rel))
         os.makedirs(args.out, exist_ok=True)
         with open(os.path.join(args.out, REPEATS), "w", encoding="utf-8") as f:

@@ -4,7 +4,7 @@
     page_files.py --page SRC_PAGE_FOLDER --out PAGE_FOLDER
 
 Draws the icons (192 and 512 pixels, and a maskable 512) from packaging/make_icon.py, copies the
-manifest and the loader, then writes hairball.html and sw.js with the build in them: an id that
+manifests (one a language) and the loader, then writes hairball.html and sw.js with the build in them: an id that
 is a digest of every file of the page, and each file's size and SHA-256, so that the page checks
 what it downloads and the service worker keeps exactly one build.
 """
@@ -19,7 +19,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 MAKE_ICON = os.path.join(HERE, "..", "..", "packaging", "make_icon.py")
 PROGRAM = ("hairball.js", "hairball.wasm", "hairball.data")
-COPIED = ("page_loader.js", "hairball.webmanifest")
+COPIED = ("page_loader.js", "page_words.js", "hairball.webmanifest", "hairball.en.webmanifest", "hairball.ja.webmanifest")
 ICONS = (("icon-192.png", 192, []), ("icon-512.png", 512, []), ("icon-maskable-512.png", 512, ["--maskable"]))
 TEMPLATED = ("hairball.html", "sw.js")
 

@@ -7,6 +7,7 @@
   var build = HAIRBALL_BUILD;
   var hb = (window.Module = window.Module || {}).hairball = {};
   var words = document.getElementById('words');
+  var said = HAIRBALL_WORDS;  // the page's words in the player's language (page_words.js)
   var bar = document.querySelector('#bar > div');
   var cacheName = 'hairball-' + build.id;
 
@@ -25,7 +26,7 @@
       navigator.locks.request(name, {ifAvailable: true}, function (lock) {
         if (lock) { granted(); return held; }
         hb.otherTab = true;
-        say('游戏已经在另一个标签页中打开了。请回到那个标签页继续玩；关掉它以后，这里会自动开始。');
+        say(said.otherTab);
         navigator.locks.request(name, function () { hb.otherTab = false; granted(); return held; });
         return undefined;
       });
@@ -54,7 +55,7 @@
     hb.downloadTotal = total;
     function progress() {
       hb.downloaded = arrived;
-      say('正在下载游戏：' + megabytes(arrived) + ' / ' + megabytes(total) + '（' + Math.floor(arrived * 100 / total) + '%）');
+      say(said.downloading + megabytes(arrived) + ' / ' + megabytes(total) + ' (' + Math.floor(arrived * 100 / total) + '%)');
       bar.style.width = Math.min(100, arrived * 100 / total) + '%';
     }
     progress();
@@ -139,7 +140,7 @@
     Module.print = function (text) { console.log(text); };
     Module.printErr = function (text) { console.log(text); };
     Module.setStatus = function () {};
-    window.onerror = function () { say('游戏出错停止了，请重新打开页面。'); };
+    window.onerror = function () { say(said.stopped); };
     var script = document.createElement('script');
     script.src = URL.createObjectURL(new Blob([got['hairball.js']], {type: 'text/javascript'}));
     document.body.appendChild(script);
@@ -179,6 +180,7 @@
     undo.onclick = function () { message.textContent = '正在换回导入前的存档…'; hb.undoImport(); };
   }
 
+  say(said.loading);
   saveSheet();
   oneTab().then(function () {
     return download(['hairball.wasm', 'hairball.data', 'hairball.js']);
@@ -192,6 +194,6 @@
       location.reload();
       return;
     }
-    say('游戏没能下载完，请检查网络后重新打开页面。');
+    say(said.failed);
   });
 })();
