@@ -19,7 +19,7 @@ packages=(
 web_packages=(
   emscripten node-acorn dpkg-dev tcl
   chromium chromium-driver python3-selenium python3-pil
-  python3-fonttools pngquant optipng libsox-fmt-base
+  python3-fonttools pngquant optipng zopfli libsox-fmt-base
 )
 [ "${1:-}" = "web" ] && packages+=("${web_packages[@]}")
 

@@ -10,7 +10,8 @@
   character with a file that uses it) whether every cut covers them all; the build checks the
   fonts it cuts alike.
 - Pictures are recompressed losslessly (optipng), then palette-reduced (pngquant) only where no
-  pixel's premultiplied colour moves by more than PICTURE_LIMIT of 255.
+  pixel's premultiplied colour moves by more than PICTURE_LIMIT of 255, then deflated again by
+  zopflipng where that is smaller.
 - Sounds are resampled to the lowest rate whose round trip stays SOUND_LIMIT_DB below the sound. A
   sound whose samples are one stretch repeated (a tune of identical bars) is sent as that stretch
   and listed in REPEATS with its count; the page repeats it again before the game starts. Any
@@ -132,6 +133,11 @@ def small_picture(source, target, scratch):
             and largest_difference(lossless, palette) <= PICTURE_LIMIT:
         subprocess.run(["optipng", "-quiet", "-o2", palette], check=True)
         best = palette
+    # zopfli's deflate finds a few per cent more than optipng's, with the same pixels.
+    deflated = os.path.join(scratch, "deflated.png")
+    subprocess.run(["zopflipng", "-y", best, deflated], capture_output=True, check=True)
+    if os.path.getsize(deflated) < os.path.getsize(best):
+        best = deflated
     shutil.copyfile(best, target)
 
 
