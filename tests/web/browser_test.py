@@ -194,6 +194,10 @@ def main():
             check(bool(wait_for(driver, f"JSON.parse(Module.hairball.dumpState()).tapCount > {before}", 5)),
                   "a mouse click on the cat in the page taps it")
             check(wait_for(driver, f"{audio} === 'running'", 5), "the first touch lets the page play sound")
+            # The room's tune and the cries are Ogg Vorbis in the page: the mixer reads them all.
+            time.sleep(1)
+            unread = [e["message"] for e in driver.get_log("browser") if "cannot read" in e["message"]]
+            check(not unread, f"the page's mixer reads every sound the room played ({unread[:3]})")
             before = taps()
             tap_in_page(driver, x, y, finger=True)
             check(bool(wait_for(driver, f"JSON.parse(Module.hairball.dumpState()).tapCount > {before}", 5)),
