@@ -107,7 +107,10 @@ void SdlAudioBackend::playMusic(const std::string& resolvedPath, bool loop) {
 Mix_Music* SdlAudioBackend::loadedMusic(const std::string& path) {
     // Kept until the backend goes, so the switch between the normal and the boost music never
     // reads the files again.
-    return loadedOnce(musics_, path, Mix_LoadMUS, "music");
+    // Known by its header, not its name: the page sends a ".wav" tune as Ogg Vorbis (Mix_LoadMUS
+    // would trust the name).
+    return loadedOnce(musics_, path, [](const char* file) { return Mix_LoadMUS_RW(SDL_RWFromFile(file, "rb"), 1); },
+                      "music");
 }
 
 void SdlAudioBackend::stopMusic() {
