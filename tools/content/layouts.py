@@ -17,6 +17,8 @@ CAT_ANIMATIONS = ("idol_relax", "idol_joy", "idol_look", "yawn", "stretch", "sle
                   "sleep_out", "arm_grooming", "foot_grooming")
 
 BROWN = "#7a4a2a"
+CAPTION = "#8a5a32"        # captions beside values, on the panels' cream and in the balloons
+VALUE_CAPTION = "#2f5f96"  # the value balloon's captions, on its pale blue
 PANEL = "image/ui/common/panel.png"
 ITEM_PANEL = "image/ui/common/panel_item.png"
 BACK = "image/ui/common/button_back.png"
@@ -458,12 +460,22 @@ def _balloon_text(name):
                 vAlign="center", hAlign="left")
 
 
+# Each value has a line of its own under its caption, as wide as the balloon allows: the figures
+# reach 17 digits at the cap (a boost with every goods and every cat); a longer one shrinks.
+VALUE_LEFT, VALUE_HEIGHT = 218, 26
+VALUE_LINES = ((106, 81), (57, 32))  # (caption y, value y) of the two values
+
+
 def _value_lines(head1, head2):
     right = BALLOON_VALUE_RIGHT
-    return [Text("text_explanation_data_head_1", head1, 20, "#4a7ab0", x=218, y=92, anchorX=0, anchorY=0.5, visible=False),
-            Text("text_explanation_data_1", "", 22, BROWN, x=right, y=92, anchorX=1, anchorY=0.5, visible=False),
-            Text("text_explanation_data_head_2", head2, 20, "#4a7ab0", x=218, y=46, anchorX=0, anchorY=0.5, visible=False),
-            Text("text_explanation_data_2", "", 22, BROWN, x=right, y=46, anchorX=1, anchorY=0.5, visible=False)]
+    out = []
+    for k, (head, (head_y, value_y)) in enumerate(zip((head1, head2), VALUE_LINES), start=1):
+        out += [Text(f"text_explanation_data_head_{k}", head, 18, VALUE_CAPTION, x=VALUE_LEFT, y=head_y, anchorX=0,
+                     anchorY=0.5, visible=False),
+                Text(f"text_explanation_data_{k}", "", 22, BROWN, x=right, y=value_y, anchorX=1, anchorY=0.5,
+                     areaWidth=right - VALUE_LEFT, areaHeight=VALUE_HEIGHT, hAlign="right", vAlign="center",
+                     shrinkToFit=True, visible=False)]
+    return out
 
 
 # A row: name and level on the top line, the price (up to 22 characters: prices reach the
@@ -471,8 +483,9 @@ def _value_lines(head1, head2):
 ROW_LINE_1, ROW_LINE_2 = 186, 146
 
 
-def _price_line(caption_name=None, caption=None):
-    """The price line; with a caption ("text_next_level" of the cat rows) the price moves right."""
+def _price_line(max_text, caption_name=None, caption=None):
+    """The price line; with a caption ("text_next_level" of the cat rows) the price moves right.
+    At the top level the price gives way to max_text, where the line begins."""
     x = 196
     out = []
     if caption_name:
@@ -480,7 +493,7 @@ def _price_line(caption_name=None, caption=None):
         x += 82
     return out + [Sprite("kedama", "image/ui/common/kedama_icon.png", x=x + 14, y=ROW_LINE_2, scale=0.6),
                   Text("text_price_value", "0", 24, BROWN, x=x + 34, y=ROW_LINE_2, anchorX=0, anchorY=0.5),
-                  Text("text_max_level", "MAX", 30, "#e4405f", x=x, y=ROW_LINE_2, anchorX=0, anchorY=0.5,
+                  Text("text_max_level", max_text, 24, "#c62848", x=196, y=ROW_LINE_2, anchorX=0, anchorY=0.5,
                        visible=False)]
 
 
@@ -491,7 +504,7 @@ def cat_item_node():
              Text("text_name", "？？？", 32, BROWN, x=196, y=ROW_LINE_1, anchorX=0, anchorY=0.5),
              Text("text_level", "等级", 22, "#a0704a", x=560, y=ROW_LINE_1, anchorX=0, anchorY=0.5),
              Text("text_level_value", "1", 30, "#d9782a", x=612, y=ROW_LINE_1, anchorX=0, anchorY=0.5),
-             *_price_line("text_next_level", "升级需要"),
+             *_price_line("已满级", "text_next_level", "升级需要"),
              *_balloons(),
              _balloon_text("text_status"),
              *_value_lines("每次摸摸", "每30秒自动"),
@@ -512,7 +525,7 @@ def goods_item_node():
              Text("text_name", "？？？", 32, BROWN, x=196, y=ROW_LINE_1, anchorX=0, anchorY=0.5),
              Text("text_num", "已做", 22, "#a0704a", x=560, y=ROW_LINE_1, anchorX=0, anchorY=0.5),
              Text("text_num_value", "0", 30, "#d9782a", x=612, y=ROW_LINE_1, anchorX=0, anchorY=0.5),
-             *_price_line(),
+             *_price_line("已做满"),
              # while a making runs the price line shows the seconds left instead
              Text("text_time", "还要", 22, "#a0704a", x=196, y=ROW_LINE_2, anchorX=0, anchorY=0.5, visible=False),
              Text("text_time_value", "30", 28, "#4a7ab0", x=250, y=ROW_LINE_2, anchorX=0, anchorY=0.5, visible=False),

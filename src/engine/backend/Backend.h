@@ -46,6 +46,12 @@ struct TextExtent {
     float lineHeight = 0;  // distance between baselines of consecutive lines
 };
 
+// A frame read back: rows from the top, four bytes (red, green, blue, alpha) a pixel.
+struct FramePixels {
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> rgba;
+};
+
 class RenderBackend {
 public:
     virtual ~RenderBackend() = default;
@@ -72,6 +78,8 @@ public:
 
     // Writes the last completed frame as a PNG. Returns false on failure.
     virtual bool captureScreen(const std::string& pngPath) = 0;
+    // The last completed frame's pixels; false where the backend keeps none.
+    virtual bool readFrame(FramePixels& /*out*/) { return false; }
 };
 
 using SoundId = int;  // 0 means none

@@ -306,6 +306,12 @@ bool Director::captureScreen(const std::string& pngPath) {
     return render_.captureScreen(path);
 }
 
+void Director::redrawFrame() {
+    if (!runningScene_) return;
+    renderer_->drawFrame(runningScene_.get(), resolution_);
+    renderer_->presentFrame();
+}
+
 bool Director::openURL(const std::string& url) { return platform_.openURL(url); }
 
 }  // namespace engine

@@ -138,6 +138,10 @@ public:
 
     // Writes the last completed frame as a PNG (a path in the writable folder or absolute).
     bool captureScreen(const std::string& pngPath);
+    // Draws the running scene again without moving time (to look at it changed), and reads the
+    // last frame back (false where the backend keeps no pixels).
+    void redrawFrame();
+    bool readFrame(FramePixels& out) { return render_.readFrame(out); }
     bool openURL(const std::string& url);
 
     // Told of every frame's phases from now on (null: none); not owned, must outlive its use.

@@ -317,4 +317,23 @@ bool SdlRenderBackend::captureScreen(const std::string& pngPath) {
     return saved;
 }
 
+bool SdlRenderBackend::readFrame(FramePixels& out) {
+    out.width = frameWidth_;
+    out.height = frameHeight_;
+    out.rgba.assign(std::size_t(frameWidth_) * std::size_t(frameHeight_) * 4, 0);
+    const int pitch = frameWidth_ * 4;
+    int read = 0;
+    if (surface_) {
+        read = SDL_ConvertPixels(surface_->w, surface_->h, surface_->format->format, surface_->pixels, surface_->pitch,
+                                 SDL_PIXELFORMAT_ABGR8888, out.rgba.data(), pitch);
+    } else {
+        SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+        SDL_SetRenderTarget(renderer_, target_);
+        read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ABGR8888, out.rgba.data(), pitch);
+        SDL_SetRenderTarget(renderer_, previous);
+    }
+    if (read != 0) logError("cannot read the frame back: %s", SDL_GetError());
+    return read == 0;
+}
+
 }  // namespace engine

@@ -54,6 +54,7 @@ public:
                        const int* indices, int indexCount) override;
     void endFrame() override;
     bool captureScreen(const std::string& pngPath) override;
+    bool readFrame(FramePixels& out) override;
 
     bool headless() const { return window_ == nullptr; }
     void setTitle(const std::string& title);

@@ -15,12 +15,12 @@ std::string countdownText(float left) {
 
 }  // namespace
 
-AdCard* AdCard::create(const std::string& command, std::function<void()> onEnd) {
+AdCard* AdCard::create(const std::string& reward, std::function<void()> onEnd) {
     auto* card = new AdCard();
-    return engine::autoreleaseIf(card, card->initCard(command, std::move(onEnd)));
+    return engine::autoreleaseIf(card, card->initCard(reward, std::move(onEnd)));
 }
 
-bool AdCard::initCard(const std::string& command, std::function<void()> onEnd) {
+bool AdCard::initCard(const std::string& reward, std::function<void()> onEnd) {
     if (!initScreen(255, [this](const engine::Touch& touch) {
             if (isTouchOn(touch, *close_)) finish();
         })) {
@@ -33,7 +33,7 @@ bool AdCard::initCard(const std::string& command, std::function<void()> onEnd) {
     engine::Label* title = makeHostLabel("广告", 72, engine::Color3B{255, 214, 102});
     title->setPosition(size.width / 2, size.height / 2 + 160);
     addChild(title);
-    engine::Label* what = makeHostLabel("模拟广告 · " + command, 30, engine::Color3B::white());
+    engine::Label* what = makeHostLabel(reward, 30, engine::Color3B::white());
     what->setPosition(size.width / 2, size.height / 2 + 60);
     addChild(what);
 

@@ -1,6 +1,6 @@
 #pragma once
-// The publisher simulator's stand-in for an ad: a full-screen card naming the command, with a
-// countdown and a close button. It ends after its duration (scheduler time, so virtual time in
+// The publisher simulator's stand-in for an ad: a full-screen card saying what the ad earns the
+// player, with a countdown and a close button. It ends after its duration (scheduler time, so virtual time in
 // scripted sessions) or when closed, removes itself and then calls its end function once.
 // Node names: "host_ad_card", "host_ad_countdown", "host_ad_close".
 
@@ -20,11 +20,11 @@ public:
     static constexpr float kDuration = 3.0f;
 
     // Null without a running engine.
-    static AdCard* create(const std::string& command, std::function<void()> onEnd);
+    static AdCard* create(const std::string& reward, std::function<void()> onEnd);
     void update(float dt) override;
 
 private:
-    bool initCard(const std::string& command, std::function<void()> onEnd);
+    bool initCard(const std::string& reward, std::function<void()> onEnd);
     void finish();
 
     std::function<void()> onEnd_;

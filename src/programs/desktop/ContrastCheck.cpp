@@ -1,0 +1,165 @@
+#include "programs/desktop/ContrastCheck.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "engine/backend/Backend.h"
+#include "engine/director/Director.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+
+namespace app {
+
+namespace {
+
+// The share of a text's pixels that may fall short.
+constexpr double kAllowedShortfall = 0.1;
+// Samples across and down a text's box, at most.
+constexpr int kSamplesAcross = 48, kSamplesDown = 12;
+
+double luminance(const unsigned char* rgb) {
+    const auto channel = [](unsigned char byte) {
+        const double c = byte / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(rgb[0]) + 0.7152 * channel(rgb[1]) + 0.0722 * channel(rgb[2]);
+}
+
+// One text as it is drawn: its colour, its box in its node's space and how to take it out.
+struct ShownText {
+    engine::Node* node = nullptr;
+    std::string text;
+    unsigned char colour[3] = {0, 0, 0};
+    engine::Rect box;  // in the node's space
+    std::function<void(bool)> show;
+};
+
+void setColour(ShownText& shown, const engine::Color3B& colour) {
+    shown.colour[0] = colour.r;
+    shown.colour[1] = colour.g;
+    shown.colour[2] = colour.b;
+}
+
+engine::Color3B tinted(const engine::Node& node, const engine::Color3B& colour) {
+    const engine::Color3B tint = node.getDisplayedColor();
+    return {std::uint8_t(colour.r * tint.r / 255), std::uint8_t(colour.g * tint.g / 255),
+            std::uint8_t(colour.b * tint.b / 255)};
+}
+
+// Where the laid-out block of `size` sits in a box of `area` with these alignments.
+engine::Rect alignedBlock(engine::Size area, engine::Size size, engine::TextHAlignment h, engine::TextVAlignment v) {
+    const float x = h == engine::TextHAlignment::Left ? 0
+                    : h == engine::TextHAlignment::Center ? (area.width - size.width) / 2
+                                                          : area.width - size.width;
+    const float y = v == engine::TextVAlignment::Top ? area.height - size.height
+                    : v == engine::TextVAlignment::Center ? (area.height - size.height) / 2
+                                                          : 0;
+    return {x, y, size.width, size.height};
+}
+
+void collect(engine::Node* node, std::vector<ShownText>& out) {
+    for (engine::Node* child : node->getChildren()) {
+        if (!child->isVisible() || child->getDisplayedOpacity() < 10) continue;
+        ShownText shown;
+        shown.node = child;
+        if (auto* text = dynamic_cast<engine::ui::Text*>(child)) {
+            shown.text = text->getString();
+            setColour(shown, tinted(*text, text->getTextColor().rgb()));
+            shown.box = alignedBlock(text->getContentSize(), text->getAutoRenderSize(),
+                                     text->getTextHorizontalAlignment(), text->getTextVerticalAlignment());
+            shown.show = [text](bool on) { text->setVisible(on); };
+        } else if (auto* label = dynamic_cast<engine::Label*>(child)) {
+            shown.text = label->getString();
+            setColour(shown, label->getDisplayedColor());
+            shown.box = alignedBlock(label->getContentSize(), label->getTextSize(), label->getHorizontalAlignment(),
+                                     engine::TextVAlignment::Top);
+            shown.show = [label](bool on) { label->setVisible(on); };
+        } else if (auto* button = dynamic_cast<engine::ui::Button*>(child)) {
+            shown.text = button->getTitleText();
+            setColour(shown, tinted(*button, button->getTitleColor()));
+            const engine::Size size = button->getTitleSize();
+            const engine::Size whole = button->getContentSize();
+            shown.box = {(whole.width - size.width) / 2, (whole.height - size.height) / 2, size.width, size.height};
+            shown.show = [button, title = shown.text](bool on) { button->setTitleText(on ? title : std::string()); };
+        }
+        if (!shown.text.empty() && shown.box.size.width > 0 && shown.box.size.height > 0) out.push_back(std::move(shown));
+        collect(child, out);
+    }
+}
+
+// The text's box in design points, cut to the clips of its ancestors; empty when clipped away.
+engine::Rect visibleBox(const ShownText& shown) {
+    const engine::AffineTransform world = shown.node->getNodeToWorldTransform();
+    const engine::Rect& b = shown.box;
+    const engine::Vec2 corners[] = {world.apply({b.getMinX(), b.getMinY()}), world.apply({b.getMaxX(), b.getMinY()}),
+                                    world.apply({b.getMinX(), b.getMaxY()}), world.apply({b.getMaxX(), b.getMaxY()})};
+    float minX = corners[0].x, maxX = minX, minY = corners[0].y, maxY = minY;
+    for (const engine::Vec2& c : corners) {
+        minX = std::min(minX, c.x);
+        maxX = std::max(maxX, c.x);
+        minY = std::min(minY, c.y);
+        maxY = std::max(maxY, c.y);
+    }
+    engine::Rect box(minX, minY, maxX - minX, maxY - minY);
+    for (const engine::Node* up = shown.node->getParent(); up; up = up->getParent()) {
+        if (!up->isClippingEnabled()) continue;
+        const engine::Rect clip = up->getWorldBoundingBox();
+        if (!box.intersectsRect(clip)) return {};
+        box = box.intersection(clip);
+    }
+    return box;
+}
+
+// What nine in ten of the box's pixels reach against the colour; 21 when none is in the frame.
+double ratioOver(const engine::FramePixels& frame, const engine::DesignResolution& resolution,
+                 const engine::Rect& box, const unsigned char* colour) {
+    std::vector<double> ratios;
+    for (int j = 0; j < kSamplesDown; ++j) {
+        for (int i = 0; i < kSamplesAcross; ++i) {
+            const engine::Vec2 point(box.getMinX() + box.size.width * (float(i) + 0.5f) / kSamplesAcross,
+                                     box.getMinY() + box.size.height * (float(j) + 0.5f) / kSamplesDown);
+            const engine::Vec2 pixel = resolution.designToFrame(point);
+            const int x = int(pixel.x), y = int(pixel.y);
+            if (x < 0 || y < 0 || x >= frame.width || y >= frame.height) continue;
+            ratios.push_back(contrastRatio(colour, &frame.rgba[(std::size_t(y) * std::size_t(frame.width) + std::size_t(x)) * 4]));
+        }
+    }
+    if (ratios.empty()) return 21;
+    const auto at = ratios.begin() + std::ptrdiff_t(double(ratios.size()) * kAllowedShortfall);
+    std::nth_element(ratios.begin(), at, ratios.end());
+    return *at;
+}
+
+}  // namespace
+
+double contrastRatio(const unsigned char* a, const unsigned char* b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+ContrastReport checkTextContrast(engine::Director& director, double minimum) {
+    ContrastReport report;
+    engine::Scene* scene = director.getRunningScene();
+    if (!scene) return report;
+    std::vector<ShownText> texts;
+    collect(scene, texts);
+    for (ShownText& shown : texts) shown.show(false);
+    director.redrawFrame();
+    engine::FramePixels frame;
+    report.measured = director.readFrame(frame);
+    for (ShownText& shown : texts) shown.show(true);
+    director.redrawFrame();
+    if (!report.measured) return report;
+    for (const ShownText& shown : texts) {
+        const engine::Rect box = visibleBox(shown);
+        if (box.size.width <= 0 || box.size.height <= 0) continue;
+        const double ratio = ratioOver(frame, director.getDesignResolution(), box, shown.colour);
+        if (ratio < minimum) report.failures.push_back({shown.node->getName(), shown.text, ratio});
+    }
+    return report;
+}
+
+}  // namespace app
