@@ -140,6 +140,28 @@ TEST_F(HairballProgramTest, ScriptedSessionTurnsGalleryPagesAndItsExpectationsHo
     EXPECT_TRUE(json.contains("hairball"));
 }
 
+// The first gallery page: a dark title on cream (about 9.5), white item texts on blue and red
+// (about 5 and 6), two of its five items scrolled below the list's clip.
+TEST_F(HairballProgramTest, ExpectContrastMeasuresEachShownTextAgainstWhatIsDrawnBehindIt) {
+    const std::string script = writeScript("contrast.txt",
+                                           "wait 0.2\n"
+                                           "expect-contrast 4.5\n"
+                                           "expect-contrast 8\n"
+                                           "screenshot " + work_.file("after.png") + "\n");
+    const auto result = runScript(script, true);
+    EXPECT_EQ(result.status, 1) << result.output;
+    EXPECT_EQ(result.output.find("script line 2:"), std::string::npos) << "every text reaches 4.5:\n" << result.output;
+    for (const char* below : {"item_1_text", "item_2_text", "item_3_text"}) {
+        EXPECT_NE(result.output.find(std::string("script line 3: text \"") + below), std::string::npos)
+            << below << " falls short of 8:\n" << result.output;
+    }
+    for (const char* unmeasured : {"\"title\"", "item_4_text", "item_5_text"}) {
+        EXPECT_EQ(result.output.find(unmeasured), std::string::npos)
+            << unmeasured << ": above 8, or clipped away:\n" << result.output;
+    }
+    expectShowcase(sdltest::readPng(work_.file("after.png")));  // the texts are back in the frame
+}
+
 TEST_F(HairballProgramTest, FailedExpectationsAndBadScriptsExitNonZero) {
     auto result = runScript(writeScript("wrong.txt", "expect-node title hidden\nexpect-node nothing_here visible\n"), true);
     EXPECT_EQ(result.status, 1);

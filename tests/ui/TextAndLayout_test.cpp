@@ -85,7 +85,9 @@ TEST_F(TextTest, AShrinkingTextTakesTheLargestSizeThatFitsItsArea) {
         EXPECT_FLOAT_EQ(text->getFontSize(), 20) << "the set size stays";
         if (c.shownSize > 8) {
             EXPECT_LE(text->getAutoRenderSize().width, c.area.width);
-            if (c.area.height > 0) EXPECT_LE(text->getAutoRenderSize().height, c.area.height);
+            if (c.area.height > 0) {
+                EXPECT_LE(text->getAutoRenderSize().height, c.area.height);
+            }
         }
     }
     // A shorter text grows back; turned off, the set size returns.
