@@ -13,16 +13,30 @@ if [ ! -x "$build/src/hairball" ]; then
 fi
 build="$(cd "$build" && pwd)"
 export TZ=UTC
-for stage in start mid cap; do
+play() {  # STAGE: the session on that stage's store, in its folder
+  local stage="$1" store="$out/$1/store.sqlite"
   mkdir -p "$out/$stage"
-  store="$out/$stage/store.sqlite"
   if [ "$stage" = start ]; then
     rm -f "$store" "$store"-*
   else
     "$root/tools/crafted_store.sh" "$store" "$stage" "$build"
   fi
   (cd "$out/$stage" && "$build/src/hairball" --headless --size 720x1280 --seed 11 --clock 1750000000 \
-     --data "$build/data" --store "$store" --script "$root/tests/sdl/data/every_screen_session.txt" > session.log 2>&1) ||
-    { echo "tools/every_screen.sh: the $stage session failed (see $out/$stage/session.log)" >&2; exit 1; }
+     --data "$build/data" --store "$store" --script "$root/tests/sdl/data/every_screen_session.txt" > session.log 2>&1)
+}
+# The three stages play side by side.
+pids=()
+for stage in start mid cap; do
+  play "$stage" &
+  pids+=("$!")
+done
+failed=0
+for i in 0 1 2; do
+  stage=(start mid cap)
+  if ! wait "${pids[$i]}"; then
+    echo "tools/every_screen.sh: the ${stage[$i]} session failed (see $out/${stage[$i]}/session.log)" >&2
+    failed=1
+  fi
 done
 echo "screenshots in $out/{start,mid,cap}"
+exit "$failed"

@@ -7,8 +7,10 @@
 #include "engine/backend/Backend.h"
 #include "engine/director/Director.h"
 #include "engine/scene/Label.h"
+#include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 
 namespace app {
@@ -60,34 +62,53 @@ engine::Rect alignedBlock(engine::Size area, engine::Size size, engine::TextHAli
     return {x, y, size.width, size.height};
 }
 
-void collect(engine::Node* node, std::vector<ShownText>& out) {
-    for (engine::Node* child : node->getChildren()) {
-        if (!child->isVisible() || child->getDisplayedOpacity() < 10) continue;
-        ShownText shown;
-        shown.node = child;
-        if (auto* text = dynamic_cast<engine::ui::Text*>(child)) {
-            shown.text = text->getString();
-            setColour(shown, tinted(*text, text->getTextColor().rgb()));
-            shown.box = alignedBlock(text->getContentSize(), text->getAutoRenderSize(),
-                                     text->getTextHorizontalAlignment(), text->getTextVerticalAlignment());
-            shown.show = [text](bool on) { text->setVisible(on); };
-        } else if (auto* label = dynamic_cast<engine::Label*>(child)) {
-            shown.text = label->getString();
-            setColour(shown, label->getDisplayedColor());
-            shown.box = alignedBlock(label->getContentSize(), label->getTextSize(), label->getHorizontalAlignment(),
-                                     engine::TextVAlignment::Top);
-            shown.show = [label](bool on) { label->setVisible(on); };
-        } else if (auto* button = dynamic_cast<engine::ui::Button*>(child)) {
-            shown.text = button->getTitleText();
-            setColour(shown, tinted(*button, button->getTitleColor()));
-            const engine::Size size = button->getTitleSize();
-            const engine::Size whole = button->getContentSize();
-            shown.box = {(whole.width - size.width) / 2, (whole.height - size.height) / 2, size.width, size.height};
-            shown.show = [button, title = shown.text](bool on) { button->setTitleText(on ? title : std::string()); };
-        }
-        if (!shown.text.empty() && shown.box.size.width > 0 && shown.box.size.height > 0) out.push_back(std::move(shown));
-        collect(child, out);
+// A shown text of `node`, if it has one.
+bool textOf(engine::Node* node, ShownText& shown) {
+    shown.node = node;
+    if (auto* text = dynamic_cast<engine::ui::Text*>(node)) {
+        shown.text = text->getString();
+        setColour(shown, tinted(*text, text->getTextColor().rgb()));
+        shown.box = alignedBlock(text->getContentSize(), text->getAutoRenderSize(), text->getTextHorizontalAlignment(),
+                                 text->getTextVerticalAlignment());
+        shown.show = [text](bool on) { text->setVisible(on); };
+    } else if (auto* label = dynamic_cast<engine::Label*>(node)) {
+        shown.text = label->getString();
+        setColour(shown, label->getDisplayedColor());
+        shown.box = alignedBlock(label->getContentSize(), label->getTextSize(), label->getHorizontalAlignment(),
+                                 engine::TextVAlignment::Top);
+        shown.show = [label](bool on) { label->setVisible(on); };
+    } else if (auto* button = dynamic_cast<engine::ui::Button*>(node)) {
+        shown.text = button->getTitleText();
+        setColour(shown, tinted(*button, button->getTitleColor()));
+        const engine::Size size = button->getTitleSize();
+        const engine::Size whole = button->getContentSize();
+        shown.box = {(whole.width - size.width) / 2, (whole.height - size.height) / 2, size.width, size.height};
+        shown.show = [button, title = shown.text](bool on) { button->setTitleText(on ? title : std::string()); };
     }
+    return !shown.text.empty() && shown.box.size.width > 0 && shown.box.size.height > 0;
+}
+
+// A colour layer over (nearly) the whole screen: the dimming behind a dialog, whose texts below
+// are put out of play, not meant to be read.
+bool isBackdrop(const engine::Node* node, const engine::Size& screen) {
+    const auto* panel = dynamic_cast<const engine::ui::Layout*>(node);
+    const bool coloured = dynamic_cast<const engine::LayerColor*>(node) ||
+                          (panel && panel->getBackGroundColorType() == engine::ui::Layout::BackGroundColorType::Solid);
+    const engine::Rect box = node->getWorldBoundingBox();
+    return coloured && box.size.width * box.size.height >= 0.9f * screen.width * screen.height;
+}
+
+// The texts in drawing order (the renderer's: children below zero, the node, the others); a
+// backdrop drawn later takes out every text collected before it.
+void collect(engine::Node* node, const engine::Size& screen, std::vector<ShownText>& out) {
+    if (!node->isVisible() || node->getDisplayedOpacity() < 10) return;
+    const auto& children = node->getChildren();
+    std::size_t i = 0;
+    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) collect(children[i], screen, out);
+    if (isBackdrop(node, screen)) out.clear();
+    ShownText shown;
+    if (textOf(node, shown)) out.push_back(std::move(shown));
+    for (; i < children.size(); ++i) collect(children[i], screen, out);
 }
 
 // The text's box in design points, cut to the clips of its ancestors; empty when clipped away.
@@ -145,7 +166,7 @@ ContrastReport checkTextContrast(engine::Director& director, double minimum) {
     engine::Scene* scene = director.getRunningScene();
     if (!scene) return report;
     std::vector<ShownText> texts;
-    collect(scene, texts);
+    collect(scene, director.getVisibleSize(), texts);
     for (ShownText& shown : texts) shown.show(false);
     director.redrawFrame();
     engine::FramePixels frame;
