@@ -141,7 +141,8 @@ TEST_F(HairballProgramTest, ScriptedSessionTurnsGalleryPagesAndItsExpectationsHo
 }
 
 // The first gallery page: a dark title on cream (about 9.5), white item texts on blue and red
-// (about 5 and 6), two of its five items scrolled below the list's clip.
+// (about 5 and 6), two of its five items scrolled below the list's clip, and a button whose
+// title is too pale for its picture (about 3).
 TEST_F(HairballProgramTest, ExpectContrastMeasuresEachShownTextAgainstWhatIsDrawnBehindIt) {
     const std::string script = writeScript("contrast.txt",
                                            "wait 0.2\n"
@@ -150,7 +151,10 @@ TEST_F(HairballProgramTest, ExpectContrastMeasuresEachShownTextAgainstWhatIsDraw
                                            "screenshot " + work_.file("after.png") + "\n");
     const auto result = runScript(script, true);
     EXPECT_EQ(result.status, 1) << result.output;
-    EXPECT_EQ(result.output.find("script line 2:"), std::string::npos) << "every text reaches 4.5:\n" << result.output;
+    EXPECT_NE(result.output.find("script line 2: text \"button_next\" (\"下一页\") has a contrast of 2.9"),
+              std::string::npos) << result.output;
+    EXPECT_EQ(result.output.find("script line 2: text \"item"), std::string::npos) << "the items reach 4.5:\n"
+                                                                                  << result.output;
     for (const char* below : {"item_1_text", "item_2_text", "item_3_text"}) {
         EXPECT_NE(result.output.find(std::string("script line 3: text \"") + below), std::string::npos)
             << below << " falls short of 8:\n" << result.output;

@@ -660,9 +660,9 @@ def story_item_node():
 
 def story_unlock_layer():
     # the page's lowest 116 points hold nothing: the card begins 30 below the text's area
-    page_y = 240
-    bottom = page_y + STORY_TEXT_TOP - STORY_TEXT[1] - 30
     top = 1100
+    page_y = top - 113 - 680  # the picture's top (680 on the page) 30 below the title
+    bottom = page_y + STORY_TEXT_TOP - STORY_TEXT[1] - 30
     return Layout("story_unlock_layer",
                   panel_bg(360, (bottom + top) / 2, 680, top - bottom),
                   Text("text_title", "日记新增了一页！", 38, BROWN, x=360, y=top - 64),
