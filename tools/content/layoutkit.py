@@ -51,7 +51,7 @@ def Text(name, text, size=28, color="#7a4a2a", *children, **a):
 
 
 # Button titles are dark on the pastel buttons: white on them falls short of a 4.5 contrast.
-TITLE_COLOUR = "#4a2a10"
+TITLE_COLOUR = "#3a1e08"
 
 
 def Button(name, normal, pressed=None, disabled=None, title=None, title_size=30, *children, **a):

@@ -747,7 +747,7 @@ def rearranging_layer():
                          "image/ui/common/btn_slot_chosen.png", SLOT_LABELS[s], 26, x=x, y=y))
     board.add(ListView("listview", x=12, y=20, width=696, height=226, direction="horizontal", itemMargin=10))
     return Layout("rearranging_layer",
-                  Panel("top_bar", width=720, height=150, y=1130, backgroundColor="#6e4520", backgroundOpacity=225),
+                  Panel("top_bar", width=720, height=150, y=1130, backgroundColor="#6e4520"),
                   Text("text_title", "房间布置", 38, "#ffffff", x=360, y=1205),
                   button("button_cancel", "grey", "取消", 120, 1205, small=True),
                   button("button_ok", "green", "完成", 600, 1205, small=True),

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 
 #include "engine/backend/Backend.h"
@@ -19,6 +20,8 @@ namespace {
 
 // The share of a text's pixels that may fall short.
 constexpr double kAllowedShortfall = 0.1;
+// The summed channel difference at which a pixel of the text shows.
+constexpr int kShowingDifference = 48;
 // Samples across and down a text's box, at most.
 constexpr int kSamplesAcross = 48, kSamplesDown = 12;
 
@@ -45,8 +48,11 @@ void setColour(ShownText& shown, const engine::Color3B& colour) {
     shown.colour[2] = colour.b;
 }
 
-engine::Color3B tinted(const engine::Node& node, const engine::Color3B& colour) {
-    const engine::Color3B tint = node.getDisplayedColor();
+// The colour a widget draws its text in: tinted by the colours it inherits, at half when it is
+// not bright (as widgets draw themselves).
+engine::Color3B tinted(const engine::ui::Widget& widget, const engine::Color3B& colour) {
+    engine::Color3B tint = widget.getDisplayedColor();
+    if (!widget.isBright()) tint = {std::uint8_t(tint.r / 2), std::uint8_t(tint.g / 2), std::uint8_t(tint.b / 2)};
     return {std::uint8_t(colour.r * tint.r / 255), std::uint8_t(colour.g * tint.g / 255),
             std::uint8_t(colour.b * tint.b / 255)};
 }
@@ -134,6 +140,25 @@ engine::Rect visibleBox(const ShownText& shown) {
     return box;
 }
 
+// Whether the text shows in its box at all: some pixel differs between the frame with the texts
+// (`shown`) and the one without. A text a popup covers shows nowhere.
+bool showsIn(const engine::FramePixels& shown, const engine::FramePixels& bare, const engine::DesignResolution& resolution,
+             const engine::Rect& box) {
+    const engine::Vec2 a = resolution.designToFrame({box.getMinX(), box.getMaxY()});
+    const engine::Vec2 b = resolution.designToFrame({box.getMaxX(), box.getMinY()});
+    const int left = std::max(0, int(a.x)), top = std::max(0, int(a.y));
+    const int right = std::min(shown.width, int(std::ceil(b.x))), bottom = std::min(shown.height, int(std::ceil(b.y)));
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x) {
+            const std::size_t at = (std::size_t(y) * std::size_t(shown.width) + std::size_t(x)) * 4;
+            int difference = 0;
+            for (int c = 0; c < 3; ++c) difference += std::abs(int(shown.rgba[at + std::size_t(c)]) - int(bare.rgba[at + std::size_t(c)]));
+            if (difference > kShowingDifference) return true;
+        }
+    }
+    return false;
+}
+
 // What nine in ten of the box's pixels reach against the colour; 21 when none is in the frame.
 double ratioOver(const engine::FramePixels& frame, const engine::DesignResolution& resolution,
                  const engine::Rect& box, const unsigned char* colour) {
@@ -167,17 +192,20 @@ ContrastReport checkTextContrast(engine::Director& director, double minimum) {
     if (!scene) return report;
     std::vector<ShownText> texts;
     collect(scene, director.getVisibleSize(), texts);
+    director.redrawFrame();
+    engine::FramePixels withTexts, frame;
+    report.measured = director.readFrame(withTexts);
     for (ShownText& shown : texts) shown.show(false);
     director.redrawFrame();
-    engine::FramePixels frame;
-    report.measured = director.readFrame(frame);
+    report.measured = report.measured && director.readFrame(frame);
     for (ShownText& shown : texts) shown.show(true);
     director.redrawFrame();
     if (!report.measured) return report;
+    const engine::DesignResolution& resolution = director.getDesignResolution();
     for (const ShownText& shown : texts) {
         const engine::Rect box = visibleBox(shown);
-        if (box.size.width <= 0 || box.size.height <= 0) continue;
-        const double ratio = ratioOver(frame, director.getDesignResolution(), box, shown.colour);
+        if (box.size.width <= 0 || box.size.height <= 0 || !showsIn(withTexts, frame, resolution, box)) continue;
+        const double ratio = ratioOver(frame, resolution, box, shown.colour);
         if (ratio < minimum) report.failures.push_back({shown.node->getName(), shown.text, ratio});
     }
     return report;

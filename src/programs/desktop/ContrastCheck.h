@@ -5,7 +5,8 @@
 // is drawn in, by the contrast ratio of relative luminances ((L1 + 0.05) / (L2 + 0.05), 1 to
 // 21). A text passes when nine in ten of those pixels reach the ratio (the rest may be an
 // outline or an edge that the text only touches). Texts under a dialog's backdrop (a colour
-// layer over the screen drawn after them) are out of play and not measured. The frame is drawn
+// layer over the screen drawn after them) are out of play, and texts that show nowhere in their
+// box (a popup covers them) are not there to read: neither is measured. The frame is drawn
 // again as it was after.
 
 #include <string>
