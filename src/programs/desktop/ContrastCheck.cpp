@@ -20,8 +20,10 @@ namespace {
 
 // The share of a text's pixels that may fall short.
 constexpr double kAllowedShortfall = 0.1;
-// The summed channel difference at which a pixel of the text shows.
-constexpr int kShowingDifference = 48;
+// Summed over the channels: the change that a drawn glyph makes to a pixel, and how far from
+// the text's colour a glyph's pixel may be (its edges blend into what is behind).
+constexpr int kShowingChange = 12;
+constexpr int kGlyphColourSpread = 60;
 // Samples across and down a text's box, at most.
 constexpr int kSamplesAcross = 48, kSamplesDown = 12;
 
@@ -140,10 +142,11 @@ engine::Rect visibleBox(const ShownText& shown) {
     return box;
 }
 
-// Whether the text shows in its box at all: some pixel differs between the frame with the texts
-// (`shown`) and the one without. A text a popup covers shows nowhere.
+// Whether the text shows in its box at all: some pixel of about its colour is in the frame with
+// the texts (`shown`) and not in the one without. A text a popup covers shows nowhere; another
+// text drawn over the box has another colour.
 bool showsIn(const engine::FramePixels& shown, const engine::FramePixels& bare, const engine::DesignResolution& resolution,
-             const engine::Rect& box) {
+             const engine::Rect& box, const unsigned char* colour) {
     const engine::Vec2 a = resolution.designToFrame({box.getMinX(), box.getMaxY()});
     const engine::Vec2 b = resolution.designToFrame({box.getMaxX(), box.getMinY()});
     const int left = std::max(0, int(a.x)), top = std::max(0, int(a.y));
@@ -151,9 +154,12 @@ bool showsIn(const engine::FramePixels& shown, const engine::FramePixels& bare, 
     for (int y = top; y < bottom; ++y) {
         for (int x = left; x < right; ++x) {
             const std::size_t at = (std::size_t(y) * std::size_t(shown.width) + std::size_t(x)) * 4;
-            int difference = 0;
-            for (int c = 0; c < 3; ++c) difference += std::abs(int(shown.rgba[at + std::size_t(c)]) - int(bare.rgba[at + std::size_t(c)]));
-            if (difference > kShowingDifference) return true;
+            int change = 0, offColour = 0;
+            for (std::size_t c = 0; c < 3; ++c) {
+                change += std::abs(int(shown.rgba[at + c]) - int(bare.rgba[at + c]));
+                offColour += std::abs(int(shown.rgba[at + c]) - int(colour[c]));
+            }
+            if (change > kShowingChange && offColour < kGlyphColourSpread) return true;
         }
     }
     return false;
@@ -204,7 +210,9 @@ ContrastReport checkTextContrast(engine::Director& director, double minimum) {
     const engine::DesignResolution& resolution = director.getDesignResolution();
     for (const ShownText& shown : texts) {
         const engine::Rect box = visibleBox(shown);
-        if (box.size.width <= 0 || box.size.height <= 0 || !showsIn(withTexts, frame, resolution, box)) continue;
+        if (box.size.width <= 0 || box.size.height <= 0 || !showsIn(withTexts, frame, resolution, box, shown.colour)) {
+            continue;
+        }
         const double ratio = ratioOver(frame, resolution, box, shown.colour);
         if (ratio < minimum) report.failures.push_back({shown.node->getName(), shown.text, ratio});
     }
