@@ -23,7 +23,8 @@ constexpr double kAllowedShortfall = 0.1;
 // Summed over the channels: the change that a drawn glyph makes to a pixel, and how far from
 // the text's colour a glyph's pixel may be (its edges blend into what is behind).
 constexpr int kShowingChange = 12;
-constexpr int kGlyphColourSpread = 60;
+constexpr int kGlyphColourSpread = 40;
+constexpr int kLeastGlyphPixels = 8;
 // Samples across and down a text's box, at most.
 constexpr int kSamplesAcross = 48, kSamplesDown = 12;
 
@@ -142,15 +143,18 @@ engine::Rect visibleBox(const ShownText& shown) {
     return box;
 }
 
-// Whether the text shows in its box at all: some pixel of about its colour is in the frame with
-// the texts (`shown`) and not in the one without. A text a popup covers shows nowhere; another
-// text drawn over the box has another colour.
+// Whether the text shows in its box at all: pixels of about its colour (its glyphs' cores, a
+// few in a hundred of the box) are in the frame with the texts (`shown`) and not in the one
+// without. A text a popup covers shows nowhere; another text drawn over the box has another
+// colour, and only the edges of its glyphs blend into one near this one's.
 bool showsIn(const engine::FramePixels& shown, const engine::FramePixels& bare, const engine::DesignResolution& resolution,
              const engine::Rect& box, const unsigned char* colour) {
     const engine::Vec2 a = resolution.designToFrame({box.getMinX(), box.getMaxY()});
     const engine::Vec2 b = resolution.designToFrame({box.getMaxX(), box.getMinY()});
     const int left = std::max(0, int(a.x)), top = std::max(0, int(a.y));
     const int right = std::min(shown.width, int(std::ceil(b.x))), bottom = std::min(shown.height, int(std::ceil(b.y)));
+    const int needed = std::max(kLeastGlyphPixels, (right - left) * (bottom - top) / 200);
+    int found = 0;
     for (int y = top; y < bottom; ++y) {
         for (int x = left; x < right; ++x) {
             const std::size_t at = (std::size_t(y) * std::size_t(shown.width) + std::size_t(x)) * 4;
@@ -159,7 +163,7 @@ bool showsIn(const engine::FramePixels& shown, const engine::FramePixels& bare, 
                 change += std::abs(int(shown.rgba[at + c]) - int(bare.rgba[at + c]));
                 offColour += std::abs(int(shown.rgba[at + c]) - int(colour[c]));
             }
-            if (change > kShowingChange && offColour < kGlyphColourSpread) return true;
+            if (change > kShowingChange && offColour < kGlyphColourSpread && ++found >= needed) return true;
         }
     }
     return false;
@@ -199,7 +203,7 @@ ContrastReport checkTextContrast(engine::Director& director, double minimum) {
     std::vector<ShownText> texts;
     collect(scene, director.getVisibleSize(), texts);
     director.redrawFrame();
-    engine::FramePixels withTexts, frame;
+    engine::FramePixels withTexts, frame, withoutOne;
     report.measured = director.readFrame(withTexts);
     for (ShownText& shown : texts) shown.show(false);
     director.redrawFrame();
@@ -208,14 +212,29 @@ ContrastReport checkTextContrast(engine::Director& director, double minimum) {
     director.redrawFrame();
     if (!report.measured) return report;
     const engine::DesignResolution& resolution = director.getDesignResolution();
-    for (const ShownText& shown : texts) {
-        const engine::Rect box = visibleBox(shown);
-        if (box.size.width <= 0 || box.size.height <= 0 || !showsIn(withTexts, frame, resolution, box, shown.colour)) {
-            continue;
+    std::vector<engine::Rect> boxes;
+    for (const ShownText& shown : texts) boxes.push_back(visibleBox(shown));
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const engine::Rect& box = boxes[i];
+        if (box.size.width <= 0 || box.size.height <= 0) continue;
+        // Where another text's box overlaps this one, only the frame without this text alone
+        // tells its pixels from the other's.
+        bool overlapped = false;
+        for (std::size_t j = 0; j < texts.size() && !overlapped; ++j) overlapped = j != i && box.intersectsRect(boxes[j]);
+        bool shows = false;
+        if (overlapped) {
+            texts[i].show(false);
+            director.redrawFrame();
+            shows = director.readFrame(withoutOne) && showsIn(withTexts, withoutOne, resolution, box, texts[i].colour);
+            texts[i].show(true);
+        } else {
+            shows = showsIn(withTexts, frame, resolution, box, texts[i].colour);
         }
-        const double ratio = ratioOver(frame, resolution, box, shown.colour);
-        if (ratio < minimum) report.failures.push_back({shown.node->getName(), shown.text, ratio});
+        if (!shows) continue;
+        const double ratio = ratioOver(frame, resolution, box, texts[i].colour);
+        if (ratio < minimum) report.failures.push_back({texts[i].node->getName(), texts[i].text, ratio});
     }
+    director.redrawFrame();
     return report;
 }
 
