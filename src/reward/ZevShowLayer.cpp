@@ -13,8 +13,8 @@
 namespace {
 
 const char* const kFont = "Zevres/Zevttf.ttf";
-const char* const kButtonReady = "Zevres/ZevShowADoff.png";
-const char* const kButtonCoolingDown = "Zevres/ZevShowADCD.png";
+const char* const kButtonReady = "ZevShowADoff.png";
+const char* const kButtonCoolingDown = "ZevShowADCD.png";
 const engine::Color4B kBrown{105, 58, 6, 255};
 // The descriptions' rose, dark enough to read on the shop's cream (a contrast above 4.5).
 const engine::Color4B kRose{176, 64, 90, 255};
@@ -63,8 +63,9 @@ bool ZevShowLayer::init() {
     addChild(dimming_);
 
     engine::Sprite* background = engine::Sprite::create("Zevres/ZevShowBG.png");
-    engine::Sprite* frame = engine::Sprite::create("Zevres/ZevShowBG2.png");
-    auto* closeItem = engine::MenuItemImage::create("Zevres/ZevClose.png", "Zevres/ZevClose.png",
+    engine::Sprite* frame = engine::Sprite::create(Zevmanager::languageFile("ZevShowBG2.png"));
+    const std::string closePicture = Zevmanager::languageFile("ZevClose.png");
+    auto* closeItem = engine::MenuItemImage::create(closePicture, closePicture,
                                                     [this](engine::Node*) { close(); });
     if (background == nullptr || frame == nullptr || closeItem == nullptr) {
         engine::logError("ZevShowLayer: its pictures under Zevres/ are missing");
@@ -102,7 +103,7 @@ bool ZevShowLayer::addItem(int index) {
     engine::Sprite* icon = engine::Sprite::create(engine::formatString("Zevres/ZevShop%d.png", index));
     engine::Sprite* foot = engine::Sprite::create("Zevres/ZevShopFoot.png");
     engine::Sprite* line = engine::Sprite::create("Zevres/ZevShopLine.png");
-    item.button = engine::Sprite::create(item.onCoolDown ? kButtonCoolingDown : kButtonReady);
+    item.button = engine::Sprite::create(Zevmanager::languageFile(item.onCoolDown ? kButtonCoolingDown : kButtonReady));
     if (icon == nullptr || foot == nullptr || line == nullptr || item.button == nullptr) {
         engine::logError("ZevShowLayer: the pictures of item %d under Zevres/ are missing", index);
         return false;
@@ -161,7 +162,7 @@ void ZevShowLayer::update(float dt) {
         item.timeLeft -= dt;
         if (item.timeLeft <= 0) {
             item.onCoolDown = false;
-            item.button->setTexture(kButtonReady);
+            item.button->setTexture(Zevmanager::languageFile(kButtonReady));
             item.timer->setString("");
         } else {
             item.timer->setString(timerText(item.timeLeft));

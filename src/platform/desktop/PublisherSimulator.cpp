@@ -28,35 +28,17 @@ PublisherSimulator::~PublisherSimulator() {
     }
 }
 
-namespace {
-
-// Each ad command, the callback code its end sends and what the card tells the player it earns.
-// The shop's item 0 is unlimited tapping (the cloud's reward, under the cloud's picture), item 1
-// more hairballs; items 2 and 3 count towards their rooms.
-struct AdOffer {
-    std::string_view command;
-    int answer;
-    const char* reward;
-};
-constexpr AdOffer kAdOffers[] = {
-    {"ADCat", 2, "看完就能领取新猫咪的奖励"},      {"ADGoods", 3, "看完就能领取小物的奖励"},
-    {"ADRoom", 1, "看完就能解锁这个房间布置"},     {"ADCloub", 4, "看完就能无限摸摸"},
-    {"ShopAD0", 4, "看完就能无限摸摸"},            {"ShopAD1", 5, "看完毛毛球就会加倍掉落"},
-    {"ShopAD2", 6, "看完和风小屋的进度+1"},        {"ShopAD3", 7, "看完星空小屋的进度+1"},
-};
-
-const AdOffer* findOffer(std::string_view command) {
-    for (const AdOffer& offer : kAdOffers) {
-        if (offer.command == command) return &offer;
-    }
-    return nullptr;
-}
-
-}  // namespace
-
 std::optional<int> PublisherSimulator::adAnswer(std::string_view command) {
-    const AdOffer* offer = findOffer(command);
-    return offer ? std::optional<int>(offer->answer) : std::nullopt;
+    // The shop's item 0 is unlimited tapping (the cloud's reward, under the cloud's picture),
+    // item 1 more hairballs; items 2 and 3 count towards their rooms.
+    static constexpr std::pair<std::string_view, int> kAnswers[] = {
+        {"ADCat", 2},   {"ADGoods", 3}, {"ADRoom", 1},  {"ADCloub", 4},
+        {"ShopAD0", 4}, {"ShopAD1", 5}, {"ShopAD2", 6}, {"ShopAD3", 7},
+    };
+    for (const auto& [name, code] : kAnswers) {
+        if (name == command) return code;
+    }
+    return std::nullopt;
 }
 
 void PublisherSimulator::handle(std::string_view command) {
@@ -81,7 +63,7 @@ void PublisherSimulator::handle(std::string_view command) {
         return;
     }
     engine::Scene* scene = director ? director->getRunningScene() : nullptr;
-    AdCard* card = scene ? AdCard::create(findOffer(command)->reward, [code = *answer] { ZevCallC(code); }) : nullptr;
+    AdCard* card = scene ? AdCard::create(std::string(command), [code = *answer] { ZevCallC(code); }) : nullptr;
     if (!card) {
         engine::logWarning("publisher: no screen for the ad of %.*s; answered at once", printfLength(command),
                            command.data());
