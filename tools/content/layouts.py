@@ -651,24 +651,29 @@ def story_layer():
 # A diary page: the picture at the top, the story under it with room on every side; the page is
 # the pager's 600 x 700 box, and the popup shows the same page in a card that ends below the text.
 STORY_PAGE = (600, 700)
-STORY_TEXT = (520, 176)      # four lines of 28 points, the longest story's
 STORY_TEXT_TOP = 292
+
+
+def story_text_size():
+    """The longest story's lines at 28 points: four in Chinese and Japanese, seven in English."""
+    return 520, pick(zh=176, ja=176, en=240)
 
 
 def story_item_node():
     w, h = STORY_PAGE
+    tw, th = story_text_size()
     base = Panel("base_node", width=w, height=h)
     base.add(Sprite("image", "image_ext/story/story01.png", x=w / 2, y=500),
-             Text("text", "", 28, BROWN, x=w / 2, y=STORY_TEXT_TOP - STORY_TEXT[1] / 2, areaWidth=STORY_TEXT[0],
-                  areaHeight=STORY_TEXT[1], hAlign="left", vAlign="top"))
+             Text("text", "", 28, BROWN, x=w / 2, y=STORY_TEXT_TOP - th / 2, areaWidth=tw, areaHeight=th,
+                  hAlign="left", vAlign="top", shrinkToFit=True))
     return Layout("story_item_node", base, width=w, height=h)
 
 
 def story_unlock_layer():
-    # the page's lowest 116 points hold nothing: the card begins 30 below the text's area
+    # below the text's area the page holds nothing: the card ends 30 under it
     top = 1100
     page_y = top - 113 - 680  # the picture's top (680 on the page) 30 below the title
-    bottom = page_y + STORY_TEXT_TOP - STORY_TEXT[1] - 30
+    bottom = page_y + STORY_TEXT_TOP - story_text_size()[1] - 30
     return Layout("story_unlock_layer",
                   panel_bg(360, (bottom + top) / 2, 680, top - bottom),
                   Text("text_title", tr("日记新增了一页！"), 38, BROWN, x=360, y=top - 64),
