@@ -19,6 +19,7 @@ packages=(
 web_packages=(
   emscripten node-acorn dpkg-dev tcl
   chromium chromium-driver python3-selenium python3-pil
+  python3-fonttools pngquant optipng
 )
 [ "${1:-}" = "web" ] && packages+=("${web_packages[@]}")
 
