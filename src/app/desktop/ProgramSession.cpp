@@ -7,11 +7,13 @@
 
 #include "app/AppDelegate.h"
 #include "app/Common.h"
+#include "app/desktop/DemoProgress.h"
 #include "app/desktop/DemoScript.h"
 #include "app/desktop/FirstScene.h"
 #include "app/desktop/FrameRecorder.h"
 #include "app/desktop/MainLoop.h"
 #include "app/desktop/ScriptRunner.h"
+#include "app/desktop/WindowPlacementFile.h"
 #include "engine/base/Log.h"
 #include "engine/base/TimeAndChance.h"
 #include "engine/director/Director.h"
@@ -33,6 +35,17 @@ namespace app {
 namespace {
 
 namespace fs = std::filesystem;
+
+// The window's icon in the content, and its title when the strings cannot be read.
+constexpr const char* kWindowIcon = "icon/hairball.png";
+constexpr const char* kFallbackTitle = "Hairball";
+
+// A page's canvas has no place on a desktop to remember.
+#ifdef __EMSCRIPTEN__
+constexpr bool kRemembersWindowPlace = false;
+#else
+constexpr bool kRemembersWindowPlace = true;
+#endif
 
 // Opens the persistent store, creating its folder; the in-memory store stays when it cannot.
 void installStore(const std::string& path, const ProgramSession::StoreWrapper& wrapStore) {
@@ -88,6 +101,13 @@ std::unique_ptr<ProgramSession> ProgramSession::start(ProgramOptions options, co
             &engine::timeAndChance().useManualClock(options.clock ? double(*options.clock) : engine::clockNow());
     }
     if (options.seed) engine::random().seed(*options.seed);
+    // Played by hand with nowhere to show it, the game would play on the real store unseen.
+    if (!scripted && !options.headless && !engine::displayAvailable()) {
+        std::fprintf(stderr,
+                     "hairball: there is no display (neither DISPLAY nor WAYLAND_DISPLAY is set): start it from a "
+                     "desktop session, or say --headless to play without a window\n");
+        return nullptr;
+    }
 
     if (options.demo) {
         session->demoFolder_ = engine::makeTemporaryFolder("hairball-demo");
@@ -128,12 +148,15 @@ bool ProgramSession::launch(const StoreWrapper& wrapStore) {
     const bool headless = options_.headless || !engine::displayAvailable();
     installStore(options_.storePath, wrapStore);
 
-    runtime_ = engine::SdlRuntime::start(headless);
+    runtime_ = engine::SdlRuntime::start(headless, HB_APP_ID);
     if (!runtime_) return false;
     engine::SdlVideoOptions video;
     video.headless = headless;
     video.width = options_.width;
     video.height = options_.height;
+    video.iconPath = options_.dataDir + "/" + kWindowIcon;
+    // A scripted session opens where it is told, the same every time.
+    if (kRemembersWindowPlace && !headless && !scripted()) video.placement = readWindowPlacement(windowPlacementPath(options_.configFolder));
 #ifdef __EMSCRIPTEN__
     // A page sees no system fonts: text without a font of its own uses the content's.
     video.systemFontPath = options_.dataDir + "/" + Common::getDefaultFontPath();
@@ -162,11 +185,18 @@ bool ProgramSession::launch(const StoreWrapper& wrapStore) {
         engine::logError("the game could not start");
         return false;
     }
-    render_->setTitle(director_->getViewName());
+    // The game's name in the player's language; the view's name is the engine's own.
+    const std::string name = Common::getStringsText("appName");
+    render_->setTitle(name.empty() ? std::string(kFallbackTitle) : name);
     return true;
 }
 
 ProgramSession::~ProgramSession() {
+    if (kRemembersWindowPlace && render_ && !scripted()) {
+        if (auto place = render_->placement()) {
+            writeWindowPlacement(windowPlacementPath(options_.configFolder), *place);
+        }
+    }
     delegate_.reset();
     firstScene_.reset();
     director_.reset();
@@ -184,16 +214,18 @@ std::string ProgramSession::frameFigures() const { return frameRecorder_ ? frame
 int ProgramSession::runScripted(const ScriptParseResult& script) {
     ScriptParseResult commands = script;
     if (options_.demo) {
-        std::printf("hairball: demo screenshots in %s\n", demoFolder_.c_str());
-        std::fflush(stdout);
         commands = parseScript(options_.gallery ? demoScript(demoFolder_, firstScene_->pageCount())
                                                 : gameDemoScript(demoFolder_, readGameData().rules.dreamAppearTime));
     }
     ScriptRunner runner(*director_, *virtualClock_, [] { return gameDataToJsonText(readGameData()); });
     runner.setLiveInput(input_.get());
-    if (FrameRecorder* recorder = frameRecorder_.get()) {
-        runner.setCommandObserver([recorder](const ScriptCommand& command) { recorder->setScriptLine(command.line); });
-    }
+    FrameRecorder* recorder = frameRecorder_.get();
+    // The demonstration plays for minutes: each screenshot is told once its file is written.
+    DemoProgress progress(options_.demo ? demoFolder_ : std::string(), commands.commands);
+    runner.setCommandObserver([recorder, &progress](const ScriptCommand& command) {
+        if (recorder) recorder->setScriptLine(command.line);
+        progress.beforeCommand(command);
+    });
     const ScriptOutcome outcome = runner.run(commands.commands);
     finishSession(*director_, *delegate_);
     if (outcome.quitEarly) engine::logInfo("the session was ended before its script");

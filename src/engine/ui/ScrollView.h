@@ -5,8 +5,11 @@
 // within its bounds (no overscroll). A touch that begins on a widget inside the view stays
 // with that widget until it has moved more than kDragStartDistance along the axis; then the
 // view takes it over (the widget's touch is cancelled) and the content follows the finger.
-// A touch that begins on the view's empty area drags at once.
+// A touch that begins on the view's empty area drags at once. The mouse wheel over the shown
+// view moves the content kWheelStep points a notch (the topmost view under the pointer takes it).
 
+#include "engine/base/Ref.h"
+#include "engine/event/EventListener.h"
 #include "engine/ui/Layout.h"
 
 namespace engine::ui {
@@ -16,6 +19,8 @@ public:
     enum class Direction { Vertical, Horizontal };
     // Design points a touch on a child must travel before the view drags.
     static constexpr float kDragStartDistance = 10.0f;
+    // Design points the content moves for one notch of the mouse wheel.
+    static constexpr float kWheelStep = 60.0f;
 
     static ScrollView* create();
 
@@ -38,8 +43,14 @@ public:
     // True while a drag moves the content.
     bool isDragging() const { return dragging_; }
 
+    // The wheel turned over a world point: moves the content when the point is on the shown
+    // view; returns whether it was.
+    bool scrollByWheel(Vec2 worldPoint, float steps);
+
     void setContentSize(const Size& size) override;
     std::string getDescription() const override;
+    void onEnter() override;
+    ~ScrollView() override;
 
 protected:
     ScrollView() = default;
@@ -67,6 +78,7 @@ private:
     Vec2 clampInner(Vec2 position) const;
 
     Layout* inner_ = nullptr;  // a child
+    RefPtr<EventListenerMouse> wheelListener_;
     Direction direction_ = Direction::Vertical;
     bool pressed_ = false;
     bool dragging_ = false;

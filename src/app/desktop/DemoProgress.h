@@ -1,0 +1,28 @@
+#pragma once
+// The demonstration's progress for the person watching the terminal: it plays for minutes with
+// nothing to see headless, so each screenshot is told once its file is written (the command
+// after it is about to run), and the folder is named once it holds the first one.
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/desktop/Script.h"
+
+namespace app {
+
+class DemoProgress {
+public:
+    // An empty folder: not a demonstration, nothing is told.
+    DemoProgress(std::string folder, const std::vector<ScriptCommand>& commands, std::FILE* out = stdout);
+    void beforeCommand(const ScriptCommand& command);
+
+private:
+    std::string folder_;
+    std::FILE* out_;
+    int total_ = 0;
+    int taken_ = 0;
+    const ScriptCommand* previous_ = nullptr;
+};
+
+}  // namespace app
