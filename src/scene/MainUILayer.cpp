@@ -1,6 +1,6 @@
 #include "scene/MainUILayer.h"
 
-#include "app/Common.h"
+#include "app/config/Common.h"
 #include "engine/base/Log.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/storage/KeyValueStore.h"

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "app/desktop/DemoProgress.h"
-#include "app/desktop/DemoScript.h"
-#include "app/desktop/Script.h"
+#include "programs/desktop/DemoProgress.h"
+#include "programs/desktop/DemoScript.h"
+#include "programs/desktop/Script.h"
 
 namespace {
 

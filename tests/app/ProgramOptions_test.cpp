@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/desktop/ProgramOptions.h"
+#include "programs/desktop/ProgramOptions.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "app/desktop/Script.h"
+#include "programs/desktop/Script.h"
 
 #include <cmath>
 #include <cstdlib>

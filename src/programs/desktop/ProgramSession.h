@@ -12,8 +12,8 @@
 #include <optional>
 #include <string>
 
-#include "app/desktop/ProgramOptions.h"
-#include "app/desktop/Script.h"
+#include "programs/desktop/ProgramOptions.h"
+#include "programs/desktop/Script.h"
 #include "engine/files/TemporaryFolder.h"
 
 namespace engine {

@@ -16,7 +16,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/desktop/Script.h"
+#include "programs/desktop/Script.h"
 #include "engine/backend/Backend.h"
 #include "engine/headless/InputPlayer.h"
 

@@ -1,4 +1,4 @@
-#include "app/desktop/ProgramOptions.h"
+#include "programs/desktop/ProgramOptions.h"
 
 #include <charconv>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "app/desktop/InputRouter.h"
+#include "programs/desktop/InputRouter.h"
 
 #include "engine/director/Director.h"
 

@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "app/desktop/Comparison.h"
+#include "programs/desktop/Comparison.h"
 
 namespace app {
 

@@ -1,4 +1,4 @@
-#include "app/desktop/WindowPlacementFile.h"
+#include "programs/desktop/WindowPlacementFile.h"
 
 #include <charconv>
 #include <filesystem>

@@ -1,4 +1,4 @@
-#include "app/desktop/StateExpectation.h"
+#include "programs/desktop/StateExpectation.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,10 +1,10 @@
-#include "app/desktop/LayoutGallery.h"
+#include "programs/desktop/LayoutGallery.h"
 
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
 
-#include "app/Common.h"
+#include "app/config/Common.h"
 #include "engine/base/Log.h"
 #include "engine/base/TimeAndChance.h"
 #include "engine/director/Director.h"

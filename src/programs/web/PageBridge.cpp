@@ -1,4 +1,4 @@
-#include "app/web/PageBridge.h"
+#include "programs/web/PageBridge.h"
 
 #include <emscripten.h>
 #include <emscripten/html5.h>

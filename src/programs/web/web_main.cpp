@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "app/AppDelegate.h"
-#include "app/desktop/InputRouter.h"
-#include "app/desktop/MainLoop.h"
-#include "app/desktop/ProgramOptions.h"
-#include "app/desktop/ProgramSession.h"
-#include "app/desktop/Script.h"
-#include "app/web/PageBridge.h"
+#include "programs/desktop/InputRouter.h"
+#include "programs/desktop/MainLoop.h"
+#include "programs/desktop/ProgramOptions.h"
+#include "programs/desktop/ProgramSession.h"
+#include "programs/desktop/Script.h"
+#include "programs/web/PageBridge.h"
 #include "engine/base/Log.h"
 #include "engine/base/TimeAndChance.h"
 #include "engine/director/Director.h"

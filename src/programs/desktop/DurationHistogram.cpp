@@ -1,4 +1,4 @@
-#include "app/desktop/DurationHistogram.h"
+#include "programs/desktop/DurationHistogram.h"
 
 #include <algorithm>
 #include <cmath>

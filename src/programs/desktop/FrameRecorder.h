@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "app/desktop/DurationHistogram.h"
+#include "programs/desktop/DurationHistogram.h"
 #include "engine/director/FrameProbe.h"
 
 namespace app {

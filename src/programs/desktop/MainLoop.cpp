@@ -1,4 +1,4 @@
-#include "app/desktop/MainLoop.h"
+#include "programs/desktop/MainLoop.h"
 
 #include <algorithm>
 #include <chrono>
@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/AppDelegate.h"
-#include "app/desktop/InputRouter.h"
+#include "programs/desktop/InputRouter.h"
 #include "engine/backend/Backend.h"
 #include "engine/base/Log.h"
 #include "engine/base/TimeAndChance.h"

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "app/desktop/MainLoop.h"
-#include "app/desktop/ProgramOptions.h"
-#include "app/desktop/ProgramSession.h"
-#include "app/desktop/Script.h"
+#include "programs/desktop/MainLoop.h"
+#include "programs/desktop/ProgramOptions.h"
+#include "programs/desktop/ProgramSession.h"
+#include "programs/desktop/Script.h"
 #include "engine/base/Log.h"
 #include "engine/sdl/SdlInputBackend.h"
 

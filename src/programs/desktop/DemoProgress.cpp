@@ -1,4 +1,4 @@
-#include "app/desktop/DemoProgress.h"
+#include "programs/desktop/DemoProgress.h"
 
 #include <algorithm>
 #include <utility>

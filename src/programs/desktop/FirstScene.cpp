@@ -1,6 +1,6 @@
-#include "app/desktop/FirstScene.h"
+#include "programs/desktop/FirstScene.h"
 
-#include "app/desktop/LayoutGallery.h"
+#include "programs/desktop/LayoutGallery.h"
 #include "scene/GameLayer.h"
 #include "util/LogoLayer.h"
 

@@ -1,4 +1,4 @@
-#include "app/desktop/Comparison.h"
+#include "programs/desktop/Comparison.h"
 
 #include <array>
 #include <utility>

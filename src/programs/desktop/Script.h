@@ -20,7 +20,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/desktop/Comparison.h"
+#include "programs/desktop/Comparison.h"
 
 namespace app {
 

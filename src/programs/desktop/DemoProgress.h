@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/desktop/Script.h"
+#include "programs/desktop/Script.h"
 
 namespace app {
 

@@ -1,4 +1,4 @@
-#include "app/desktop/ScriptRunner.h"
+#include "programs/desktop/ScriptRunner.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -13,8 +13,8 @@
 #include "engine/scene/NodeSearch.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
-#include "app/desktop/StateExpectation.h"
-#include "app/desktop/TextExpectation.h"
+#include "programs/desktop/StateExpectation.h"
+#include "programs/desktop/TextExpectation.h"
 #include "engine/scene/Label.h"
 #include "engine/ui/Text.h"
 #include "scene/MainRoomLayer.h"

@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "app/desktop/Comparison.h"
-#include "app/desktop/StateExpectation.h"
+#include "programs/desktop/Comparison.h"
+#include "programs/desktop/StateExpectation.h"
 
 namespace app {
 

@@ -1,9 +1,9 @@
-#include "app/desktop/FrameRecorder.h"
+#include "programs/desktop/FrameRecorder.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "app/desktop/ResidentMemory.h"
+#include "programs/desktop/ResidentMemory.h"
 #include "engine/base/Log.h"
 #include "engine/base/TimeAndChance.h"
 

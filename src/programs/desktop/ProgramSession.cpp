@@ -1,4 +1,4 @@
-#include "app/desktop/ProgramSession.h"
+#include "programs/desktop/ProgramSession.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -6,14 +6,14 @@
 #include <filesystem>
 
 #include "app/AppDelegate.h"
-#include "app/Common.h"
-#include "app/desktop/DemoProgress.h"
-#include "app/desktop/DemoScript.h"
-#include "app/desktop/FirstScene.h"
-#include "app/desktop/FrameRecorder.h"
-#include "app/desktop/MainLoop.h"
-#include "app/desktop/ScriptRunner.h"
-#include "app/desktop/WindowPlacementFile.h"
+#include "app/config/Common.h"
+#include "programs/desktop/DemoProgress.h"
+#include "programs/desktop/DemoScript.h"
+#include "programs/desktop/FirstScene.h"
+#include "programs/desktop/FrameRecorder.h"
+#include "programs/desktop/MainLoop.h"
+#include "programs/desktop/ScriptRunner.h"
+#include "programs/desktop/WindowPlacementFile.h"
 #include "engine/base/Log.h"
 #include "engine/base/TimeAndChance.h"
 #include "engine/director/Director.h"

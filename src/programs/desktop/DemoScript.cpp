@@ -1,4 +1,4 @@
-#include "app/desktop/DemoScript.h"
+#include "programs/desktop/DemoScript.h"
 
 #include <algorithm>
 #include <cmath>

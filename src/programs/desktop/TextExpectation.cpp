@@ -1,4 +1,4 @@
-#include "app/desktop/TextExpectation.h"
+#include "programs/desktop/TextExpectation.h"
 
 #include <optional>
 

@@ -1,4 +1,4 @@
-#include "app/desktop/ResidentMemory.h"
+#include "programs/desktop/ResidentMemory.h"
 
 #include <fcntl.h>
 #include <unistd.h>
