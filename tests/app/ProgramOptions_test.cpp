@@ -14,7 +14,7 @@ namespace {
 
 using app::parseProgramOptions;
 
-const app::ProgramEnvironment kEnv{"", "/home/tester", "/opt/hairball/data"};
+const app::ProgramEnvironment kEnv{"", "/home/tester", "/opt/hairball/data", ""};
 
 TEST(ProgramOptionsTest, DefaultsComeFromTheEnvironment) {
     const auto result = parseProgramOptions({}, kEnv);
@@ -27,9 +27,9 @@ TEST(ProgramOptionsTest, DefaultsComeFromTheEnvironment) {
     EXPECT_FALSE(result.options.seed);
     EXPECT_FALSE(result.options.demo);
 
-    EXPECT_EQ(app::defaultStorePath({"/xdg/data/", "/home/tester", ""}), "/xdg/data/hairball/store.sqlite");
+    EXPECT_EQ(app::defaultStorePath({"/xdg/data/", "/home/tester", "", ""}), "/xdg/data/hairball/store.sqlite");
     // A relative $XDG_DATA_HOME is invalid and ignored.
-    EXPECT_EQ(app::defaultStorePath({"relative", "/home/tester", ""}), "/home/tester/.local/share/hairball/store.sqlite");
+    EXPECT_EQ(app::defaultStorePath({"relative", "/home/tester", "", ""}), "/home/tester/.local/share/hairball/store.sqlite");
 
     // Settings go to the XDG config folder, never beside the save.
     EXPECT_EQ(result.options.configFolder, "/home/tester/.config/hairball");
@@ -47,7 +47,7 @@ TEST(ProgramOptionsTest, WithoutHomeTheHomeComesFromThePasswordDatabase) {
     const passwd* entry = getpwuid(getuid());
     ASSERT_NE(entry, nullptr);
     EXPECT_EQ(env.home, entry->pw_dir);
-    EXPECT_EQ(app::defaultStorePath({"", env.home, ""}).rfind(std::string(entry->pw_dir) + "/", 0), 0u);
+    EXPECT_EQ(app::defaultStorePath({"", env.home, "", ""}).rfind(std::string(entry->pw_dir) + "/", 0), 0u);
 }
 
 TEST(ProgramOptionsTest, ReadsEveryOption) {

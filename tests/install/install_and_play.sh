@@ -2,7 +2,8 @@
 # Installs the build as a desktop game would be, twice: with `cmake --install` into a scratch
 # DESTDIR, and as the Debian package that `cpack -G DEB` makes, unpacked into a scratch root. Each
 # time the installed program plays a headless session started from another folder and must find
-# its installed content; its metadata must validate, and the package must name its libraries.
+# its installed content; its metadata must validate, the package must name its libraries and the
+# font package its content links to, and lintian must find nothing to say.
 #   tests/install/install_and_play.sh BUILD_DIR
 set -euo pipefail
 build="$(cd "$1" && pwd)"
@@ -21,18 +22,23 @@ play_from() {
   printf 'wait 0.2\ntap 600 640\nscreenshot shot.png\nbackground\n' > play.txt
   DISPLAY= WAYLAND_DISPLAY= "$root/usr/bin/hairball" --headless --script play.txt --store store.sqlite \
     --log run.log >/dev/null 2>&1 || fail "the session under $root did not play (log: $(tail -5 run.log))"
-  grep -q "content $root/usr/share/hairball$" run.log || fail "the installed content was not used: $(grep content run.log)"
+  grep -q "content $root/usr/share/games/hairball$" run.log || fail "the installed content was not used: $(grep content run.log)"
   [ -s shot.png ] || fail "no screenshot"
   ! grep -q "\[error\]" run.log || fail "errors in the session: $(grep '\[error\]' run.log | head -3)"
   "$root/usr/bin/hairball-tool" backup --store store.sqlite --out backup.sqlite || fail "backup"
   "$root/usr/bin/hairball-tool" restore --store store.sqlite --from backup.sqlite || fail "restore"
   "$root/usr/bin/hairball-tool" save-dump --store store.sqlite | grep -q '"hairball"' || fail "save-dump"
+  "$root/usr/bin/hairball-tool" --version | grep -q "^hairball-tool " || fail "hairball-tool --version"
+  "$root/usr/bin/hairball-tool" backup --help | grep -q "^usage: hairball-tool backup --store PATH" \
+    || fail "hairball-tool backup --help"
   cd - >/dev/null
 }
 
 tree="$scratch/tree"
 DESTDIR="$tree" cmake --install "$build" --prefix /usr >/dev/null
-for f in usr/bin/hairball usr/bin/hairball-tool usr/share/hairball/cs/common/cat01.csb \
+for f in usr/bin/hairball usr/bin/hairball-tool usr/share/games/hairball/cs/common/cat01.csb \
+         usr/share/games/hairball/icon/hairball.png \
+         usr/share/man/man6/hairball.6.gz usr/share/man/man6/hairball-tool.6.gz \
          usr/share/applications/org.hairball.Hairball.desktop usr/share/metainfo/org.hairball.Hairball.metainfo.xml \
          usr/share/icons/hicolor/256x256/apps/org.hairball.Hairball.png \
          usr/share/icons/hicolor/scalable/apps/org.hairball.Hairball.svg usr/share/doc/hairball/copyright; do
@@ -41,14 +47,27 @@ done
 appstreamcli validate --no-net "$tree/usr/share/metainfo/org.hairball.Hairball.metainfo.xml" >/dev/null \
   || fail "appstreamcli validate"
 desktop-file-validate "$tree/usr/share/applications/org.hairball.Hairball.desktop" || fail "desktop-file-validate"
+# The content's fonts are Debian's one file, not copies; the content never shares the save's folder.
+for font in font/mplus/mplus-1m-regular.ttf Zevres/Zevttf.ttf; do
+  [ "$(readlink "$tree/usr/share/games/hairball/$font")" = /usr/share/fonts/truetype/wqy/wqy-microhei.ttc ] \
+    || fail "$font is not a link to the system's WenQuanYi Micro Hei"
+done
+[ ! -e "$tree/usr/share/hairball" ] || fail "something was installed into share/hairball, the save's folder under ~/.local"
 play_from "$tree"
 
 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$scratch/package" >/dev/null
 deb="$(ls "$scratch"/package/hairball_*.deb)"
 depends="$(dpkg-deb -f "$deb" Depends)"
-for library in libsdl2-2.0-0 libsdl2-image-2.0-0 libsdl2-ttf-2.0-0 libsdl2-mixer-2.0-0 libsqlite3-0 libtinyxml2; do
+for library in libsdl2-2.0-0 libsdl2-image-2.0-0 libsdl2-ttf-2.0-0 libsdl2-mixer-2.0-0 libsqlite3-0 libtinyxml2 \
+               fonts-wqy-microhei; do
   case "$depends" in *"$library"*) ;; *) fail "the package does not depend on $library: $depends" ;; esac
 done
+# Only a release build has Debian's hardening flags (a sanitizer build cannot be fortified).
+suppress=()
+grep -q "^CMAKE_BUILD_TYPE:STRING=Release$" "$build/CMakeCache.txt" ||
+  suppress=(--suppress-tags hardening-no-bindnow,hardening-no-fortify-functions)
+said="$(lintian --tag-display-limit 0 "${suppress[@]}" "$deb" 2>&1)" || fail "lintian failed: $said"
+[ -z "$said" ] || fail "lintian: $said"
 dpkg-deb -x "$deb" "$scratch/root"
 play_from "$scratch/root"
 echo "installed tree and $(basename "$deb") play from another folder"
