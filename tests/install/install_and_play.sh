@@ -11,25 +11,26 @@ scratch="$(mktemp -d "${TMPDIR:-/tmp}/hb-install-XXXXXX")"
 trap 'rm -rf "$scratch"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-# Plays a short session with the programs under ROOT/usr, from a folder outside the tree.
+# Plays a short session with the programs in ROOT/usr/BIN (bin, or games for the package), from a
+# folder outside the tree.
 play_from() {
-  local root="$1" where="$scratch/elsewhere-$(basename "$1")"
+  local root="$1" bin="$1/usr/$2" where="$scratch/elsewhere-$(basename "$1")"
   mkdir -p "$where"
   cd "$where"
-  [ "$("$root/usr/bin/hairball" --version)" = "hairball $(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")" ] \
+  [ "$("$bin/hairball" --version)" = "hairball $(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")" ] \
     || fail "hairball --version"
-  "$root/usr/bin/hairball" --help | grep -q -- "--store PATH" || fail "hairball --help"
+  "$bin/hairball" --help | grep -q -- "--store PATH" || fail "hairball --help"
   printf 'wait 0.2\ntap 600 640\nscreenshot shot.png\nbackground\n' > play.txt
-  DISPLAY= WAYLAND_DISPLAY= "$root/usr/bin/hairball" --headless --script play.txt --store store.sqlite \
+  DISPLAY= WAYLAND_DISPLAY= "$bin/hairball" --headless --script play.txt --store store.sqlite \
     --log run.log >/dev/null 2>&1 || fail "the session under $root did not play (log: $(tail -5 run.log))"
   grep -q "content $root/usr/share/games/hairball$" run.log || fail "the installed content was not used: $(grep content run.log)"
   [ -s shot.png ] || fail "no screenshot"
   ! grep -q "\[error\]" run.log || fail "errors in the session: $(grep '\[error\]' run.log | head -3)"
-  "$root/usr/bin/hairball-tool" backup --store store.sqlite --out backup.sqlite || fail "backup"
-  "$root/usr/bin/hairball-tool" restore --store store.sqlite --from backup.sqlite || fail "restore"
-  "$root/usr/bin/hairball-tool" save-dump --store store.sqlite | grep -q '"hairball"' || fail "save-dump"
-  "$root/usr/bin/hairball-tool" --version | grep -q "^hairball-tool " || fail "hairball-tool --version"
-  "$root/usr/bin/hairball-tool" backup --help | grep -q "^usage: hairball-tool backup --store PATH" \
+  "$bin/hairball-tool" backup --store store.sqlite --out backup.sqlite || fail "backup"
+  "$bin/hairball-tool" restore --store store.sqlite --from backup.sqlite || fail "restore"
+  "$bin/hairball-tool" save-dump --store store.sqlite | grep -q '"hairball"' || fail "save-dump"
+  "$bin/hairball-tool" --version | grep -q "^hairball-tool " || fail "hairball-tool --version"
+  "$bin/hairball-tool" backup --help | grep -q "^usage: hairball-tool backup --store PATH" \
     || fail "hairball-tool backup --help"
   cd - >/dev/null
 }
@@ -47,13 +48,28 @@ done
 appstreamcli validate --no-net "$tree/usr/share/metainfo/org.hairball.Hairball.metainfo.xml" >/dev/null \
   || fail "appstreamcli validate"
 desktop-file-validate "$tree/usr/share/applications/org.hairball.Hairball.desktop" || fail "desktop-file-validate"
-# The content's fonts are Debian's one file, not copies; the content never shares the save's folder.
-for font in font/mplus/mplus-1m-regular.ttf Zevres/Zevttf.ttf; do
-  [ "$(readlink "$tree/usr/share/games/hairball/$font")" = /usr/share/fonts/truetype/wqy/wqy-microhei.ttc ] \
-    || fail "$font is not a link to the system's WenQuanYi Micro Hei"
-done
+# The content's fonts are Debian's one file, not copies (relative links within /usr); the content
+# never shares the save's folder.
+font_file=/usr/share/fonts/truetype/wqy/wqy-microhei.ttc
+with_font_package() {  # ROOT: the font package's file in a scratch root, as the dependency puts it
+  mkdir -p "$1${font_file%/*}" && ln -sf "$font_file" "$1$font_file"
+}
+check_fonts() {  # ROOT
+  for font in font/mplus/mplus-1m-regular.ttf Zevres/Zevttf.ttf; do
+    local link="$1/usr/share/games/hairball/$font"
+    case "$(readlink "$link")" in ../*) ;; *) fail "$font is not a relative link: $(readlink "$link")" ;; esac
+    [ "$(readlink -f "$link")" = "$(readlink -f "$1$font_file")" ] || fail "$font is not a link to $font_file"
+  done
+}
+with_font_package "$tree"
+check_fonts "$tree"
 [ ! -e "$tree/usr/share/hairball" ] || fail "something was installed into share/hairball, the save's folder under ~/.local"
-play_from "$tree"
+play_from "$tree" bin
+
+# Under a prefix of one's own the links name the system's font.
+DESTDIR="$scratch/home" cmake --install "$build" --prefix /home/player/.local >/dev/null
+[ "$(readlink "$scratch/home/home/player/.local/share/games/hairball/Zevres/Zevttf.ttf")" = "$font_file" ] \
+  || fail "a ~/.local install does not link the system's font"
 
 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$scratch/package" >/dev/null
 deb="$(ls "$scratch"/package/hairball_*.deb)"
@@ -66,8 +82,12 @@ done
 suppress=()
 grep -q "^CMAKE_BUILD_TYPE:STRING=Release$" "$build/CMakeCache.txt" ||
   suppress=(--suppress-tags hardening-no-bindnow,hardening-no-fortify-functions)
-said="$(lintian --tag-display-limit 0 "${suppress[@]}" "$deb" 2>&1)" || fail "lintian failed: $said"
+said="$(lintian --tag-display-limit 0 "${suppress[@]}" "$deb" 2>"$scratch/lintian.log")" ||
+  fail "lintian failed: $said $(cat "$scratch/lintian.log")"
 [ -z "$said" ] || fail "lintian: $said"
 dpkg-deb -x "$deb" "$scratch/root"
-play_from "$scratch/root"
+[ -x "$scratch/root/usr/games/hairball" ] && [ ! -e "$scratch/root/usr/bin" ] || fail "the package's programs are not in /usr/games"
+with_font_package "$scratch/root"
+check_fonts "$scratch/root"
+play_from "$scratch/root" games
 echo "installed tree and $(basename "$deb") play from another folder"

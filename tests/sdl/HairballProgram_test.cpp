@@ -6,8 +6,10 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <utility>
 #include <nlohmann/json.hpp>
 
 #include "support/ProgramRun.h"
@@ -352,6 +354,27 @@ TEST_F(HairballProgramTest, TheWindowHasTheGamesNameIconAndClassAndOpensWhereItW
     const std::string text((std::istreambuf_iterator<char>(saved)), std::istreambuf_iterator<char>());
     EXPECT_EQ(text, "x 40\ny 30\nwidth 450\nheight 800\nfullscreen 0\n");
     EXPECT_FALSE(fs::exists(work_.file("window.txt"))) << "nothing of it beside the save";
+}
+
+// A 4K screen of 192 dpi shows the window at the same share of its height as a 1080p one does,
+// not at 720 x 1280 pixels (59% of its height).
+TEST_F(HairballProgramTest, AFirstWindowTakesTheSameShareOfAnyScreensHeight) {
+    for (const auto& [width, height] : {std::pair{1920, 1080}, std::pair{3840, 2160}}) {
+        SCOPED_TRACE(height);
+        sdltest::VirtualDisplay display(width, height);
+        ASSERT_FALSE(display.display().empty()) << "Xvfb did not start";
+        const std::vector<std::string> args{"--data", content_.folder(), "--gallery", "--store",
+                                            work_.file("store.sqlite")};  // no --size
+        sdltest::RunningProgram program(sdltest::hairballProgram(), args, windowedEnv(display));
+        ASSERT_TRUE(program.waitForOutput("gallery page")) << program.output();
+        sdltest::WindowFacts facts;
+        ASSERT_TRUE(sdltest::describeWindow(display.display(), kTestContentTitle, facts));
+        EXPECT_EQ(facts.height, int(std::lround(height * 0.92)));
+        EXPECT_EQ(facts.width, int(std::lround(720 * height * 0.92 / 1280)));
+        program.sendSignal(SIGTERM);
+        EXPECT_EQ(program.wait(30).status, 0);
+        fs::remove_all(work_.file("config"));  // each screen's first window
+    }
 }
 
 // Played by hand with no display, the game would play the player's game unseen: it says so.

@@ -100,6 +100,7 @@ TEST_F(ListViewTest, TheMouseWheelScrollsTheListUnderThePointer) {
     ListView* above = ListView::create();
     above->setContentSize({400, 250});
     above->setPosition(100, 500);
+    above->setItemsMargin(10);
     for (int i = 0; i < 5; ++i) {
         Button* item = Button::create("image/test/button_normal.png");
         item->setScale9Enabled(true);
