@@ -83,10 +83,10 @@ TEST(DemoScriptTest, TheGamesDemoTimesItsTapOnTheFirstDream) {
 }
 
 
-// The folder is named only after its first screenshot was written, and every screenshot is told
-// with its place among them.
+// The folder is named only after its first screenshot was written, every screenshot is told with
+// its place among them, and a long wait before it runs (a short one is not).
 TEST(DemoProgressTest, TellsEachScreenshotAfterItIsTaken) {
-    const auto script = app::parseScript("wait 1\nscreenshot /d/01.png\nwait 1\nscreenshot /d/02.png\nquit\n");
+    const auto script = app::parseScript("wait 1\nscreenshot /d/01.png\nwait 40\nscreenshot /d/02.png\nquit\n");
     ASSERT_TRUE(script.ok()) << script.error;
     std::FILE* out = std::tmpfile();
     ASSERT_NE(out, nullptr);
@@ -105,7 +105,8 @@ TEST(DemoProgressTest, TellsEachScreenshotAfterItIsTaken) {
     std::fclose(out);
     const std::string start = "hairball: playing the demonstration headless (2 screenshots to take)\n";
     EXPECT_EQ(told[1], start);  // the first screenshot is about to be taken: nothing in the folder yet
-    EXPECT_EQ(told[2], start + "hairball: demo screenshots in /d\nhairball: demo screenshot 1 of 2: /d/01.png\n");
+    EXPECT_EQ(told[2], start + "hairball: demo screenshots in /d\nhairball: demo screenshot 1 of 2: /d/01.png\n" +
+                           "hairball: demo: playing 40 s of the game before the next screenshot\n");
     EXPECT_EQ(told[4], told[2] + "hairball: demo screenshot 2 of 2: /d/02.png\n");
 }
 

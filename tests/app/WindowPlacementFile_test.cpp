@@ -21,7 +21,8 @@ TEST(WindowPlacementFileTest, ReadsWhatItWroteAndRefusesDamage) {
         std::optional<WindowPlacement> expected;
     } cases[] = {
         {"x 1\ny 2\nwidth 3\nheight 4\n", WindowPlacement{1, 2, 3, 4, false}},
-        {"height 4\nwidth 3\ny 2\nx 1\nfullscreen 1\nscale 2\n", WindowPlacement{1, 2, 3, 4, true}},  // any order, unknown keys skipped
+        // Any order; keys of a later version are skipped.
+        {"height 4\nwidth 3\ny 2\nx 1\nfullscreen 1\nscale 2\n", WindowPlacement{1, 2, 3, 4, true}},
         {"", std::nullopt},
         {"x 1\ny 2\nwidth 3\n", std::nullopt},                       // no height
         {"x 1\ny 2\nwidth 0\nheight 4\n", std::nullopt},             // an empty window

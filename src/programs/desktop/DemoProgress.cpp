@@ -22,6 +22,10 @@ void DemoProgress::beforeCommand(const ScriptCommand& command) {
         std::fprintf(out_, "hairball: demo screenshot %d of %d: %s\n", taken_, total_, previous_->text.c_str());
         std::fflush(out_);
     }
+    if (command.kind == ScriptCommandKind::Wait && command.seconds >= kLongWait) {
+        std::fprintf(out_, "hairball: demo: playing %.0f s of the game before the next screenshot\n", command.seconds);
+        std::fflush(out_);
+    }
     previous_ = &command;
 }
 

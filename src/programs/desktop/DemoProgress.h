@@ -1,7 +1,8 @@
 #pragma once
 // The demonstration's progress for the person watching the terminal: it plays for minutes with
 // nothing to see headless, so each screenshot is told once its file is written (the command
-// after it is about to run), and the folder is named once it holds the first one.
+// after it is about to run), the folder is named once it holds the first one, and a long stretch
+// of game time (the wait for the first dream) is told before it is played.
 
 #include <cstdio>
 #include <string>
@@ -16,6 +17,9 @@ public:
     // An empty folder: not a demonstration, nothing is told.
     DemoProgress(std::string folder, const std::vector<ScriptCommand>& commands, std::FILE* out = stdout);
     void beforeCommand(const ScriptCommand& command);
+
+    // Waits at least this long (game seconds) are told before they run.
+    static constexpr double kLongWait = 10;
 
 private:
     std::string folder_;

@@ -40,11 +40,11 @@ namespace fs = std::filesystem;
 constexpr const char* kWindowIcon = "icon/hairball.png";
 constexpr const char* kFallbackTitle = "Hairball";
 
-// A page's canvas has no place on a desktop to remember.
+// A desktop window has a place to remember and an icon; a page's canvas has neither.
 #ifdef __EMSCRIPTEN__
-constexpr bool kRemembersWindowPlace = false;
+constexpr bool kDesktopWindow = false;
 #else
-constexpr bool kRemembersWindowPlace = true;
+constexpr bool kDesktopWindow = true;
 #endif
 
 // Opens the persistent store, creating its folder; the in-memory store stays when it cannot.
@@ -154,9 +154,11 @@ bool ProgramSession::launch(const StoreWrapper& wrapStore) {
     video.headless = headless;
     video.width = options_.width;
     video.height = options_.height;
-    video.iconPath = options_.dataDir + "/" + kWindowIcon;
+    if (kDesktopWindow) video.iconPath = options_.dataDir + "/" + kWindowIcon;
     // A scripted session opens where it is told, the same every time.
-    if (kRemembersWindowPlace && !headless && !scripted()) video.placement = readWindowPlacement(windowPlacementPath(options_.configFolder));
+    if (kDesktopWindow && !headless && !scripted()) {
+        video.placement = readWindowPlacement(windowPlacementPath(options_.configFolder));
+    }
 #ifdef __EMSCRIPTEN__
     // A page sees no system fonts: text without a font of its own uses the content's.
     video.systemFontPath = options_.dataDir + "/" + Common::getDefaultFontPath();
@@ -192,7 +194,7 @@ bool ProgramSession::launch(const StoreWrapper& wrapStore) {
 }
 
 ProgramSession::~ProgramSession() {
-    if (kRemembersWindowPlace && render_ && !scripted()) {
+    if (kDesktopWindow && render_ && !scripted()) {
         if (auto place = render_->placement()) {
             writeWindowPlacement(windowPlacementPath(options_.configFolder), *place);
         }
