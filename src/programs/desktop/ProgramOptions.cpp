@@ -1,5 +1,6 @@
 #include "programs/desktop/ProgramOptions.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <filesystem>
@@ -75,6 +76,13 @@ ProgramEnvironment currentEnvironment() {
     if (const char* home = std::getenv("HOME")) env.home = home;
     if (env.home.empty()) env.home = passwordDatabaseHome();
     if (const char* xdg = std::getenv("XDG_CONFIG_HOME")) env.xdgConfigHome = xdg;
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* locale = std::getenv(name);
+        if (locale && *locale) {
+            env.messagesLocale = locale;
+            break;
+        }
+    }
     env.defaultDataDir = installedContentFolder();
 #ifdef HB_DEFAULT_DATA_DIR
     if (env.defaultDataDir.empty()) env.defaultDataDir = HB_DEFAULT_DATA_DIR;
@@ -118,6 +126,8 @@ const char* programUsage() {
            "  --demo         play the built-in demonstration and write its screenshots\n"
            "  --keep         keep the fresh store of --script or --demo (removed at exit otherwise)\n"
            "  --gallery      the gallery of the content's layouts instead of the game\n"
+           "  --languages TAGS  the system's languages, most preferred first, separated by commas\n"
+           "                 (default: $LC_ALL, $LC_MESSAGES or $LANG); the first start follows them\n"
            "  --version      print the version and exit\n"
            "  --help         print this and exit\n";
 }
@@ -128,6 +138,7 @@ ProgramOptionsResult parseProgramOptions(const std::vector<std::string>& args, c
     o.storePath = defaultStorePath(env);
     o.configFolder = defaultConfigFolder(env);
     o.dataDir = env.defaultDataDir;
+    if (!env.messagesLocale.empty()) o.languages = {env.messagesLocale};
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& word = args[i];
         const auto value = [&](std::string& out) {
@@ -182,6 +193,14 @@ ProgramOptionsResult parseProgramOptions(const std::vector<std::string>& args, c
                 return result;
             }
             o.clock = clock;
+        } else if (word == "--languages") {
+            if (!value(text)) return result;
+            o.languages.clear();
+            for (std::size_t start = 0; start <= text.size();) {
+                const std::size_t comma = std::min(text.find(',', start), text.size());
+                if (comma > start) o.languages.push_back(text.substr(start, comma - start));
+                start = comma + 1;
+            }
         } else if (word == "--gallery") {
             o.gallery = true;
         } else {

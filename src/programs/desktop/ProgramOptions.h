@@ -3,6 +3,7 @@
 //
 //   hairball [--store PATH] [--data DIR] [--headless] [--size WxH] [--seed N] [--clock EPOCH]
 //            [--log FILE] [--frame-times FILE] [--script FILE | --demo] [--keep] [--gallery]
+//            [--languages TAGS]
 //   hairball --help | --version
 //
 // Parsing is a pure function of the words and the environment, so tests can drive it.
@@ -30,6 +31,8 @@ struct ProgramOptions {
     bool demo = false;
     bool keepStore = false;  // --keep: a scripted session's own store outlives the run
     bool gallery = false;    // --gallery: the layout gallery instead of the game
+    // The system's language tags, most preferred first: the environment's, or --languages.
+    std::vector<std::string> languages;
     bool help = false;
     bool version = false;
 };
@@ -39,13 +42,16 @@ struct ProgramEnvironment {
     std::string xdgDataHome;  // $XDG_DATA_HOME, may be empty
     std::string home;         // $HOME, else the password database's home; may be empty
     std::string defaultDataDir;
+    // The locale that names the messages' language: the first set of $LC_ALL, $LC_MESSAGES
+    // and $LANG (the order the C library reads them in); empty when none is.
+    std::string messagesLocale;
     std::string xdgConfigHome;  // $XDG_CONFIG_HOME, may be empty
 };
 
 // The environment of this process. Without $HOME the home is the user's in the password
-// database (a session started without one, by a service or `env -i`). The data folder defaults to the installed content
-// (<prefix>/share/hairball for a program in <prefix>/bin, wherever the tree was put), else to
-// the build's content.
+// database (a session started without one, by a service or `env -i`). The data folder defaults
+// to the installed content (<prefix>/share/games/hairball for a program in <prefix>/bin,
+// wherever the tree was put), else to the build's content.
 ProgramEnvironment currentEnvironment();
 // The content folder of an installed program, or "" when the program is not installed.
 std::string installedContentFolder();

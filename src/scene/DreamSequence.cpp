@@ -1,6 +1,8 @@
-// The dream sequence: a countdown, an omen over the cat, a balloon that rises and waits, and a
-// ring of dream hairballs when it is tapped. Seven states of the room's state machine, driven
-// by the room's update; the balloon's end-of-animation moves the states that wait for it.
+#include "scene/DreamSequence.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
 
 #include "engine/base/Log.h"
 #include "engine/base/TimeAndChance.h"
@@ -8,17 +10,16 @@
 #include "engine/scene/Sprite.h"
 #include "model/DreamRules.h"
 #include "model/GameData.h"
+#include "scene/CatSlot.h"
 #include "scene/GameRules.h"
-#include "scene/MainRoomLayer.h"
 #include "util/AudioManager.h"
 #include "util/LayoutNodes.h"
-
-#include <algorithm>
-#include <array>
 
 namespace {
 
 constexpr const char* kFlashingSound = "sound/se/flashing.wav";
+constexpr const char* kTappedSound = "sound/se/delusion.wav";
+constexpr float kPressedBalloonScale = 0.9f;
 
 const char* dreamImageName(int index) {
     static constexpr std::array<const char*, 12> kImages = {
@@ -36,49 +37,82 @@ void play(engine::layout::Timeline* timeline, const char* animation, bool loop =
     if (timeline) timeline->play(animation, loop);
 }
 
-}  // namespace
-
-int MainRoomLayer::getDreamStateId() const {
-    const util::StateMachine::State* state = dreamMachine_.currentState();
-    return state ? state->id : -1;
-}
-
-void MainRoomLayer::clearDreamForHome() {
-    if (getDreamStateId() == kDreamBalloonWait) dreamMachine_.setNext(kDreamBalloonOut);
-    if (omenRoot_) omenRoot_->setVisible(false);
-}
-
-void MainRoomLayer::followAnchor(engine::Node* node, engine::Node* anchor) {
+// Puts node where anchor stands, in node's parent's space; nothing when either is missing.
+void followAnchor(engine::Node* node, const engine::Node* anchor) {
     if (!node || !anchor || !node->getParent() || !anchor->getParent()) return;
     node->setPosition(node->getParent()->convertToNodeSpace(anchor->getParent()->convertToWorldSpace(anchor->getPosition())));
 }
 
-void MainRoomLayer::drawDreamAppearTime() {
+}  // namespace
+
+void DreamSequence::bind(engine::layout::LoadedLayout balloon, engine::layout::LoadedLayout omen, GameRules* rules,
+                         CurrentCat currentCat) {
+    rules_ = rules;
+    currentCat_ = std::move(currentCat);
+    balloonRoot_ = balloon.node;
+    balloonTimeline_ = balloon.timeline;
+    if (balloonRoot_) {
+        balloon_ = balloonRoot_->getChildByName("//balloon_1");
+        balloonImage_ = balloon_ ? balloon_->getChildByName<engine::Sprite>("image") : nullptr;
+        if (!balloon_ || !balloonImage_) engine::logError("dream_balloon.csb: needs balloon_1 with its image");
+        balloonTimeline_->setAnimationEndHandler([this](const std::string&) { onBalloonAnimationEnd(); });
+    }
+    omenRoot_ = omen.node;
+    omenTimeline_ = omen.timeline;
+}
+
+int DreamSequence::getStateId() const {
+    const util::StateMachine::State* state = machine_.currentState();
+    return state ? state->id : -1;
+}
+
+const engine::Node* DreamSequence::getShownBalloon() const {
+    // A hidden balloon is not there to be touched.
+    return balloon_ && balloonRoot_->isVisible() ? balloon_ : nullptr;
+}
+
+void DreamSequence::setBalloonPressed(bool pressed) {
+    if (balloonRoot_) balloonRoot_->setScale(pressed ? kPressedBalloonScale : 1.0f);
+}
+
+void DreamSequence::update(float dt) { machine_.update(dt); }
+
+void DreamSequence::leaveTapped() {
+    machine_.setNext(kDreamBalloonTapped);
+    util::AudioManager::getInstance()->playSE(kTappedSound, false);
+}
+
+void DreamSequence::clearForHome() {
+    if (isBalloonWaiting()) machine_.setNext(kDreamBalloonOut);
+    if (omenRoot_) omenRoot_->setVisible(false);
+}
+
+void DreamSequence::drawDreamAppearTime() {
     getGameData().rules.dreamAppearTime =
         engine::random().nextReal(GameData::kDreamAppearTimeMin, GameData::kDreamAppearTimeMax);
 }
 
-void MainRoomLayer::onBalloonAnimationEnd() {
-    switch (getDreamStateId()) {
-        case kDreamBalloonIn: dreamMachine_.setNext(kDreamBalloonWait); break;
+void DreamSequence::onBalloonAnimationEnd() {
+    switch (getStateId()) {
+        case kDreamBalloonIn: machine_.setNext(kDreamBalloonWait); break;
         case kDreamBalloonOut:
-        case kDreamBalloonTapped: dreamMachine_.setNext(kDreamDone); break;
+        case kDreamBalloonTapped: machine_.setNext(kDreamDone); break;
         default: break;
     }
 }
 
-void MainRoomLayer::initDreamState() {
+void DreamSequence::start() {
     GameData::GameRulesData& record = getGameData().rules;
     auto dreamPoint = [this] {
-        const CatSlot* cat = getCurrentCatSlot();
+        const CatSlot* cat = currentCat_();
         return cat ? cat->getDreamPoint() : nullptr;
     };
     auto omenPoint = [this] {
-        const CatSlot* cat = getCurrentCatSlot();
+        const CatSlot* cat = currentCat_();
         return cat ? cat->getDreamOmenPoint() : nullptr;
     };
 
-    util::StateMachine::State* countdown = dreamMachine_.createState(kDreamCountdown);
+    util::StateMachine::State* countdown = machine_.createState(kDreamCountdown);
     countdown->onEnterFunc = [this, &record](util::StateMachine::State*) {
         util::setShown(omenRoot_, false);
         util::setShown(balloonRoot_, false);
@@ -99,10 +133,10 @@ void MainRoomLayer::initDreamState() {
     };
     countdown->onUpdateFunc = [this, &record](float) {
         rules_->dreamCountdownTimer.update();
-        if (rules_->dreamCountdownTimer.isDone() || record.isDreamTapAppear) dreamMachine_.setNext(kDreamOmen);
+        if (rules_->dreamCountdownTimer.isDone() || record.isDreamTapAppear) machine_.setNext(kDreamOmen);
     };
 
-    util::StateMachine::State* omen = dreamMachine_.createState(kDreamOmen);
+    util::StateMachine::State* omen = machine_.createState(kDreamOmen);
     omen->onEnterFunc = [this, omenPoint](util::StateMachine::State*) {
         rules_->omenTimer.setDuration(GameData::kDreamOmenPreviousTime);
         rules_->omenTimer.restart(0);
@@ -116,14 +150,14 @@ void MainRoomLayer::initDreamState() {
     omen->onUpdateFunc = [this, omenPoint](float) {
         followAnchor(omenRoot_, omenPoint());
         rules_->omenTimer.update();
-        if (rules_->omenTimer.isDone()) dreamMachine_.setNext(kDreamBalloonIn);
+        if (rules_->omenTimer.isDone()) machine_.setNext(kDreamBalloonIn);
     };
     omen->onExitFunc = [this, &record] {
         record.isDreamTimerStarted = false;
         util::setShown(omenRoot_, false);
     };
 
-    util::StateMachine::State* balloonIn = dreamMachine_.createState(kDreamBalloonIn);
+    util::StateMachine::State* balloonIn = machine_.createState(kDreamBalloonIn);
     balloonIn->onEnterFunc = [this, &record, dreamPoint](util::StateMachine::State*) {
         setDreamParam();
         if (balloonImage_) balloonImage_->setTexture(std::string("image_ext/dream/") + dreamImageName(record.dreamImageIndex));
@@ -133,7 +167,7 @@ void MainRoomLayer::initDreamState() {
     };
     balloonIn->onUpdateFunc = [this, dreamPoint](float) { followAnchor(balloonRoot_, dreamPoint()); };
 
-    util::StateMachine::State* wait = dreamMachine_.createState(kDreamBalloonWait);
+    util::StateMachine::State* wait = machine_.createState(kDreamBalloonWait);
     wait->onEnterFunc = [this, &record, dreamPoint](util::StateMachine::State*) {
         play(balloonTimeline_, "loop", true);
         followAnchor(balloonRoot_, dreamPoint());
@@ -144,31 +178,22 @@ void MainRoomLayer::initDreamState() {
     wait->onUpdateFunc = [this, dreamPoint](float) {
         followAnchor(balloonRoot_, dreamPoint());
         rules_->balloonTimer.update();
-        if (rules_->balloonTimer.isDone()) dreamMachine_.setNext(kDreamBalloonOut);
+        if (rules_->balloonTimer.isDone()) machine_.setNext(kDreamBalloonOut);
     };
     wait->onExitFunc = [&record] { record.isDreamAppearTimeRenew = false; };
 
-    util::StateMachine::State* out = dreamMachine_.createState(kDreamBalloonOut);
+    util::StateMachine::State* out = machine_.createState(kDreamBalloonOut);
     out->onEnterFunc = [this](util::StateMachine::State*) { play(balloonTimeline_, "out"); };
 
-    util::StateMachine::State* tapped = dreamMachine_.createState(kDreamBalloonTapped);
+    util::StateMachine::State* tapped = machine_.createState(kDreamBalloonTapped);
     tapped->onEnterFunc = [this](util::StateMachine::State*) { play(balloonTimeline_, "tap_out"); };
 
-    util::StateMachine::State* done = dreamMachine_.createState(kDreamDone);
+    util::StateMachine::State* done = machine_.createState(kDreamDone);
     done->onEnterFunc = [this, &record](util::StateMachine::State*) {
         util::setShown(balloonRoot_, false);
         if (!record.isDreamTapAppear) drawDreamAppearTime();
     };
-    done->onUpdateFunc = [this](float) { dreamMachine_.setNext(kDreamCountdown); };
+    done->onUpdateFunc = [this](float) { machine_.setNext(kDreamCountdown); };
 
-    dreamMachine_.setNext(kDreamCountdown);
-}
-
-void MainRoomLayer::tapDream() {
-    recomputeAutoHairballValue(*rules_);
-    recomputeDreamHairballValue(*rules_);
-    autoGather();
-    pourDreamHairballs();
-    dreamMachine_.setNext(kDreamBalloonTapped);
-    util::AudioManager::getInstance()->playSE("sound/se/delusion.wav", false);
+    machine_.setNext(kDreamCountdown);
 }
