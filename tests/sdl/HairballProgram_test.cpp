@@ -326,9 +326,11 @@ TEST_F(HairballProgramTest, TheWindowHasTheGamesNameIconAndClassAndOpensWhereItW
     const std::string placeFile = work_.file("config") + "/hairball/window.txt";
     fs::create_directories(fs::path(placeFile).parent_path());
     std::ofstream(placeFile) << "x 40\ny 30\nwidth 360\nheight 640\nfullscreen 0\n";
-    // The build's own content (its strings and icon), with no --size.
+    // The build's own content (its strings and icon), with no --size, for a Chinese reader.
+    auto env = windowedEnv(display);
+    env.insert({{"LANG", "zh_CN.UTF-8"}, {"LC_ALL", ""}, {"LC_MESSAGES", ""}});
     sdltest::RunningProgram program(sdltest::hairballProgram(), {"--store", work_.file("store.sqlite"), "--seed", "7"},
-                                    windowedEnv(display));
+                                    env);
     sdltest::WindowFacts facts;
     bool found = false;
     for (int i = 0; i < 600 && !found; ++i) {
