@@ -7,6 +7,7 @@
 void BalanceCounter::bind(engine::ui::Text* text) {
     text_ = text;
     isShown_ = false;
+    if (text_) text_->setDrawnByCharacter(true);
     update();
 }
 
