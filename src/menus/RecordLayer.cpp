@@ -85,10 +85,9 @@ RecordLayer* RecordLayer::create() {
 }
 
 bool RecordLayer::init() {
-    if (!ModalLayer::init()) return false;
-    const std::string layoutPath = Common::getLayoutDirLanguage("record_layer.csb");
-    if (!loadContent(layoutPath)) return false;
-    util::LayoutNodes nodes(layoutPath);
+    std::optional<util::LayoutNodes> found = initWithContent("record_layer.csb");
+    if (!found) return false;
+    util::LayoutNodes& nodes = *found;
     engine::Node* content = getContentNode();
 
     showStartDate(nodes.find(content, "panel_top"), nodes);
@@ -96,7 +95,7 @@ bool RecordLayer::init() {
     for (const Gallery& gallery : kGalleries) showGallery(gallery, icons, nodes);
     showRecords(nodes.find(content, "panel_bottom"), nodes);
 
-    setBackButton(nodes.find<engine::ui::Widget>(content, "button_back"));
+    setBackButton(nodes);
     // The screen offers no sharing.
     util::setShown(nodes.find(content, "button_facebook"), false);
     util::setShown(nodes.find(content, "button_twitter"), false);

@@ -30,9 +30,9 @@ constexpr int kListenerPriority = 1;
 
 }  // namespace
 
-GameImplLayer* GameImplLayer::create() {
+GameImplLayer* GameImplLayer::create(RestartSceneFactory restartScene) {
     auto* layer = new GameImplLayer();
-    return engine::autoreleaseIf(layer, layer->init());
+    return engine::autoreleaseIf(layer, layer->init(std::move(restartScene)));
 }
 
 GameImplLayer::GameImplLayer() {
@@ -103,7 +103,7 @@ void GameImplLayer::onBackKey() {
                             });
 }
 
-bool GameImplLayer::init() {
+bool GameImplLayer::init(RestartSceneFactory restartScene) {
     if (!engine::Layer::init()) return false;
     GameData::GameRulesData& record = getGameData().rules;
     const double now = engine::clockNow();
@@ -121,7 +121,7 @@ bool GameImplLayer::init() {
     room_ = MainRoomLayer::create(&rules_);
     if (room_) addChild(room_);
     else engine::logError("the room could not be built; the game scene stands empty");
-    mainUI_ = MainUILayer::create(&rules_);
+    mainUI_ = MainUILayer::create(&rules_, std::move(restartScene));
     if (mainUI_) {
         mainUI_->setRoomLayer(room_);
         addChild(mainUI_);

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/scene/Layer.h"
+#include "menus/SettingLanguageLayer.h"
 #include "scene/GameRules.h"
 
 namespace engine {
@@ -27,8 +28,8 @@ class MainUILayer;
 
 class GameImplLayer : public engine::Layer {
 public:
-    // Null when the room cannot be built.
-    static GameImplLayer* create();
+    // Null when the room cannot be built. `restartScene` goes to the heads-up layer's game menu.
+    static GameImplLayer* create(RestartSceneFactory restartScene);
     ~GameImplLayer() override;
 
     GameRules& getRules() { return rules_; }
@@ -48,7 +49,8 @@ public:
 
 protected:
     GameImplLayer();
-    bool init() override;
+    using engine::Layer::init;
+    bool init(RestartSceneFactory restartScene);
 
     // The back key released.
     void onBackKey();

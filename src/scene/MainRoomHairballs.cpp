@@ -7,6 +7,7 @@
 #include <random>
 
 #include "engine/action/Actions.h"
+#include "engine/base/FirstReport.h"
 #include "engine/base/Log.h"
 #include "engine/base/TimeAndChance.h"
 #include "engine/director/Director.h"
@@ -59,9 +60,9 @@ void MainRoomLayer::scheduleBatch(const std::string& key, int n, float interval,
 int MainRoomLayer::randomUnlockedCatNo() {
     const int unlocked = getCatUnlockNum();
     if (unlocked < 1) {
-        static bool reported = false;
-        if (!reported) engine::logError("no unlocked cat: hairballs take the first cat's colour");
-        reported = true;
+        if (engine::isFirstReport("no unlocked cat")) {
+            engine::logError("no unlocked cat: hairballs take the first cat's colour");
+        }
         return catArrayIndexToCatNo(0);
     }
     return catArrayIndexToCatNo(engine::random().nextInt(1, unlocked) - 1);

@@ -20,6 +20,7 @@
 #include "engine/storage/KeyValueStore.h"
 #include "engine/storage/SqliteKeyValueStore.h"
 #include "model/GameData.h"
+#include "model/SaveDataCodec.h"
 #include "platform/GoogleAnalyticsTracker.h"
 #include "platform/Host.h"
 #include "platform/SNSLauncher.h"
@@ -120,7 +121,10 @@ TEST_F(AppDelegateTest, BackgroundSavesAndStopsAndForegroundResumes) {
     EXPECT_EQ(heard_, std::vector<std::string>{"EnterBackgroundCustomEvent"});
     EXPECT_EQ(getGameData().tapCount, 0);
     EXPECT_DOUBLE_EQ(getGameData().suspendTime, suspendAt);
-    EXPECT_TRUE(engine::keyValueStore().contains("PASDV3")) << "the game is saved";
+    // The launch saved too: the save of the background is the one holding its suspend time.
+    GameData saved;
+    ASSERT_TRUE(savecodec::decodeV1(engine::keyValueStore().getBinary("PASD", {}), saved)) << "the game is saved";
+    EXPECT_DOUBLE_EQ(saved.suspendTime, suspendAt) << "the game is saved as it went to the background";
     EXPECT_TRUE(director.isPaused());
     EXPECT_FALSE(director.isAnimating());
     EXPECT_TRUE(driver.backend().isAudioPaused());

@@ -139,8 +139,6 @@ TEST(ZevUpdateNode, RecomputesCoolDownsAndRunsThemDownEveryFrame) {
     EXPECT_NEAR(manager->getCoolDown(1), 260, 0.1);
     driver.advance(2.0);
     EXPECT_NEAR(manager->getCoolDown(1), 258, 0.1);
-    world.store().remove("ADCD1");
-    manager->GetAllCD();  // the singleton outlives the world: leave it with no cool-down
 }
 
 }  // namespace

@@ -127,6 +127,7 @@ TEST_F(SaveDataTest, ASaveTheStoreRefusesKeepsThePreviousSaveWhole) {
     engine::headless::LogCapture& log = world.log();
     log.clear();  // what this test logs from here on
     EXPECT_FALSE(saveGameData()) << "a failed save is not reported as done";
+    EXPECT_TRUE(log.contains("saveGameData: the store did not keep the save; the previous one remains"));
     EXPECT_TRUE(store().getBinary("PASD", {}) == v1);
     EXPECT_TRUE(store().getBinary("PASDV2", {}) == v2);
 }

@@ -1,4 +1,5 @@
-// Desktop input: SDL events in, clean touch sequences, back key and lifecycle changes out.
+// Desktop input: SDL events in, touches, back key and lifecycle changes out (the director cleans
+// the touch sequences: tests/engine/director_test.cpp).
 
 #include <gtest/gtest.h>
 
@@ -108,7 +109,6 @@ TEST(DesktopInputTest, TranslatesEventSequences) {
         {"moves without a pressed button and other buttons are not touches",
          {mouseMove(1, 1), mouseButton(true, 5, 5, SDL_BUTTON_RIGHT), mouseButton(false, 5, 5, SDL_BUTTON_RIGHT)},
          ""},
-        {"a move to the same place is no move", {mouseButton(true, 1, 1), mouseMove(1, 1)}, "began(0 2,2) "},
         {"another window's events are ignored",
          {mouseButton(true, 1, 1, SDL_BUTTON_LEFT, 99), window(SDL_WINDOWEVENT_MINIMIZED, 99)},
          ""},
@@ -120,26 +120,26 @@ TEST(DesktopInputTest, TranslatesEventSequences) {
           finger(SDL_FINGERUP, 1000, 0.5f, 0.5f), finger(SDL_FINGERDOWN, 3000, 1.0f, 1.0f),
           finger(SDL_FINGERMOTION, 2000, 0.5f, 0.25f)},
          "began(0 100,200) began(1 50,100) ended(0 100,200) began(0 200,400) moved(1 100,100) "},
-        {"a finger that begins again first ends where it was",
+        {"a finger that begins again keeps its id",
          {finger(SDL_FINGERDOWN, 5, 0.1f, 0.1f), finger(SDL_FINGERMOTION, 5, 0.2f, 0.2f),
           finger(SDL_FINGERDOWN, 5, 0.5f, 0.5f)},
-         "began(0 20,40) moved(0 40,80) ended(0 40,80) began(0 100,200) "},
+         "began(0 20,40) moved(0 40,80) began(0 100,200) "},
         {"moves and ends of unknown fingers are dropped",
          {finger(SDL_FINGERMOTION, 9, 0.1f, 0.1f), finger(SDL_FINGERUP, 9, 0.1f, 0.1f)},
          ""},
         {"a finger pressed while the mouse is down takes touch 0; the mouse's release is dropped",
          {mouseButton(true, 0, 0), finger(SDL_FINGERDOWN, 1, 0.5f, 0.5f), mouseButton(false, 0, 0),
           finger(SDL_FINGERUP, 1, 0.5f, 0.5f)},
-         "began(0 0,0) ended(0 0,0) began(0 100,200) ended(0 100,200) "},
+         "began(0 0,0) began(0 100,200) ended(0 100,200) "},
         {"the mouse pressed while a finger is down takes touch 0; the finger's moves are dropped",
          {finger(SDL_FINGERDOWN, 1, 0.5f, 0.5f), mouseButton(true, 4, 4), finger(SDL_FINGERMOTION, 1, 0.1f, 0.1f),
           finger(SDL_FINGERUP, 1, 0.1f, 0.1f), mouseButton(false, 5, 5)},
-         "began(0 100,200) ended(0 100,200) began(0 8,8) ended(0 10,10) "},
-        {"minimised: touches cancelled, background once; restored: foreground once",
+         "began(0 100,200) began(0 8,8) ended(0 10,10) "},
+        {"minimised: background once, the touches down forgotten; restored: foreground once",
          {mouseButton(true, 3, 3), finger(SDL_FINGERDOWN, 1, 0.5f, 0.5f), window(SDL_WINDOWEVENT_MINIMIZED),
-          window(SDL_WINDOWEVENT_HIDDEN), mouseButton(false, 3, 3), window(SDL_WINDOWEVENT_SHOWN),
-          window(SDL_WINDOWEVENT_RESTORED)},
-         "began(0 6,6) ended(0 6,6) began(0 100,200) cancelled(0 100,200) background foreground "},
+          window(SDL_WINDOWEVENT_HIDDEN), mouseButton(false, 3, 3), finger(SDL_FINGERUP, 1, 0.5f, 0.5f),
+          window(SDL_WINDOWEVENT_SHOWN), window(SDL_WINDOWEVENT_RESTORED)},
+         "began(0 6,6) began(0 100,200) background foreground "},
         {"no touches while in the background",
          {window(SDL_WINDOWEVENT_HIDDEN), mouseButton(true, 3, 3), finger(SDL_FINGERDOWN, 1, 0.5f, 0.5f)},
          "background "},
@@ -170,34 +170,6 @@ TEST(DesktopInputTest, TranslatesEventSequences) {
     }
 }
 
-TEST(DesktopInputTest, F11AndAltEnterToggleFullscreen) {
-    const auto withMod = [](SDL_Keycode sym, Uint16 mod, bool repeat = false) {
-        SDL_Event e = key(true, sym, repeat);
-        e.key.keysym.mod = mod;
-        return e;
-    };
-    EXPECT_TRUE(engine::isFullscreenToggle(withMod(SDLK_F11, KMOD_NONE)));
-    EXPECT_TRUE(engine::isFullscreenToggle(withMod(SDLK_RETURN, KMOD_LALT)));
-    EXPECT_TRUE(engine::isFullscreenToggle(withMod(SDLK_KP_ENTER, KMOD_RALT)));
-    EXPECT_FALSE(engine::isFullscreenToggle(withMod(SDLK_RETURN, KMOD_NONE)));
-    EXPECT_FALSE(engine::isFullscreenToggle(withMod(SDLK_F11, KMOD_NONE, true)));
-    EXPECT_FALSE(engine::isFullscreenToggle(key(false, SDLK_F11)));
-}
-
-TEST(DesktopInputTest, CleanerEndsLostTouchesAndCancelsAll) {
-    engine::TouchCleaner cleaner;
-    std::vector<InputEvent> out;
-    cleaner.began(3, 1, 1, out);
-    cleaner.moved(3, 2, 2, out);
-    cleaner.began(3, 9, 9, out);
-    EXPECT_TRUE(cleaner.isDown(3));
-    cleaner.ended(4, 0, 0, out);
-    cleaner.cancelAll(out);
-    EXPECT_FALSE(cleaner.isDown(3));
-    cleaner.ended(3, 9, 9, out);
-    EXPECT_EQ(describe(out), "began(3 1,1) moved(3 2,2) ended(3 2,2) began(3 9,9) cancelled(3 9,9) ");
-}
-
 TEST(DesktopInputTest, FingerIdsStayStableWhileDown) {
     engine::FingerIds ids;
     EXPECT_EQ(ids.acquire(-5), 0);
@@ -210,6 +182,20 @@ TEST(DesktopInputTest, FingerIdsStayStableWhileDown) {
     EXPECT_EQ(ids.acquire(78), 2);
     ids.releaseId(2);
     EXPECT_FALSE(ids.find(78));
+}
+
+TEST(DesktopInputTest, F11AndAltEnterToggleFullscreen) {
+    const auto withMod = [](SDL_Keycode sym, Uint16 mod, bool repeat = false) {
+        SDL_Event e = key(true, sym, repeat);
+        e.key.keysym.mod = mod;
+        return e;
+    };
+    EXPECT_TRUE(engine::isFullscreenToggle(withMod(SDLK_F11, KMOD_NONE)));
+    EXPECT_TRUE(engine::isFullscreenToggle(withMod(SDLK_RETURN, KMOD_LALT)));
+    EXPECT_TRUE(engine::isFullscreenToggle(withMod(SDLK_KP_ENTER, KMOD_RALT)));
+    EXPECT_FALSE(engine::isFullscreenToggle(withMod(SDLK_RETURN, KMOD_NONE)));
+    EXPECT_FALSE(engine::isFullscreenToggle(withMod(SDLK_F11, KMOD_NONE, true)));
+    EXPECT_FALSE(engine::isFullscreenToggle(key(false, SDLK_F11)));
 }
 
 }  // namespace

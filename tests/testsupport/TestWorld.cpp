@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "engine/base/FirstReport.h"
 #include "engine/base/TimeAndChance.h"
 #include "engine/director/Director.h"
 #include "engine/storage/KeyValueStore.h"
@@ -14,6 +15,7 @@
 #include "platform/Host.h"
 #include "platform/PublisherBridge.h"
 #include "platform/SNSLauncherAndroid.h"
+#include "reward/Zevmanager.h"
 #include "testsupport/RecordingHost.h"
 
 namespace testsupport {
@@ -22,6 +24,8 @@ namespace {
 
 // Every piece goes back to what a fresh process has.
 void restoreProcessWideState() {
+    *Zevmanager::getInstance() = Zevmanager();
+    engine::forgetFirstReports();
     getGameData() = GameData{};
     engine::setKeyValueStore(nullptr);
     platform::setHost(nullptr);
@@ -68,6 +72,8 @@ TestWorld::TestWorld(TestWorldOptions options) : driverOptions_(std::move(option
 }
 
 TestWorld::~TestWorld() {
+    // The cloud the reward manager may hold goes while its engine still runs.
+    *Zevmanager::getInstance() = Zevmanager();
     driver_.reset();
     restoreProcessWideState();
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Desktop input, cleaned before the engine sees it.
+// Desktop input: SDL's event stream as the engine's happenings.
 //
 // The SDL event stream is turned into a short list of happenings: touches (the left mouse
 // button is touch 0, each finger gets the smallest free id from kFirstFingerId on, stable while
@@ -7,9 +7,9 @@
 // key (Escape, Android back), and lifecycle changes (window hidden or minimised: background;
 // shown or restored: foreground; window closed or a quit signal: quit). F11 and Alt+Enter are
 // the window's own (isFullscreenToggle).
-// Touch sequences always come out well formed: a touch that begins while its id is still down
-// first ends the old one, moves and ends of touches that are not down are dropped, and going to
-// the background cancels every touch that is down.
+// Touches are reported as SDL saw them, apart from what SDL itself says is no touch (a move
+// with no button down, an unknown finger, fingers while the window is away); the director
+// makes the sequences well formed (Director::handleTouchesBegan).
 
 #include <cstdint>
 #include <optional>
@@ -21,28 +21,10 @@ union SDL_Event;
 
 namespace engine {
 
-// Keeps touch sequences well formed.
-class TouchCleaner {
-public:
-    void began(int id, float x, float y, std::vector<InputEvent>& out);
-    void moved(int id, float x, float y, std::vector<InputEvent>& out);
-    void ended(int id, float x, float y, std::vector<InputEvent>& out);
-    // Cancels every touch that is down, at its last position.
-    void cancelAll(std::vector<InputEvent>& out);
-    bool isDown(int id) const;
-
-private:
-    struct Down {
-        int id;
-        float x, y;
-    };
-    std::vector<Down> down_;
-};
-
 // The touch id of a screen's first finger: 0, as on a phone, where the game answers a single
 // finger only as touch 0 (a touch screen numbers its fingers from 1). The mouse is touch 0 too;
-// when a finger and the mouse press at once the later one takes the id, and the earlier one's
-// moves and end are dropped (the touch cleaner ends its touch first).
+// when a finger and the mouse press at once the later one takes the id (the director ends the
+// earlier one's touch first) and the earlier one's moves and end are dropped.
 inline constexpr int kFirstFingerId = 0;
 
 // Maps SDL's finger ids (large, arbitrary) to small touch ids that stay the same while the
@@ -97,7 +79,6 @@ private:
     float scaleX_ = 1.0f, scaleY_ = 1.0f;
     int frameWidth_ = 0, frameHeight_ = 0;
     bool mouseDown_ = false;
-    TouchCleaner touches_;
     FingerIds fingers_;
     LifecycleTracker lifecycle_;
 };
