@@ -33,6 +33,7 @@ test_packages=(
 web_packages=(
   emscripten node-acorn dpkg-dev tcl
   chromium chromium-driver python3-selenium python3-pil
+  python3-fonttools pngquant optipng
 )
 packages=("${run_packages[@]}")
 [ "$set_name" = run ] || packages+=("${test_packages[@]}")

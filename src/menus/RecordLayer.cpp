@@ -59,9 +59,10 @@ void showStartDate(engine::Node* panel, util::LayoutNodes& nodes) {
     util::setText(nodes.find<engine::ui::Text>(panel, "text_value_1_m"), localDateField(local, "%m"));
     util::setText(nodes.find<engine::ui::Text>(panel, "text_value_1_d"), localDateField(local, "%d"));
 
-    const long now = static_cast<long>(engine::clockNow());
-    // The first day counts as day 1; a start in the future (a clock set back) is day 1 too.
-    const int days = std::min(util::getElapsedDays(now, record.startTime) + 1, GameData::kContinueDatesMax);
+    // Days are counted in the calendar the date is shown in. The first day counts as day 1; a
+    // start in the future (a clock set back) is day 1 too.
+    const int days =
+        std::min(util::getElapsedLocalDays(engine::systemSeconds(), record.startTime) + 1, GameData::kContinueDatesMax);
     util::setText(nodes.find<engine::ui::Text>(panel, "text_value_2"), std::to_string(days));
 }
 

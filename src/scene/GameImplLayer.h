@@ -57,6 +57,8 @@ protected:
 
 private:
     void scheduleRoomFullReminder();
+    // Tells the player that saving fails, or works again, when a save has just said so.
+    void showDueSaveNotice();
     // The banner ad, on a phone's or a tablet's place.
     void initADG();
     // The host activity was created or destroyed ("onCreated", "onDestroyed").

@@ -211,6 +211,7 @@ void MainUILayer::updateBoostOffer() {
 
 void MainUILayer::finishMadeGoods() {
     for (int i = 0; i < GameData::kActiveEntryCount; ++i) {
+        keepMakingWithinClock(i);
         if (!isMakeFinish(i)) continue;
         levelUpGoods(i);
         util::AudioManager::getInstance()->playSE(kLevelUpSound, false);

@@ -58,7 +58,7 @@ TEST_F(SaveDataTest, FirstStartResetsAndSavesEveryGeneration) {
     EXPECT_EQ(data.rules.rulesResetTime, kStartClock);
     EXPECT_EQ(data.suspendTime, kStartClock);
     EXPECT_EQ(data.adBoostInducementBaseTime, kStartClock);
-    EXPECT_EQ(data.record.startTime, 1'700'000'000);
+    EXPECT_EQ(data.record.startTime, 1'700'000'000u);
     EXPECT_GE(data.rules.dreamAppearTime, 60.0);
     EXPECT_LT(data.rules.dreamAppearTime, 120.0);
     EXPECT_NE(data.placement[0], -1);

@@ -10,6 +10,7 @@
 #include "engine/storage/KeyValueStore.h"
 #include "engine/storage/MemoryKeyValueStore.h"
 #include "model/GameData.h"
+#include "model/SaveHealth.h"
 #include "platform/CommonAndroid.h"
 #include "platform/GoogleAnalyticsTracker.h"
 #include "platform/Host.h"
@@ -27,6 +28,7 @@ void restoreProcessWideState() {
     *Zevmanager::getInstance() = Zevmanager();
     engine::forgetFirstReports();
     getGameData() = GameData{};
+    saveHealth() = SaveHealth{};
     engine::setKeyValueStore(nullptr);
     platform::setHost(nullptr);
     GoogleAnalyticsTracker::setup({});
