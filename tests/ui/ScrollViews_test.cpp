@@ -165,6 +165,47 @@ TEST_F(ListViewTest, TheSameFlickScrollsTheSameWay) {
     EXPECT_EQ(flick(), flick());
 }
 
+// The mouse wheel over the list moves it a step a notch within its ends; elsewhere, or over a
+// hidden list, it does nothing; over two lists the one drawn on top takes it.
+TEST_F(ListViewTest, TheMouseWheelScrollsTheListUnderThePointer) {
+    const auto wheel = [this](Vec2 design, float steps) {
+        const Vec2 pixel = driver.director().getDesignResolution().designToFrame(design);
+        driver.director().handleMouseScroll(pixel.x, pixel.y, steps);
+    };
+    EXPECT_EQ(list->getInnerContainerPosition().y, -290) << "shows the top";
+    wheel({300, 600}, -1);  // turned towards the player: further down the list
+    EXPECT_EQ(list->getInnerContainerPosition().y, -290 + ScrollView::kWheelStep);
+    wheel({300, 600}, 0.5f);
+    EXPECT_EQ(list->getInnerContainerPosition().y, -290 + ScrollView::kWheelStep / 2);
+    wheel({300, 600}, -100);
+    EXPECT_EQ(list->getInnerContainerPosition().y, 0) << "stops at the bottom end";
+    wheel({300, 600}, 100);
+    EXPECT_EQ(list->getInnerContainerPosition().y, -290) << "stops at the top end";
+
+    wheel({50, 600}, -1);  // beside the list
+    EXPECT_EQ(list->getInnerContainerPosition().y, -290);
+    list->setVisible(false);
+    wheel({300, 600}, -1);
+    EXPECT_EQ(list->getInnerContainerPosition().y, -290);
+    list->setVisible(true);
+
+    ListView* above = ListView::create();
+    above->setContentSize({400, 250});
+    above->setPosition(100, 500);
+    above->setItemsMargin(10);
+    for (int i = 0; i < 5; ++i) {
+        Button* item = Button::create("image/test/button_normal.png");
+        item->setScale9Enabled(true);
+        item->setContentSize({300, 100});
+        above->pushBackCustomItem(item);
+    }
+    scene->addChild(above);
+    driver.step();
+    wheel({300, 600}, -1);
+    EXPECT_EQ(above->getInnerContainerPosition().y, -290 + ScrollView::kWheelStep);
+    EXPECT_EQ(list->getInnerContainerPosition().y, -290) << "the list below heard nothing";
+}
+
 TEST_F(ListViewTest, ASmallMoveLeavesTheTouchWithTheItem) {
     driver.touchDown({300, 700});
     driver.touchMove({300, 705});

@@ -144,12 +144,14 @@ enum class InputKind {
     EnterForeground,
     FrameResized,
     Quit,  // window closed or a quit signal
+    WheelScrolled,  // the mouse wheel turned over x, y
 };
 
 struct InputEvent {
     InputKind kind = InputKind::Quit;
     int touchId = 0;
-    float x = 0, y = 0;  // touches: frame pixels, origin top left; FrameResized: the new size
+    float x = 0, y = 0;  // touches, the wheel: frame pixels, origin top left; FrameResized: the new size
+    float steps = 0;     // WheelScrolled: notches, positive turned away from the player
     bool operator==(const InputEvent&) const = default;
 };
 

@@ -311,6 +311,13 @@ void Director::handleKeyReleased(KeyCode key) {
     eventDispatcher_->dispatchEvent(event);
 }
 
+void Director::handleMouseScroll(float x, float y, float steps) {
+    const ProbedPhase phase(*this, FramePhase::Events);
+    if (ended_) return;
+    EventMouse event(resolution_.frameToDesign(Vec2(x, y)), steps);
+    eventDispatcher_->dispatchEvent(event);
+}
+
 // --- Services -------------------------------------------------------------------------------
 
 bool Director::captureScreen(const std::string& pngPath) {

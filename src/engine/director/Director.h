@@ -126,6 +126,8 @@ public:
     void handleTouchesCancelled(const std::vector<TouchInput>& touches);
     void handleKeyPressed(KeyCode key);
     void handleKeyReleased(KeyCode key);
+    // The mouse wheel turned `steps` notches over a frame point (see EventMouse).
+    void handleMouseScroll(float x, float y, float steps);
     // Touches currently down.
     std::size_t getActiveTouchCount() const { return activeTouches_.size(); }
 

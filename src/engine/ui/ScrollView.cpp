@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "engine/base/Log.h"
+#include "engine/director/Director.h"
+#include "engine/event/EventDispatcher.h"
 #include "engine/event/Touch.h"
 
 namespace engine::ui {
@@ -27,6 +29,38 @@ bool ScrollView::init() {
     addChild(inner_);
     setClippingEnabled(true);
     setTouchEnabled(true);
+    return true;
+}
+
+ScrollView::~ScrollView() {
+    if (wheelListener_ && wheelListener_->isRegistered()) {
+        if (Director* director = Director::getInstance()) {
+            director->getEventDispatcher().removeEventListener(wheelListener_.get());
+        }
+    }
+}
+
+void ScrollView::onEnter() {
+    Layout::onEnter();
+    if (wheelListener_ && wheelListener_->isRegistered()) return;
+    Director* director = Director::getInstance();
+    if (!director) return;
+    // A listener removed with a clean-up cannot be registered again; make a new one.
+    wheelListener_ = EventListenerMouse::create();
+    wheelListener_->onMouseScroll = [this](EventMouse* event) {
+        if (scrollByWheel(event->getLocation(), event->getScrollSteps())) event->stopPropagation();
+    };
+    director->getEventDispatcher().addEventListenerWithSceneGraphPriority(wheelListener_.get(), this);
+}
+
+bool ScrollView::scrollByWheel(Vec2 worldPoint, float steps) {
+    if (!isRunning() || !isShownInTree() || !hitTest(worldPoint)) return false;
+    // Turned away from the player: what is above comes into view. The inner container's y
+    // grows downwards through the list (0 shows its bottom); x shows more to the left.
+    const Vec2 inner = inner_->getPosition();
+    const float move = steps * kWheelStep;
+    setInnerContainerPosition(direction_ == Direction::Vertical ? Vec2{inner.x, inner.y - move}
+                                                                : Vec2{inner.x + move, inner.y});
     return true;
 }
 

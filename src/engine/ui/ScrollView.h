@@ -12,10 +12,13 @@
 // finger's speed over the last tenth of a second and slows down, and past an end a spring
 // brings it back to that end. The motion runs on the scheduler's frame times, so a session in
 // virtual time scrolls the same way every run. A touch stops it where it is; positioning the
-// container from code stops it and keeps within the ends.
+// container from code stops it and keeps within the ends. The mouse wheel over the shown view
+// moves the content kWheelStep points a notch (the topmost view under the pointer takes it).
 
 #include <array>
 
+#include "engine/base/Ref.h"
+#include "engine/event/EventListener.h"
 #include "engine/ui/Layout.h"
 
 namespace engine::ui {
@@ -35,6 +38,8 @@ public:
     static constexpr float kMaxOverscroll = 0.2f;
     // The finger's speed is measured over this last stretch of the drag, in seconds.
     static constexpr float kVelocityWindow = 0.1f;
+    // Design points the content moves for one notch of the mouse wheel.
+    static constexpr float kWheelStep = 60.0f;
 
     static ScrollView* create();
 
@@ -61,8 +66,14 @@ public:
     // True while the content moves on its own after a release.
     bool isFlinging() const { return flinging_; }
 
+    // The wheel turned over a world point: moves the content when the point is on the shown
+    // view; returns whether it was.
+    bool scrollByWheel(Vec2 worldPoint, float steps);
+
     void setContentSize(const Size& size) override;
     std::string getDescription() const override;
+    void onEnter() override;
+    ~ScrollView() override;
 
 protected:
     ScrollView() = default;
@@ -103,6 +114,7 @@ private:
     void stopFling();
 
     Layout* inner_ = nullptr;  // a child
+    RefPtr<EventListenerMouse> wheelListener_;
     Direction direction_ = Direction::Vertical;
     bool pressed_ = false;
     bool dragging_ = false;
