@@ -39,9 +39,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The window's icon in the content, and its title when the strings cannot be read.
+// The window's icon in the content.
 constexpr const char* kWindowIcon = "icon/hairball.png";
-constexpr const char* kFallbackTitle = "Hairball";
 
 // A desktop window has a place to remember and an icon; a page's canvas has neither.
 #ifdef __EMSCRIPTEN__
@@ -226,6 +225,7 @@ bool ProgramSession::launch(const StoreWrapper& wrapStore) {
 #ifndef __EMSCRIPTEN__
     // The game's name in the player's language (the view's name is the engine's own); a page
     // keeps its own title.
+    constexpr const char* kFallbackTitle = "Hairball";  // when the strings cannot be read
     const std::string name = Common::getStringsText("appName");
     render_->setTitle(name.empty() ? std::string(kFallbackTitle) : name);
 #endif
