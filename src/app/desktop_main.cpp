@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/desktop/MainLoop.h"
+#include "app/desktop/ProgramArguments.h"
 #include "app/desktop/ProgramOptions.h"
 #include "app/desktop/ProgramSession.h"
 #include "app/desktop/Script.h"
@@ -13,7 +14,7 @@
 #include "engine/sdl/SdlInputBackend.h"
 
 int main(int argc, char** argv) {
-    const std::vector<std::string> args(argv + 1, argv + argc);
+    const std::vector<std::string> args = app::programArguments(argc, argv);
     const app::ProgramOptionsResult parsed = app::parseProgramOptions(args, app::currentEnvironment());
     if (!parsed.ok()) {
         std::fprintf(stderr, "hairball: %s\n%s", parsed.error.c_str(), app::programUsage());

@@ -8,7 +8,7 @@ namespace {
 
 using app::parseProgramOptions;
 
-const app::ProgramEnvironment kEnv{"", "/home/tester", "/opt/hairball/data"};
+const app::ProgramEnvironment kEnv{"", "/home/tester", "/opt/hairball/data", ""};
 
 TEST(ProgramOptionsTest, DefaultsComeFromTheEnvironment) {
     const auto result = parseProgramOptions({}, kEnv);
@@ -21,9 +21,24 @@ TEST(ProgramOptionsTest, DefaultsComeFromTheEnvironment) {
     EXPECT_FALSE(result.options.seed);
     EXPECT_FALSE(result.options.demo);
 
-    EXPECT_EQ(app::defaultStorePath({"/xdg/data/", "/home/tester", ""}), "/xdg/data/hairball/store.sqlite");
+    EXPECT_EQ(app::defaultStorePath({"/xdg/data/", "/home/tester", "", ""}), "/xdg/data/hairball/store.sqlite");
     // A relative $XDG_DATA_HOME is invalid and ignored.
-    EXPECT_EQ(app::defaultStorePath({"relative", "/home/tester", ""}), "/home/tester/.local/share/hairball/store.sqlite");
+    EXPECT_EQ(app::defaultStorePath({"relative", "/home/tester", "", ""}),
+              "/home/tester/.local/share/hairball/store.sqlite");
+}
+
+TEST(ProgramOptionsTest, WindowsKeepsTheStoreInTheRoamingApplicationData) {
+    const struct {
+        const char* appData;
+        const char* store;
+    } cases[] = {
+        {"C:\\Users\\J\xc3\xbcrgen\\AppData\\Roaming", "C:\\Users\\J\xc3\xbcrgen\\AppData\\Roaming\\hairball\\store.sqlite"},
+        {"D:\\Profiles\\", "D:\\Profiles\\hairball\\store.sqlite"},
+        {"Z:/wine/appdata/", "Z:/wine/appdata/hairball\\store.sqlite"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(app::defaultStorePath({"", "", "", c.appData}), c.store) << c.appData;
+    }
 }
 
 TEST(ProgramOptionsTest, ReadsEveryOption) {

@@ -1,8 +1,9 @@
 #include "app/desktop/ProgramOptions.h"
 
 #include <charconv>
-#include <cstdlib>
 #include <filesystem>
+
+#include "engine/files/NativePaths.h"
 
 namespace app {
 
@@ -35,11 +36,11 @@ bool parseWhole(const std::string& text, Number& number) {
 
 std::string installedContentFolder() {
 #ifdef HB_CONTENT_FROM_PROGRAM
-    std::error_code error;
-    const fs::path program = fs::read_symlink("/proc/self/exe", error);
-    if (error) return {};
+    const fs::path program = engine::runningProgramFile();
+    if (program.empty()) return {};
     const fs::path folder = (program.parent_path() / HB_CONTENT_FROM_PROGRAM).lexically_normal();
-    return fs::is_directory(folder, error) ? folder.string() : std::string();
+    std::error_code error;
+    return fs::is_directory(folder, error) ? engine::utf8FromPath(folder) : std::string();
 #else
     return {};
 #endif
@@ -47,8 +48,13 @@ std::string installedContentFolder() {
 
 ProgramEnvironment currentEnvironment() {
     ProgramEnvironment env;
-    if (const char* xdg = std::getenv("XDG_DATA_HOME")) env.xdgDataHome = xdg;
-    if (const char* home = std::getenv("HOME")) env.home = home;
+#ifdef _WIN32
+    env.appData = engine::environmentText("APPDATA");
+    if (env.appData.empty()) env.appData = engine::environmentText("USERPROFILE") + "\\AppData\\Roaming";
+#else
+    env.xdgDataHome = engine::environmentText("XDG_DATA_HOME");
+    env.home = engine::environmentText("HOME");
+#endif
     env.defaultDataDir = installedContentFolder();
 #ifdef HB_DEFAULT_DATA_DIR
     if (env.defaultDataDir.empty()) env.defaultDataDir = HB_DEFAULT_DATA_DIR;
@@ -67,6 +73,11 @@ const char* programVersion() {
 }
 
 std::string defaultStorePath(const ProgramEnvironment& env) {
+    if (!env.appData.empty()) {
+        std::string folder = env.appData;
+        if (folder.back() != '\\' && folder.back() != '/') folder += '\\';
+        return folder + "hairball\\store.sqlite";
+    }
     std::string folder;
     if (!env.xdgDataHome.empty() && env.xdgDataHome.front() == '/') {
         folder = env.xdgDataHome;
@@ -79,7 +90,8 @@ std::string defaultStorePath(const ProgramEnvironment& env) {
 
 const char* programUsage() {
     return "usage: hairball [options]\n"
-           "  --store PATH   the persistent store (default: $XDG_DATA_HOME/hairball/store.sqlite;\n"
+           "  --store PATH   the persistent store (default: $XDG_DATA_HOME/hairball/store.sqlite,\n"
+           "                 on Windows %APPDATA%\\hairball\\store.sqlite;\n"
            "                 a fresh one for --script and --demo)\n"
            "  --data DIR     the content folder (default: share/hairball beside the installed\n"
            "                 program's bin/, else the build's data)\n"

@@ -38,11 +38,12 @@ struct ProgramEnvironment {
     std::string xdgDataHome;  // $XDG_DATA_HOME, may be empty
     std::string home;         // $HOME
     std::string defaultDataDir;
+    std::string appData;  // Windows' %APPDATA%; empty elsewhere
 };
 
 // The environment of this process. The data folder defaults to the installed content
-// (<prefix>/share/hairball for a program in <prefix>/bin, wherever the tree was put), else to
-// the build's content.
+// (<prefix>/share/hairball for a program in <prefix>/bin, wherever the tree was put; on Windows
+// the data folder beside the program, wherever the zip was unpacked), else to the build's content.
 ProgramEnvironment currentEnvironment();
 // The content folder of an installed program, or "" when the program is not installed.
 std::string installedContentFolder();
@@ -58,7 +59,8 @@ struct ProgramOptionsResult {
 ProgramOptionsResult parseProgramOptions(const std::vector<std::string>& args, const ProgramEnvironment& env);
 
 // The store file used without --store: "hairball/store.sqlite" in $XDG_DATA_HOME when that is
-// an absolute path, else in ~/.local/share.
+// an absolute path, else in ~/.local/share; on Windows (appData given) "hairball\store.sqlite"
+// in %APPDATA%.
 std::string defaultStorePath(const ProgramEnvironment& env);
 
 const char* programUsage();

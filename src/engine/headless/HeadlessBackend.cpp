@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "engine/base/Log.h"
+#include "engine/files/NativePaths.h"
 
 namespace engine::headless {
 
@@ -16,7 +17,7 @@ std::uint32_t readBigEndian32(const unsigned char* p) {
 
 // The width and height from a PNG's IHDR chunk; false when the file is not a PNG.
 bool readPngSize(const std::string& path, int& width, int& height) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(pathFromUtf8(path), std::ios::binary);
     std::array<unsigned char, 24> header{};
     if (!in.read(reinterpret_cast<char*>(header.data()), header.size())) return false;
     static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
@@ -184,7 +185,7 @@ void HeadlessBackend::endFrame() {
 }
 
 bool writeBlankPng(const std::string& path, int width, int height) {
-    std::ofstream out(path, std::ios::binary);
+    std::ofstream out(pathFromUtf8(path), std::ios::binary);
     if (!out || width <= 0 || height <= 0) {
         logError("HeadlessBackend: cannot write the PNG \"%s\"", path.c_str());
         return false;

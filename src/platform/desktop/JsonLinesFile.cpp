@@ -5,18 +5,19 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/Log.h"
+#include "engine/files/NativePaths.h"
 
 namespace platform::desktop {
 
 bool JsonLinesFile::append(const nlohmann::json& line) const {
-    std::ofstream out(path_, std::ios::app);
+    std::ofstream out(engine::pathFromUtf8(path_), std::ios::app);
     out << line.dump() << '\n';
     if (!out) engine::logError("cannot write %s", path_.c_str());
     return static_cast<bool>(out);
 }
 
 bool JsonLinesFile::rewrite(const std::vector<nlohmann::json>& lines) const {
-    std::ofstream out(path_, std::ios::trunc);
+    std::ofstream out(engine::pathFromUtf8(path_), std::ios::trunc);
     for (const nlohmann::json& line : lines) out << line.dump() << '\n';
     if (!out) engine::logError("cannot write %s", path_.c_str());
     return static_cast<bool>(out);
@@ -24,7 +25,7 @@ bool JsonLinesFile::rewrite(const std::vector<nlohmann::json>& lines) const {
 
 std::vector<nlohmann::json> JsonLinesFile::read() const {
     std::vector<nlohmann::json> lines;
-    std::ifstream in(path_);
+    std::ifstream in(engine::pathFromUtf8(path_));
     std::string text;
     for (int number = 1; std::getline(in, text); ++number) {
         if (text.empty()) continue;
