@@ -7,7 +7,7 @@ if(NOT EXISTS "${HB_WINDOWS_PREFIX}/lib/libSDL2.dll.a")
   message(FATAL_ERROR "HB_WINDOWS_PREFIX (${HB_WINDOWS_PREFIX}) is no complete library prefix: run tools/windows.sh")
 endif()
 set(HB_WINDOWS_OUT "${CMAKE_SOURCE_DIR}/build/windows" CACHE PATH "Where the programs, DLLs and content go")
-set(HB_WINDOWS_HOST_BUILD "${CMAKE_SOURCE_DIR}/build/release" CACHE PATH "The desktop build with the content")
+set(HB_WINDOWS_HOST_BUILD "${CMAKE_SOURCE_DIR}/build/sanitize" CACHE PATH "The desktop build with the content")
 
 # printf and its family are MinGW's C99 ones (%zu, %lld), not msvcrt's; windows.h leaves min
 # and max alone and brings only the core of the API.

@@ -285,6 +285,7 @@ def main():
     parser.add_argument("--linux-build", required=True, help="the Linux build with src/hairball and data/")
     parser.add_argument("--prefix", required=True, help="the Wine prefix (made when missing)")
     args = parser.parse_args()
+    args.windows, args.linux_build, args.prefix = map(os.path.abspath, (args.windows, args.linux_build, args.prefix))
     if not os.path.exists(os.path.join(args.windows, "hairball.exe")):
         skip(f"no Windows build in {args.windows} (tools/windows.sh builds it)")
     program = find_wine()

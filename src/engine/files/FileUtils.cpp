@@ -65,7 +65,7 @@ std::string FileUtils::fullPathForFilename(const std::string& path) const {
         return fs::is_regular_file(pathFromUtf8(candidate), error) ? candidate : std::string();
     };
     for (const auto& searchPath : searchPaths_) {
-        std::string folder = searchPath.front() == '/' ? searchPath : resourceRoot_ + searchPath;
+        std::string folder = pathFromUtf8(searchPath).is_absolute() ? searchPath : resourceRoot_ + searchPath;
         std::string found = tryFolder(folder);
         if (!found.empty()) return found;
     }
