@@ -36,7 +36,8 @@ copy_dlls() {
     [ -f "$out/$name" ] && continue
     for folder in "${dll_folders[@]}"; do
       if [ -f "$folder/$name" ]; then
-        cp "$folder/$name" "$out/"
+        # MinGW's runtime comes with its debugging symbols (libstdc++ alone 24 MB): not for players.
+        "$triple-strip" --strip-unneeded -o "$out/$name" "$folder/$name"
         copy_dlls "$out/$name"
         break
       fi
@@ -44,8 +45,10 @@ copy_dlls() {
   done
 }
 rm -f "$out"/*.dll
-copy_dlls "$out/hairball.exe"
-copy_dlls "$out/hairball-tool.exe"
+for program in hairball.exe hairball-tool.exe; do
+  "$triple-strip" --strip-unneeded "$out/$program"
+  copy_dlls "$out/$program"
+done
 
 rm -rf "$out/data"
 cp -a "$host/data" "$out/data"

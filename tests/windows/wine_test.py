@@ -10,14 +10,15 @@ CASE is one of:
               loads on Linux: each side finds the same game in both
   user-folder the zip unpacked into a folder with a non-ASCII name and played from another one,
               with %APPDATA% and %TEMP% in a non-ASCII user folder: the content is found beside the
-              program, the game keeps its store in %APPDATA%\\hairball\\store.sqlite, and the tool
-              reads it there
+              program, the game keeps its store in %APPDATA%\\hairball\\store.sqlite, Ctrl-C ends
+              it through its quit sequence, and the tool reads the store there
 
 Exit status 77 (a skip for CTest) when there is no Windows build or no Wine on this machine:
 neither is a fault of the game.
 """
 
 import argparse
+import concurrent.futures
 import fcntl
 import glob
 import json
@@ -85,13 +86,23 @@ class Wine:
                     skip(f"Wine could not make its prefix {prefix}: {made.stderr.decode(errors='replace')[-400:]}")
                 print(f"made the Wine prefix {prefix} in {time.monotonic() - started:.1f} s", flush=True)
 
-    def run(self, exe, args, cwd, extra_env=None, timeout=600):
-        env = dict(self.env, **(extra_env or {}))
-        return subprocess.run([self.program, exe, *args], cwd=cwd, env=env, capture_output=True, timeout=timeout)
+    def command(self, exe, args, windows_env):
+        """Wine sets the profile's variables (APPDATA, TEMP...) from its prefix, whatever the Linux
+        environment says: other values are set by cmd inside Wine, before the program starts."""
+        words = [self.program]
+        if windows_env:
+            words += ["cmd", "/c"]
+            for name, value in windows_env.items():
+                words += ["set", f"{name}={value}&&"]
+            exe = windows_path(exe)
+        return words + [exe, *args]
 
-    def start(self, exe, args, cwd, extra_env=None):
-        env = dict(self.env, **(extra_env or {}))
-        return subprocess.Popen([self.program, exe, *args], cwd=cwd, env=env, stdout=subprocess.PIPE,
+    def run(self, exe, args, cwd, windows_env=None, timeout=600):
+        return subprocess.run(self.command(exe, args, windows_env), cwd=cwd, env=self.env, capture_output=True,
+                              timeout=timeout)
+
+    def start(self, exe, args, cwd, windows_env, output):
+        return subprocess.Popen(self.command(exe, args, windows_env), cwd=cwd, env=self.env, stdout=output,
                                 stderr=subprocess.STDOUT, start_new_session=True)
 
 
@@ -107,11 +118,11 @@ def play_linux(linux_build, script, cwd, clock, store=None):
     return subprocess.run(args, cwd=cwd, env=dict(os.environ, TZ="UTC"), capture_output=True, timeout=600)
 
 
-def play_windows(wine, windows, script, cwd, clock, store=None, extra_env=None):
+def play_windows(wine, windows, script, cwd, clock, store=None):
     args = ["--headless", "--seed", SEED, "--clock", str(clock), "--script", windows_path(script)]
     if store:
         args += ["--store", windows_path(store)]
-    return wine.run(os.path.join(windows, "hairball.exe"), args, cwd, extra_env)
+    return wine.run(os.path.join(windows, "hairball.exe"), args, cwd)
 
 
 def read_bytes(path):
@@ -150,6 +161,11 @@ def first_difference(a, b):
     return walk(left, right, "state") or "only in their bytes (order or number format)"
 
 
+def balance(state):
+    """The hairball balance of a dumped state (a big number, written as text)."""
+    return int(state.get("hairball", "0"))
+
+
 def is_png(path):
     try:
         with open(path, "rb") as f:
@@ -158,19 +174,28 @@ def is_png(path):
         return False
 
 
+def both(*calls):
+    """Runs the calls at once (a Linux and a Windows side) and gives their results in order."""
+    with concurrent.futures.ThreadPoolExecutor(len(calls)) as pool:
+        return [f.result() for f in [pool.submit(call) for call in calls]]
+
+
+def timed(call):
+    started = time.monotonic()
+    result = call()
+    return result, time.monotonic() - started
+
+
 def case_session(wine, windows, linux_build, work):
     linux_dir, windows_dir = os.path.join(work, "linux"), os.path.join(work, "windows")
     os.makedirs(linux_dir)
     os.makedirs(windows_dir)
-    started = time.monotonic()
-    linux = play_linux(linux_build, NEW_PLAYER, linux_dir, CLOCK)
-    linux_seconds = time.monotonic() - started
+    (linux, linux_seconds), (played, windows_seconds) = both(
+        lambda: timed(lambda: play_linux(linux_build, NEW_PLAYER, linux_dir, CLOCK)),
+        lambda: timed(lambda: play_windows(wine, windows, NEW_PLAYER, windows_dir, CLOCK)))
     if not check(linux.returncode == 0, "the Linux program plays the new player's session"):
         print(tail(linux))
         return
-    started = time.monotonic()
-    played = play_windows(wine, windows, NEW_PLAYER, windows_dir, CLOCK)
-    windows_seconds = time.monotonic() - started
     if not check(played.returncode == 0, "hairball.exe plays the new player's session under Wine"):
         print(tail(played))
         return
@@ -185,39 +210,52 @@ def case_session(wine, windows, linux_build, work):
     print(f"{same} of {len(shots)} screenshots are the same bytes as Linux's")
 
 
+def play_on(side, linux_build, wine, windows, script, folder, clock, store):
+    if side == "Linux":
+        return play_linux(linux_build, script, folder, clock, store)
+    return play_windows(wine, windows, script, folder, clock, store)
+
+
 def case_saves(wine, windows, linux_build, work):
     # Each side plays the same short session on a store of its own...
-    stores = {"Linux": os.path.join(work, "linux.sqlite"), "Windows": os.path.join(work, "windows.sqlite")}
-    written = {}
-    for side, store in stores.items():
-        folder = os.path.join(work, f"play-{side}")
+    sides = ("Linux", "Windows")
+    stores = {side: os.path.join(work, f"{side}.sqlite") for side in sides}
+    folders = {side: os.path.join(work, f"play-{side}") for side in sides}
+    for folder in folders.values():
         os.makedirs(folder)
-        result = (play_linux(linux_build, SHORT_PLAY, folder, CLOCK, store) if side == "Linux"
-                  else play_windows(wine, windows, SHORT_PLAY, folder, CLOCK, store))
-        if not check(result.returncode == 0 and os.path.exists(store), f"{side} plays and keeps its store"):
+    results = both(*[lambda side=side: play_on(side, linux_build, wine, windows, SHORT_PLAY, folders[side], CLOCK,
+                                               stores[side]) for side in sides])
+    written = {}
+    for side, result in zip(sides, results):
+        if not check(result.returncode == 0 and os.path.exists(stores[side]), f"{side} plays and keeps its store"):
             print(tail(result))
             return
-        written[side] = json.loads(read_bytes(os.path.join(folder, "state.json")))
-    # ...and then each side loads both stores, a minute later.
-    for writer, store in stores.items():
-        loaded = {}
-        for reader in ("Linux", "Windows"):
-            folder = os.path.join(work, f"load-{writer}-on-{reader}")
-            os.makedirs(folder)
-            copy = os.path.join(folder, "store.sqlite")  # each load on a copy: a load writes too
-            shutil.copy(store, copy)
-            result = (play_linux(linux_build, RELOAD, folder, CLOCK + 60, copy) if reader == "Linux"
-                      else play_windows(wine, windows, RELOAD, folder, CLOCK + 60, copy))
-            if not check(result.returncode == 0, f"{reader} loads the store {writer} wrote"):
-                print(tail(result))
-                return
-            loaded[reader] = read_bytes(os.path.join(folder, "state.json"))
-            state = json.loads(loaded[reader])
-            check(state.get("hairball", 0) >= written[writer].get("hairball", 0) > 0,
-                  f"{reader} finds the balance {writer} saved ({written[writer].get('hairball')})")
-        if not check(loaded["Linux"] == loaded["Windows"],
+        written[side] = json.loads(read_bytes(os.path.join(folders[side], "state.json")))
+    # ...and then each side loads both stores, a minute later, each on a copy (a load writes too).
+    loads = [(writer, reader) for writer in sides for reader in sides]
+    for writer, reader in loads:
+        folder = os.path.join(work, f"load-{writer}-on-{reader}")
+        os.makedirs(folder)
+        shutil.copy(stores[writer], os.path.join(folder, "store.sqlite"))
+
+    def load(writer, reader):
+        folder = os.path.join(work, f"load-{writer}-on-{reader}")
+        return play_on(reader, linux_build, wine, windows, RELOAD, folder, CLOCK + 60,
+                       os.path.join(folder, "store.sqlite"))
+
+    results = both(*[lambda w=w, r=r: load(w, r) for w, r in loads])
+    loaded = {}
+    for (writer, reader), result in zip(loads, results):
+        if not check(result.returncode == 0, f"{reader} loads the store {writer} wrote"):
+            print(tail(result))
+            return
+        loaded[writer, reader] = read_bytes(os.path.join(work, f"load-{writer}-on-{reader}", "state.json"))
+        saved, found = balance(written[writer]), balance(json.loads(loaded[writer, reader]))
+        check(found >= saved > 0, f"{reader} finds the balance {writer} saved ({saved}, found {found})")
+    for writer in sides:
+        if not check(loaded[writer, "Linux"] == loaded[writer, "Windows"],
                      f"Linux and Windows find the same game in the store {writer} wrote"):
-            print("first difference:", first_difference(loaded["Linux"], loaded["Windows"]))
+            print("first difference:", first_difference(loaded[writer, "Linux"], loaded[writer, "Windows"]))
 
 
 def case_user_folder(wine, windows, work, zip_path):
@@ -246,30 +284,33 @@ def case_user_folder(wine, windows, work, zip_path):
     result = wine.run(game, ["--headless", "--seed", SEED, "--clock", str(CLOCK), "--script", windows_path(script)],
                       elsewhere, profile)
     if check(result.returncode == 0, "the unpacked game plays a session from another folder"):
-        check(json.loads(read_bytes(os.path.join(elsewhere, "state.json"))).get("hairball", 0) > 0,
+        check(balance(json.loads(read_bytes(os.path.join(elsewhere, "state.json")))) > 0,
               "the session's state shows its taps")
     else:
         print(tail(result))
     check(not os.listdir(temp), "the session's own store under %TEMP% is gone afterwards")
 
     # The game itself, headless, on the player's store: it appears in %APPDATA%\hairball, and
-    # Ctrl-C (Wine hands SIGINT to the console handler) ends the game with its save.
+    # Ctrl-C (Wine hands SIGINT to the console's handlers) ends the game as closing it does.
     store = os.path.join(app_data, "hairball", "store.sqlite")
-    running = wine.start(game, ["--headless", "--seed", SEED], elsewhere, profile)
-    deadline = time.monotonic() + 120
-    while time.monotonic() < deadline and not os.path.exists(store) and running.poll() is None:
-        time.sleep(0.5)
-    time.sleep(3)  # the first frames, so the game has started its store
-    os.killpg(running.pid, signal.SIGINT)
-    try:
-        running.wait(timeout=30)
-        print(f"the game ended on Ctrl-C with status {running.returncode}")
-    except subprocess.TimeoutExpired:
-        print("the game did not end on Ctrl-C under Wine; stopped")
-        os.killpg(running.pid, signal.SIGKILL)
-        running.wait()
+    log_path = os.path.join(work, "game.log")
+    with open(log_path, "wb") as log:
+        running = wine.start(game, ["--headless", "--seed", SEED], elsewhere, profile, log)
+        deadline = time.monotonic() + 120
+        while time.monotonic() < deadline and not os.path.exists(store) and running.poll() is None:
+            time.sleep(0.5)
+        time.sleep(5)  # into the room, past the logo
+        os.killpg(running.pid, signal.SIGINT)
+        try:
+            running.wait(timeout=60)
+        except subprocess.TimeoutExpired:
+            os.killpg(running.pid, signal.SIGKILL)
+            running.wait()
+    with open(log_path, encoding="utf-8", errors="replace") as log:
+        lines = [line.strip() for line in log]
+    check(running.returncode == 0 and "[info] quit" in lines, "Ctrl-C ends the game through its quit sequence")
     if not check(os.path.exists(store), "the game keeps its store in %APPDATA%\\hairball\\store.sqlite"):
-        print(running.stdout.read().decode(errors="replace")[-1500:])
+        print("\n".join(line for line in lines if "audio: effect" not in line)[-1500:])
         return
     listed = wine.run(tool, ["store", "list", "--store", windows_path(store)], elsewhere, profile)
     check(listed.returncode == 0 and listed.stdout.strip(),
