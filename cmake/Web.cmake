@@ -30,7 +30,7 @@ set(HB_SDL2_TARGET hb_web_sdl)
 # content packed into hairball.data, in HB_WEB_OUT.
 set(HB_WEB_OUT "${CMAKE_SOURCE_DIR}/build/web" CACHE PATH "Where the page is written")
 function(hb_web_page target)
-  set(page "${CMAKE_SOURCE_DIR}/src/app/web")
+  set(page "${CMAKE_SOURCE_DIR}/src/programs/web")
   # The page is ours (not emcc's generated one), so the program is built as hairball.js.
   set_target_properties(${target} PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY "${HB_WEB_OUT}")
   target_link_options(${target} PRIVATE

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "PlayScript.h"
-#include "app/desktop/DemoScript.h"
+#include "programs/desktop/DemoScript.h"
 #include "engine/base/Log.h"
 #include "engine/base/TimeAndChance.h"
 #include "engine/storage/KeyValueStore.h"

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "FuzzSupport.h"
-#include "app/Common.h"
+#include "app/config/Common.h"
 #include "engine/base/TimeAndChance.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/storage/MemoryKeyValueStore.h"

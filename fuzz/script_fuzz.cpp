@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "FuzzSupport.h"
-#include "app/desktop/Script.h"
+#include "programs/desktop/Script.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzzsupport::silenceLog();

@@ -33,7 +33,7 @@ void makeRoomBusy(GameImplLayer& root, const std::function<void()>& step) {
     data.rules.isBoost = true;
     rules.boostTimer.setDuration(1e9);
     rules.boostTimer.restart(0);
-    while (room->getDreamStateId() != MainRoomLayer::kDreamBalloonWait) step();
+    while (!room->getDream().isBalloonWaiting()) step();
     rules.balloonTimer.setDuration(1e9);
     for (int i = 0; i < 120; ++i) step();  // everything landed, the first frames behind
 }

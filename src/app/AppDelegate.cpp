@@ -1,6 +1,6 @@
 #include "app/AppDelegate.h"
 
-#include "app/Common.h"
+#include "app/config/Common.h"
 #include "app/KeyValueDefaults.h"
 #include "app/StartCounter.h"
 #include "engine/base/Log.h"

@@ -1,6 +1,6 @@
 #include "app/KeyValueDefaults.h"
 
-#include "app/Common.h"
+#include "app/config/Common.h"
 #include "engine/storage/KeyValueStore.h"
 
 namespace app {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/Common.h"
+#include "app/config/Common.h"
 #include "engine/base/Log.h"
 #include "engine/base/TimeAndChance.h"
 #include "engine/storage/KeyValueStore.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/Common.h"
+#include "app/config/Common.h"
 #include "engine/base/TimeAndChance.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"

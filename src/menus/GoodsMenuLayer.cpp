@@ -1,6 +1,6 @@
 #include "menus/GoodsMenuLayer.h"
 
-#include "app/Common.h"
+#include "app/config/Common.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/Common.h"
+#include "app/config/Common.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/PageView.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/Common.h"
+#include "app/config/Common.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"

@@ -5,7 +5,7 @@
 #include <ctime>
 #include <string>
 
-#include "app/Common.h"
+#include "app/config/Common.h"
 #include "engine/base/LocalTime.h"
 #include "engine/base/Log.h"
 #include "engine/base/TimeAndChance.h"

@@ -10,7 +10,7 @@
 
 #include <functional>
 
-#include "app/Common.h"
+#include "app/config/Common.h"
 #include "util/PopupLayer.h"
 
 namespace engine {

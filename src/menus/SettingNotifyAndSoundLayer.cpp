@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/Common.h"
+#include "app/config/Common.h"
 #include "engine/scene/Sprite.h"
 #include "model/GameData.h"
 #include "util/AudioManager.h"

@@ -1,6 +1,6 @@
 #include "menus/StoryItem.h"
 
-#include "app/Common.h"
+#include "app/config/Common.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Text.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/Common.h"
+#include "app/config/Common.h"
 #include "engine/ui/PageView.h"
 #include "menus/StoryItem.h"
 #include "model/GameData.h"

@@ -1,6 +1,6 @@
 #include "model/CatGoodsRules.h"
 
-#include "app/Common.h"
+#include "app/config/Common.h"
 #include "engine/base/Log.h"
 #include "engine/base/TimeAndChance.h"
 #include "model/BoostInducementRules.h"

@@ -1,6 +1,6 @@
 #include "model/SaveData.h"
 
-#include "app/Common.h"
+#include "app/config/Common.h"
 #include "engine/base/Log.h"
 #include "engine/base/TimeAndChance.h"
 #include "engine/storage/KeyValueStore.h"

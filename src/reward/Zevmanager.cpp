@@ -1,6 +1,6 @@
 #include "reward/Zevmanager.h"
 
-#include "app/Common.h"
+#include "app/config/Common.h"
 
 #include <cmath>
 #include <iterator>

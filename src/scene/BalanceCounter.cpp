@@ -1,6 +1,6 @@
 #include "scene/BalanceCounter.h"
 
-#include "app/Common.h"
+#include "app/config/Common.h"
 #include "engine/ui/Text.h"
 #include "model/GameData.h"
 #include "util/TextHelpers.h"

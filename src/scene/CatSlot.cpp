@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "app/Common.h"
+#include "app/config/Common.h"
 #include "engine/base/Log.h"
 #include "engine/base/TimeAndChance.h"
 #include "engine/layout/LayoutLoader.h"

@@ -2,12 +2,13 @@
 
 #include <algorithm>
 
-#include "app/Common.h"
+#include "app/config/Common.h"
 #include "engine/base/Log.h"
 #include "engine/base/TimeAndChance.h"
 #include "engine/director/Director.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/EventListener.h"
+#include "model/BoostRules.h"
 #include "model/CatGoodsRules.h"
 #include "model/GameData.h"
 #include "platform/ADGConnection.h"
@@ -139,7 +140,7 @@ void GameImplLayer::update(float) {
     GameData& data = getGameData();
     if (data.rules.isBoost) {
         rules_.boostTimer.update();
-        if (rules_.boostTimer.isDone()) data.rules.isBoost = false;
+        endBoostWhenRunOut(rules_.boostTimer.elapsed());
     }
     util::AudioManager* audio = util::AudioManager::getInstance();
     if (rules_.isBoostMusicPlaying && !audio->isPlayingBGM()) {

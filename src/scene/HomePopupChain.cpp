@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "app/Common.h"
+#include "app/config/Common.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/layout/LayoutLoader.h"

@@ -10,14 +10,12 @@
 #include "engine/base/Log.h"
 #include "engine/base/TimeAndChance.h"
 #include "engine/director/Director.h"
-#include "model/AddOnRules.h"
-#include "model/EffectRates.h"
 #include "model/GameData.h"
 #include "model/HairballCountRules.h"
+#include "model/TapRules.h"
 #include "scene/GameRules.h"
 #include "scene/MainRoomLayer.h"
 #include "util/AudioManager.h"
-#include "util/TextHelpers.h"
 
 namespace {
 
@@ -193,45 +191,14 @@ void MainRoomLayer::addTapHairballs(engine::Vec2 from, int count) {
     }
 }
 
-int MainRoomLayer::countTapHairballs() {
-    GameData::GameRulesData& record = getGameData().rules;
-    if (record.isBoost || isEnableAddOnTapInfinity()) return GameData::kTapHairballOnceMaxNum;
-    int stock = record.tapHairballStock;
-    if (stock <= 0) return 0;
-    const float expected = util::round(
-        1.0f + float(GameData::kTapHairballOnceMaxNum - 2) * float(stock) / float(GameData::kTapHairballMax), 1);
-    const int low = int(std::floor(expected));
-    const int n = std::min(engine::random().nextInt(low, low + 1), stock);
-    stock -= n;
-    record.tapHairballStock = stock;
-    if (stock == 0) offerRewardCloud();
-    return n;
-}
-
 void MainRoomLayer::tapCat(engine::Vec2 position) {
-    GameData& data = getGameData();
     currentCat()->markTouched();
-    data.rules.lastTapTime = engine::clockNow();
     recomputeTapHairballValue(*rules_);
-
-    const int n = countTapHairballs();
+    const TapHairballs spent = spendTapHairballStock();
+    if (spent.stockRanOut) offerRewardCloud();
     autoGather();
-    addTapHairballs(position, n);
-    if (n == 0) data.tapHairballEmptyCount += 1;
-
-    data.rules.dreamTapHairballCount += n;
-    if (data.rules.dreamTapHairballCount >= GameData::kDreamTapAppearHairballNum) {
-        data.rules.dreamTapHairballCount = GameData::kDreamTapAppearHairballNum;
-        if (n == 0 || isEnableAddOnTapInfinity()) {
-            data.rules.dreamTapHairballCount = 0;
-            const bool lucky = engine::random().nextUnit() <= getDreamTapAppearEffectRate() / 100.0;
-            if (lucky && getDreamStateId() == kDreamCountdown) data.rules.isDreamTapAppear = true;
-        }
-    }
-
-    data.tapCount += 1;
-    data.record.tapCountTotal += 1;
-    if (data.record.tapCountTotal > GameData::kTapCountMax) data.record.tapCountTotal = GameData::kTapCountMax;
+    addTapHairballs(position, spent.count);
+    countTap(spent.count, dream_.isCountingDown());
     util::AudioManager::getInstance()->playSE("sound/se/cat_tap.wav", false);
 }
 
@@ -279,6 +246,14 @@ void MainRoomLayer::onHairballArrived(Hairball* hairball) {
 }
 
 // --- Dream hairballs -----------------------------------------------------------------------
+
+void MainRoomLayer::tapDream() {
+    recomputeAutoHairballValue(*rules_);
+    recomputeDreamHairballValue(*rules_);
+    autoGather();
+    pourDreamHairballs();
+    dream_.leaveTapped();
+}
 
 void MainRoomLayer::pourDreamHairballs() {
     const engine::Rect balloon = getBalloonHitArea();

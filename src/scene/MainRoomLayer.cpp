@@ -2,13 +2,12 @@
 
 #include <algorithm>
 
-#include "app/Common.h"
+#include "app/config/Common.h"
 #include "engine/base/Log.h"
 #include "engine/base/TimeAndChance.h"
 #include "engine/director/Director.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrame.h"
 #include "engine/ui/Text.h"
 #include "model/GameData.h"
@@ -26,7 +25,6 @@ constexpr int kOmenZOrder = 122;
 constexpr int kBalloonZOrder = 123;
 constexpr int kBoardIconZOrder = 124;
 constexpr float kPressedCatScale = 0.98f;
-constexpr float kPressedBalloonScale = 0.9f;
 constexpr int kSwipeSoundEvery = 35;
 constexpr int kCloudCoolDownKind = 0;
 constexpr float kCloudCoolDownSlack = 5.0f;  // seconds: a cool-down about to end counts as over
@@ -73,7 +71,7 @@ bool MainRoomLayer::initWithRules(GameRules* rules) {
     }
     restoreHairballs();
 
-    initDreamState();
+    dream_.start();
     placement_.update();
     startCurrentCat();
     addResumeHairballs();
@@ -122,17 +120,8 @@ void MainRoomLayer::loadEffects() {
 
     engine::layout::LoadedLayout balloon =
         addHidden(roomRoot_, Common::getLayoutDirCommon("dream_balloon.csb"), kBalloonZOrder);
-    balloonRoot_ = balloon.node;
-    balloonTimeline_ = balloon.timeline;
-    if (balloonRoot_) {
-        balloon_ = balloonRoot_->getChildByName("//balloon_1");
-        balloonImage_ = balloon_ ? balloon_->getChildByName<engine::Sprite>("image") : nullptr;
-        if (!balloon_ || !balloonImage_) engine::logError("dream_balloon.csb: needs balloon_1 with its image");
-        balloonTimeline_->setAnimationEndHandler([this](const std::string&) { onBalloonAnimationEnd(); });
-    }
     engine::layout::LoadedLayout omen = addHidden(roomRoot_, Common::getLayoutDirCommon("dream_omen.csb"), kOmenZOrder);
-    omenRoot_ = omen.node;
-    omenTimeline_ = omen.timeline;
+    dream_.bind(balloon, omen, rules_, [this] { return getCurrentCatSlot(); });
 }
 
 void MainRoomLayer::loadBoard() {
@@ -179,7 +168,7 @@ void MainRoomLayer::showSelectedCat() {
         setUpCurrentCat();
         startCurrentCat();
     }
-    clearDreamForHome();
+    dream_.clearForHome();
 }
 
 int MainRoomLayer::selectedCatIndex() {
@@ -195,7 +184,7 @@ const CatSlot* MainRoomLayer::getCurrentCatSlot() const { return catSlots_[std::
 CatSlot* MainRoomLayer::currentCat() { return catSlots_[std::size_t(currentCatIndex_)].get(); }
 
 void MainRoomLayer::update(float dt) {
-    dreamMachine_.update(dt);
+    dream_.update(dt);
     placement_.update();
     counter_.update();
     updateBoostEffect();
@@ -241,9 +230,9 @@ void MainRoomLayer::offerRewardCloud() {
 }
 
 engine::Rect MainRoomLayer::getBalloonHitArea() const {
-    // A hidden balloon is not there to be touched.
-    if (!balloon_ || !balloonRoot_->isVisible()) return {};
-    return worldRectAtOrigin(*balloon_, balloon_->getBoundingBox().size);
+    const engine::Node* balloon = dream_.getShownBalloon();
+    if (!balloon) return {};
+    return worldRectAtOrigin(*balloon, balloon->getBoundingBox().size);
 }
 
 engine::Rect MainRoomLayer::getCatHitArea() const {
@@ -256,13 +245,13 @@ engine::Rect MainRoomLayer::getCatHitArea() const {
 
 void MainRoomLayer::resetPressedLook() {
     if (const CatSlot* cat = getCurrentCatSlot()) cat->getCatRoot()->setScale(cat->getBaseScale());
-    if (balloonRoot_) balloonRoot_->setScale(1.0f);
+    dream_.setBalloonPressed(false);
 }
 
 void MainRoomLayer::onDown(engine::Vec2 position, int) {
     const CatSlot* cat = getCurrentCatSlot();
     if (getBalloonHitArea().containsPoint(position)) {
-        balloonRoot_->setScale(kPressedBalloonScale);
+        dream_.setBalloonPressed(true);
     } else if (cat && getCatHitArea().containsPoint(position)) {
         cat->getCatRoot()->setScale(kPressedCatScale * cat->getBaseScale());
     } else {
@@ -285,7 +274,7 @@ void MainRoomLayer::onScroll(engine::Vec2 position, int) {
 
 void MainRoomLayer::onTap(engine::Vec2 position, int) {
     if (getBalloonHitArea().containsPoint(position)) {
-        if (getDreamStateId() == kDreamBalloonWait) tapDream();
+        if (dream_.isBalloonWaiting()) tapDream();
     } else if (getCurrentCatSlot() && getCatHitArea().containsPoint(position)) {
         tapCat(position);
     } else {

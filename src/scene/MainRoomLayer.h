@@ -1,7 +1,7 @@
 #pragma once
 // MainRoomLayer: the room the game is played in. Wallpaper, window and goods as placed, the
 // selected cat, the hairballs, the counter board, the boost and cleaning effects and the dream
-// balloon, all inside the room's layout "main_room_layer.csb" (the room root), where depth is
+// (its own DreamSequence, owned here), all inside the room's layout "main_room_layer.csb" (the room root), where depth is
 // z order: the cat and every landed hairball get a z from their height on the floor.
 //
 // Touches come through the gesture recogniser: a tap on the cat spends the tap stock and throws
@@ -21,33 +21,19 @@
 #include "model/BigInt.h"
 #include "scene/BalanceCounter.h"
 #include "scene/CatSlot.h"
+#include "scene/DreamSequence.h"
 #include "scene/GestureLayer.h"
 #include "scene/HairballPool.h"
 #include "scene/RoomPlacement.h"
-#include "util/StateMachine.h"
 
 struct GameRules;
 
-namespace engine {
-class Sprite;
-namespace layout {
+namespace engine::layout {
 class Timeline;
 }
-}  // namespace engine
 
 class MainRoomLayer : public GestureLayer {
 public:
-    // The dream sequence's states.
-    enum DreamState {
-        kDreamCountdown = 0,
-        kDreamOmen = 1,
-        kDreamBalloonIn = 2,
-        kDreamBalloonWait = 3,
-        kDreamBalloonOut = 4,
-        kDreamBalloonTapped = 5,
-        kDreamDone = 6,
-    };
-
     // Null (logged) when the room's layout cannot be loaded.
     static MainRoomLayer* create(GameRules* rules);
     ~MainRoomLayer() override;
@@ -60,8 +46,7 @@ public:
     int getActiveHairballCount() const { return pool_.activeCount(); }
     int getFloorHairballCount() const { return pool_.floorCount(); }
     const HairballPool& getHairballPool() const { return pool_; }
-    // -1 before the dream sequence started.
-    int getDreamStateId() const;
+    const DreamSequence& getDream() const { return dream_; }
     const CatSlot* getCurrentCatSlot() const;
     engine::Node* getRoomRoot() const { return roomRoot_; }
     // Hit areas in world space; empty when the piece is missing.
@@ -114,7 +99,8 @@ private:
     void addTapHairballs(engine::Vec2 from, int count);
     void throwHairball(engine::Vec2 from, const BigInt& value, Hairball::Kind kind, int frameId, bool dream);
     void tapCat(engine::Vec2 position);
-    int countTapHairballs();
+    // A tap on the waiting balloon: its ring of hairballs, and the balloon leaves.
+    void tapDream();
     void gatherAt(engine::Vec2 position);
     void gather(Hairball* hairball);
     void autoGather();
@@ -130,15 +116,6 @@ private:
     int randomUnlockedCatNo();
     // Calls `one` n times, the first at once, then every `interval` seconds, under `key`.
     void scheduleBatch(const std::string& key, int n, float interval, std::function<void()> one);
-
-    // --- dream (MainRoomDream.cpp) ---
-    void initDreamState();
-    void tapDream();
-    // A waiting balloon leaves and the omen hides.
-    void clearDreamForHome();
-    void followAnchor(engine::Node* node, engine::Node* anchor);
-    void onBalloonAnimationEnd();
-    void drawDreamAppearTime();
 
     GameRules* rules_ = nullptr;
     int currentCatIndex_ = 0;
@@ -160,13 +137,7 @@ private:
     int swipeCountdown_ = 0;
     double lastAutoHairballTime_ = 0;
 
-    util::StateMachine dreamMachine_;
-    engine::Node* balloonRoot_ = nullptr;
-    engine::layout::Timeline* balloonTimeline_ = nullptr;
-    engine::Node* balloon_ = nullptr;
-    engine::Sprite* balloonImage_ = nullptr;
-    engine::Node* omenRoot_ = nullptr;
-    engine::layout::Timeline* omenTimeline_ = nullptr;
+    DreamSequence dream_;
 
     engine::Vec2 groomingOrigin_;
 };

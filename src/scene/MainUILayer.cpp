@@ -1,6 +1,6 @@
 #include "scene/MainUILayer.h"
 
-#include "app/Common.h"
+#include "app/config/Common.h"
 #include "engine/base/Log.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/storage/KeyValueStore.h"
@@ -10,6 +10,7 @@
 #include "menus/GameMenuLayer.h"
 #include "menus/GoodsMenuLayer.h"
 #include "model/BoostInducementRules.h"
+#include "model/BoostRules.h"
 #include "model/CatGoodsRules.h"
 #include "model/GameData.h"
 #include "reward/ZevCloub.h"
@@ -173,15 +174,11 @@ void MainUILayer::selectButton(Button* button) {
 
 void MainUILayer::onBoostButton(engine::Ref* sender, Type type) {
     if (!checker_.check(sender, type) || type != Type::Ended) return;
-    GameData::GameRulesData& rules = getGameData().rules;
-    if (!rules.isBoost) {
-        rules.isBoost = true;
-        rules.boostElapsedTime = 0;
+    if (startBoost()) {
         if (rules_ != nullptr) {
             rules_->boostTimer.restart(0);
             rules_->isBoostMusicPlaying = true;
         }
-        checkBoostInducementEnd(true);
         util::AudioManager::getInstance()->playBGM(kBoostMusic, false);
     }
     util::playMenuButtonSE();

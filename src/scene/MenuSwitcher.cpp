@@ -1,6 +1,6 @@
 #include "scene/MenuSwitcher.h"
 
-#include "app/Common.h"
+#include "app/config/Common.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Layer.h"

@@ -1,6 +1,6 @@
 #include "scene/NewGoodsMakeFinishLayer.h"
 
-#include "app/Common.h"
+#include "app/config/Common.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Widget.h"
 #include "util/LayoutNodes.h"

@@ -1,6 +1,6 @@
 #include "scene/SimpleTutorialLayer.h"
 
-#include "app/Common.h"
+#include "app/config/Common.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Text.h"
 #include "util/LayoutNodes.h"

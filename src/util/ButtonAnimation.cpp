@@ -1,6 +1,6 @@
 #include "util/ButtonAnimation.h"
 
-#include "app/Common.h"
+#include "app/config/Common.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 

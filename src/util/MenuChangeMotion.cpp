@@ -1,6 +1,6 @@
 #include "util/MenuChangeMotion.h"
 
-#include "app/Common.h"
+#include "app/config/Common.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Node.h"

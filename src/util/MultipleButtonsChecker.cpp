@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/Common.h"
+#include "app/config/Common.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/event/EventDispatcher.h"

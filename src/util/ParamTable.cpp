@@ -1,6 +1,6 @@
 #include "util/ParamTable.h"
 
-#include "app/Common.h"
+#include "app/config/Common.h"
 #include "engine/base/Log.h"
 
 namespace util {

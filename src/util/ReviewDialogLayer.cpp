@@ -1,6 +1,6 @@
 #include "util/ReviewDialogLayer.h"
 
-#include "app/Common.h"
+#include "app/config/Common.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/layout/LayoutLoader.h"

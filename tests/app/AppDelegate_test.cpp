@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "app/Common.h"
+#include "app/config/Common.h"
 #include "app/AppDelegate.h"
-#include "app/desktop/InputRouter.h"
+#include "programs/desktop/InputRouter.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/EventListener.h"
 #include "engine/event/Touch.h"

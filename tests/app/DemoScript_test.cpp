@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "app/desktop/DemoScript.h"
-#include "app/desktop/Script.h"
+#include "programs/desktop/DemoScript.h"
+#include "programs/desktop/Script.h"
 
 namespace {
 

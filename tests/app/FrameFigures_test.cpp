@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "app/desktop/DurationHistogram.h"
-#include "app/desktop/FrameRecorder.h"
-#include "app/desktop/ResidentMemory.h"
+#include "programs/desktop/DurationHistogram.h"
+#include "programs/desktop/FrameRecorder.h"
+#include "programs/desktop/ResidentMemory.h"
 #include "engine/scene/Scene.h"
 #include "testsupport/Files.h"
 #include "testsupport/TestWorld.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/desktop/ProgramOptions.h"
+#include "programs/desktop/ProgramOptions.h"
 
 namespace {
 

@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "app/AppDelegate.h"
-#include "app/desktop/Script.h"
-#include "app/desktop/ScriptRunner.h"
-#include "app/desktop/StateExpectation.h"
-#include "app/desktop/TextExpectation.h"
+#include "programs/desktop/Script.h"
+#include "programs/desktop/ScriptRunner.h"
+#include "programs/desktop/StateExpectation.h"
+#include "programs/desktop/TextExpectation.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/EventListener.h"
 #include "engine/event/Touch.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/desktop/Script.h"
+#include "programs/desktop/Script.h"
 
 namespace {
 

@@ -86,11 +86,11 @@ TEST(IncludeOrder, IncludesAgainstTheOrderAreReportedWithFileAndLine) {
     };
     const Case cases[] = {
         {"downwards and within a layer", {"scene/Room.cpp", "#include \"scene/Room.h\"\n#include \"model/GameData.h\"\n"
-                                                            "#include \"app/Common.h\"\n#include \"engine/scene/Node.h\"\n"},
+                                                            "#include \"app/config/Common.h\"\n#include \"engine/scene/Node.h\"\n"},
          0, ""},
         {"the model reaching for the scene", {"model/Rules.cpp", "#include \"model/GameData.h\"\n  #  include \"scene/Room.h\"\n"},
          2, "model may not include \"scene/Room.h\" of scene"},
-        {"the configuration reaching for the app", {"app/Common.cpp", "#include \"app/AppDelegate.h\"\n"}, 1,
+        {"the configuration reaching for the app", {"app/config/Common.cpp", "#include \"app/AppDelegate.h\"\n"}, 1,
          "config may not include"},
         {"game code choosing a backend", {"util/Audio.cpp", "\n#include \"engine/sdl/SdlRuntime.h\"\n"}, 2,
          "util may not include \"engine/sdl/SdlRuntime.h\" of backends"},
@@ -99,7 +99,7 @@ TEST(IncludeOrder, IncludesAgainstTheOrderAreReportedWithFileAndLine) {
         {"the app reaching for a host", {"app/AppDelegate.cpp", "#include \"platform/desktop/DesktopHost.h\"\n"}, 1,
          "of hosts"},
         {"a path of no layer", {"model/Rules.cpp", "#include \"nowhere/Thing.h\"\n"}, 1, "belongs to no layer"},
-        {"a program may use everything", {"app/desktop/Main.cpp", "#include \"engine/sdl/SdlRuntime.h\"\n"
+        {"a program may use everything", {"programs/desktop/Main.cpp", "#include \"engine/sdl/SdlRuntime.h\"\n"
                                                                   "#include \"platform/desktop/DesktopHost.h\"\n"},
          0, ""},
     };
@@ -116,23 +116,40 @@ TEST(IncludeOrder, IncludesAgainstTheOrderAreReportedWithFileAndLine) {
     }
 }
 
-TEST(IncludeOrder, PathsBelongToTheLongestMatchingPrefix) {
+TEST(IncludeOrder, PathsBelongToTheLayerOfTheirNearestListedFolder) {
     const LayerTable& table = documentedLayers();
     ASSERT_TRUE(table.error.empty()) << table.error;
     const auto name = [&table](const char* path) {
         const int index = architecture::layerOf(table, path);
         return index < 0 ? std::string("none") : table.layers[std::size_t(index)].name;
     };
-    EXPECT_EQ(name("app/Common.h"), "config");
+    EXPECT_EQ(name("app/config/Common.h"), "config");
     EXPECT_EQ(name("app/AppDelegate.h"), "app");
-    EXPECT_EQ(name("app/desktop/MainLoop.h"), "programs");
-    EXPECT_EQ(name("app/desktop_main.cpp"), "programs");
+    EXPECT_EQ(name("programs/desktop/MainLoop.h"), "programs");
+    EXPECT_EQ(name("programs/web/web_main.cpp"), "programs");
     EXPECT_EQ(name("engine/headless/Driver.h"), "backends");
     EXPECT_EQ(name("engine/scene/Node.h"), "engine");
     EXPECT_EQ(name("platform/Host.h"), "platform");
     EXPECT_EQ(name("platform/android/JniHost.h"), "hosts");
     EXPECT_EQ(name("model/savedata_generated.h"), "model");
+    EXPECT_EQ(name("appendix/Thing.h"), "none");
     EXPECT_EQ(name("tinyxml2.h"), "none");
+}
+
+// A row that names part of a folder would split that folder's files between two layers.
+TEST(IncludeOrder, ATableOfFilePrefixesOrSharedFoldersIsRefused) {
+    const char* heading = "## Layers\n\n| Layer | Targets | Paths | Open to |\n|---|---|---|---|\n";
+    const struct {
+        const char* rows;
+        const char* error;
+    } cases[] = {
+        {"| config | `hb_config` | `app/Common.` | all above |\n", "whole folders"},
+        {"| app | `hb_app` | `app/` | all above |\n| programs | `hb_desktop` | `app/` | nobody |\n", "two layers"},
+    };
+    for (const auto& c : cases) {
+        const LayerTable table = architecture::parseLayerTable(std::string(heading) + c.rows);
+        EXPECT_NE(table.error.find(c.error), std::string::npos) << c.rows << "got: " << table.error;
+    }
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <functional>
 #include <set>
 
-#include "app/Common.h"
+#include "app/config/Common.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/AppDelegate.h"
-#include "app/Common.h"
+#include "app/config/Common.h"
 #include "engine/scene/NodeSearch.h"
 #include "engine/director/Director.h"
 #include "engine/event/EventDispatcher.h"

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/Common.h"
+#include "app/config/Common.h"
 #include "model/GameData.h"
 #include "model/LevelData.h"
 #include "support/FreshRecord.h"

@@ -1,4 +1,4 @@
-#include "app/Common.h"
+#include "app/config/Common.h"
 
 #include <memory>
 #include <string>

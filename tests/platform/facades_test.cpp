@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Common.h"
+#include "app/config/Common.h"
 #include "engine/director/Director.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/files/FileUtils.h"

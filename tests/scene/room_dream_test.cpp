@@ -12,7 +12,7 @@ using scenetest::GameSceneFixture;
 
 class RoomDreamTest : public GameSceneFixture {
 protected:
-    int state() const { return room->getDreamStateId(); }
+    int state() const { return room->getDream().getStateId(); }
     engine::Vec2 balloonCentre() const {
         const engine::Rect area = room->getBalloonHitArea();
         return {area.getMidX(), area.getMidY()};
@@ -30,28 +30,28 @@ protected:
 TEST_F(RoomDreamTest, AnUntappedBalloonLeavesAfterThirtySecondsAndTheNextDreamIsDrawn) {
     data().rules.dreamAppearTime = 20;
     startGame();
-    EXPECT_EQ(state(), MainRoomLayer::kDreamCountdown);
+    EXPECT_EQ(state(), DreamSequence::kDreamCountdown);
     EXPECT_TRUE(data().rules.isDreamTimerStarted);
     driver.advance(14.9);
-    EXPECT_EQ(state(), MainRoomLayer::kDreamCountdown) << "the omen comes 5 s before the appear time";
+    EXPECT_EQ(state(), DreamSequence::kDreamCountdown) << "the omen comes 5 s before the appear time";
     driver.advance(0.2);
-    EXPECT_EQ(state(), MainRoomLayer::kDreamOmen);
+    EXPECT_EQ(state(), DreamSequence::kDreamOmen);
     ASSERT_FALSE(driver.backend().unloadedEffects().empty());
     EXPECT_NE(driver.backend().unloadedEffects().back().find("flashing.wav"), std::string::npos);
     EXPECT_EQ(effectsPlayed("sound/se/flashing.wav"), 1);
 
     driver.advance(5.0);
-    EXPECT_EQ(state(), MainRoomLayer::kDreamBalloonIn);
+    EXPECT_EQ(state(), DreamSequence::kDreamBalloonIn);
     EXPECT_FALSE(data().rules.isDreamTimerStarted);
     EXPECT_GT(room->getBalloonHitArea().size.width, 0) << "the balloon is shown";
-    ASSERT_TRUE(runUntilState(MainRoomLayer::kDreamBalloonWait, 5));
+    ASSERT_TRUE(runUntilState(DreamSequence::kDreamBalloonWait, 5));
     EXPECT_TRUE(data().rules.isDreamAppearTimeRenew);
 
     driver.advance(29.5);
-    EXPECT_EQ(state(), MainRoomLayer::kDreamBalloonWait);
-    ASSERT_TRUE(runUntilState(MainRoomLayer::kDreamBalloonOut, 1));
+    EXPECT_EQ(state(), DreamSequence::kDreamBalloonWait);
+    ASSERT_TRUE(runUntilState(DreamSequence::kDreamBalloonOut, 1));
     EXPECT_FALSE(data().rules.isDreamAppearTimeRenew);
-    ASSERT_TRUE(runUntilState(MainRoomLayer::kDreamCountdown, 5));
+    ASSERT_TRUE(runUntilState(DreamSequence::kDreamCountdown, 5));
     EXPECT_GE(data().rules.dreamAppearTime, GameData::kDreamAppearTimeMin);
     EXPECT_LT(data().rules.dreamAppearTime, GameData::kDreamAppearTimeMax);
     EXPECT_EQ(room->getBalloonHitArea().size.width, 0) << "the balloon is hidden again";
@@ -61,12 +61,12 @@ TEST_F(RoomDreamTest, ATapOnTheWaitingBalloonPoursARingOfDreamHairballs) {
     data().rules.dreamAppearTime = 5;
     startGame();
     stopAutomaticHairballs();
-    ASSERT_TRUE(runUntilState(MainRoomLayer::kDreamBalloonWait, 12));
+    ASSERT_TRUE(runUntilState(DreamSequence::kDreamBalloonWait, 12));
     const int n = data().rules.dreamHairballNum;
     ASSERT_GE(n, 5);
     const int before = room->getActiveHairballCount();
     driver.tap(balloonCentre());
-    EXPECT_EQ(state(), MainRoomLayer::kDreamBalloonTapped);
+    EXPECT_EQ(state(), DreamSequence::kDreamBalloonTapped);
     EXPECT_EQ(countOfKind(Hairball::Kind::Dream), n);
     EXPECT_EQ(room->getActiveHairballCount() - before, n);
     for (const auto& h : room->getHairballPool().hairballs()) {
@@ -77,7 +77,7 @@ TEST_F(RoomDreamTest, ATapOnTheWaitingBalloonPoursARingOfDreamHairballs) {
     }
     EXPECT_EQ(effectsPlayed("sound/se/delusion.wav"), 1);
     EXPECT_EQ(effectsPlayed("sound/se/cat_tap.wav"), 0) << "the balloon is not the cat";
-    ASSERT_TRUE(runUntilState(MainRoomLayer::kDreamCountdown, 5));
+    ASSERT_TRUE(runUntilState(DreamSequence::kDreamCountdown, 5));
 
     driver.advance(2.5);
     EXPECT_EQ(countInState(Hairball::State::OnFloor), room->getActiveHairballCount()) << "all landed";
@@ -88,10 +88,10 @@ TEST_F(RoomDreamTest, ARequestedDreamKeepsTheCountdownWhereItStood) {
     startGame();
     driver.advance(100);
     data().rules.isDreamTapAppear = true;
-    ASSERT_TRUE(runUntilState(MainRoomLayer::kDreamOmen, 1));
-    ASSERT_TRUE(runUntilState(MainRoomLayer::kDreamBalloonWait, 12));
+    ASSERT_TRUE(runUntilState(DreamSequence::kDreamOmen, 1));
+    ASSERT_TRUE(runUntilState(DreamSequence::kDreamBalloonWait, 12));
     driver.tap(balloonCentre());
-    ASSERT_TRUE(runUntilState(MainRoomLayer::kDreamCountdown, 5));
+    ASSERT_TRUE(runUntilState(DreamSequence::kDreamCountdown, 5));
     EXPECT_FALSE(data().rules.isDreamTapAppear);
     EXPECT_EQ(data().rules.dreamAppearTime, 600) << "no new appear time after a requested dream";
     EXPECT_NEAR(root->getRules().dreamCountdownTimer.elapsed(), 100.0, 0.1);
@@ -108,7 +108,7 @@ TEST_F(RoomDreamTest, TheCountdownStandsStillWhileTheAppIsAway) {
     driver.clock().advance(5000);
     driver.enterForeground();
     driver.step();
-    EXPECT_EQ(state(), MainRoomLayer::kDreamCountdown);
+    EXPECT_EQ(state(), DreamSequence::kDreamCountdown);
     EXPECT_NEAR(root->getRules().dreamCountdownTimer.elapsed(), 100.0, 0.1);
 }
 
@@ -125,7 +125,7 @@ TEST_F(RoomDreamTest, AnAppearTimeUnderFiveSecondsShowsTheOmenAtOnce) {
     data().rules.dreamAppearTime = 3;
     startGame();
     driver.step();
-    EXPECT_EQ(state(), MainRoomLayer::kDreamOmen);
+    EXPECT_EQ(state(), DreamSequence::kDreamOmen);
     EXPECT_EQ(root->getRules().dreamCountdownTimer.duration(), 0);
 }
 
@@ -146,7 +146,7 @@ TEST_F(RoomDreamTest, EmptyTapsAfterAHundredTapHairballsMayRequestADream) {
     }
     EXPECT_TRUE(data().rules.isDreamTapAppear);
     driver.step();
-    EXPECT_EQ(state(), MainRoomLayer::kDreamOmen);
+    EXPECT_EQ(state(), DreamSequence::kDreamOmen);
 }
 
 }  // namespace

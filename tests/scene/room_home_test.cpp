@@ -46,13 +46,13 @@ TEST_F(RoomHomeTest, AWaitingBalloonLeavesAndTheSameCatStays) {
     data().rules.dreamAppearTime = 5;
     startGame();
     const CatSlot* cat = room->getCurrentCatSlot();
-    for (int frame = 0; frame < 60 * 12 && room->getDreamStateId() != MainRoomLayer::kDreamBalloonWait; ++frame) {
+    for (int frame = 0; frame < 60 * 12 && room->getDream().getStateId() != DreamSequence::kDreamBalloonWait; ++frame) {
         driver.step();
     }
-    ASSERT_EQ(room->getDreamStateId(), MainRoomLayer::kDreamBalloonWait);
+    ASSERT_EQ(room->getDream().getStateId(), DreamSequence::kDreamBalloonWait);
     room->showSelectedCat();
     driver.step();
-    EXPECT_EQ(room->getDreamStateId(), MainRoomLayer::kDreamBalloonOut);
+    EXPECT_EQ(room->getDream().getStateId(), DreamSequence::kDreamBalloonOut);
     EXPECT_EQ(room->getCurrentCatSlot(), cat);
     EXPECT_TRUE(cat->getTimeline()->isPlaying()) << "the same cat plays on";
 }

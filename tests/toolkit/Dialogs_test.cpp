@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Common.h"
+#include "app/config/Common.h"
 #include "engine/director/Director.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/EventListener.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Common.h"
+#include "app/config/Common.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/scene/NodeSearch.h"
 #include "engine/ui/Button.h"

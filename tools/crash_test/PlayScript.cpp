@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "app/desktop/Script.h"
+#include "programs/desktop/Script.h"
 
 namespace crashtest {
 

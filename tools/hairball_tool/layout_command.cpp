@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "app/desktop/ProgramOptions.h"
+#include "programs/desktop/ProgramOptions.h"
 #include "commands.h"
 #include "engine/base/Log.h"
 #include "engine/base/TimeAndChance.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/desktop/ProgramArguments.h"
+#include "programs/desktop/ProgramArguments.h"
 #include "commands.h"
 
 namespace tool {

@@ -1,6 +1,6 @@
 #include "platform/desktop/HostWidgets.h"
 
-#include "app/Common.h"
+#include "app/config/Common.h"
 #include "engine/director/Director.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/EventListener.h"

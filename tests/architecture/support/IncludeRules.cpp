@@ -108,8 +108,22 @@ LayerTable parseLayerTable(std::string_view markdown) {
             for (const std::string& name : split(openTo, ',')) layer.openTo.push_back(trim(name));
         }
         if (layer.name.empty() || layer.paths.empty()) {
-            table.error = "a layer without a name or paths: " + line;
+            table.error = "a layer without a name or folders: " + line;
             return table;
+        }
+        for (const std::string& folder : layer.paths) {
+            if (!folder.ends_with('/')) {
+                table.error = "a layer is whole folders, not \"" + folder + "\": " + line;
+                return table;
+            }
+            for (const Layer& earlier : table.layers) {
+                for (const std::string& taken : earlier.paths) {
+                    if (taken == folder) {
+                        table.error = "the folder \"" + folder + "\" belongs to two layers";
+                        return table;
+                    }
+                }
+            }
         }
         table.layers.push_back(std::move(layer));
     }
@@ -118,17 +132,18 @@ LayerTable parseLayerTable(std::string_view markdown) {
 }
 
 int layerOf(const LayerTable& table, std::string_view path) {
-    int best = -1;
-    std::size_t bestLength = 0;
-    for (std::size_t i = 0; i < table.layers.size(); ++i) {
-        for (const std::string& prefix : table.layers[i].paths) {
-            if (path.starts_with(prefix) && prefix.size() > bestLength) {
-                best = int(i);
-                bestLength = prefix.size();
+    // The nearest enclosing folder that the table lists decides: a folder's own files are one
+    // layer's, and a listed subfolder (engine/sdl/) starts a layer of its own.
+    for (auto slash = path.rfind('/'); slash != std::string_view::npos; slash = path.rfind('/', slash - 1)) {
+        const std::string_view folder = path.substr(0, slash + 1);
+        for (std::size_t i = 0; i < table.layers.size(); ++i) {
+            for (const std::string& listed : table.layers[i].paths) {
+                if (listed == folder) return int(i);
             }
         }
+        if (slash == 0) break;
     }
-    return best;
+    return -1;
 }
 
 std::vector<Violation> checkIncludes(const LayerTable& table, const std::vector<SourceFile>& files) {

@@ -11,7 +11,7 @@ namespace architecture {
 struct Layer {
     std::string name;
     std::vector<std::string> targets;
-    std::vector<std::string> paths;  // prefixes relative to src/
+    std::vector<std::string> paths;  // folders relative to src/, each ending in '/'
     bool openToAll = true;           // false: only the layers in openTo may include it
     std::vector<std::string> openTo;
 };
@@ -21,7 +21,8 @@ struct LayerTable {
     std::string error;          // empty when the table was read
 };
 
-// The table under the "## Layers" heading: one row per layer, lowest first.
+// The table under the "## Layers" heading: one row per layer, lowest first. A row names whole
+// folders; a file-name prefix or a folder named twice is an error.
 LayerTable parseLayerTable(std::string_view markdown);
 
 struct SourceFile {
@@ -35,7 +36,7 @@ struct Violation {
     std::string message;
 };
 
-// The index of the layer a path belongs to (longest matching prefix), -1 when none.
+// The index of the layer of a path's nearest enclosing listed folder, -1 when none.
 int layerOf(const LayerTable& table, std::string_view path);
 
 // Every quoted include that names a higher layer, a closed layer the file's layer may not use,

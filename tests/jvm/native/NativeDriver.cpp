@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Common.h"
+#include "app/config/Common.h"
 #include "engine/base/Log.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/headless/Driver.h"

@@ -1,0 +1,209 @@
+#include "programs/desktop/ProgramSession.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+
+#include "app/AppDelegate.h"
+#include "app/config/Common.h"
+#include "programs/desktop/DemoScript.h"
+#include "programs/desktop/FirstScene.h"
+#include "programs/desktop/FrameRecorder.h"
+#include "programs/desktop/MainLoop.h"
+#include "programs/desktop/ScriptRunner.h"
+#include "engine/base/Log.h"
+#include "engine/base/TimeAndChance.h"
+#include "engine/director/Director.h"
+#include "engine/files/FileUtils.h"
+#include "engine/files/NativePaths.h"
+#include "engine/files/TemporaryFolder.h"
+#include "engine/sdl/SdlAudioBackend.h"
+#include "engine/sdl/SdlInputBackend.h"
+#include "engine/sdl/SdlPlatformBackend.h"
+#include "engine/sdl/SdlRenderBackend.h"
+#include "engine/sdl/SdlRuntime.h"
+#include "engine/storage/KeyValueStore.h"
+#include "engine/storage/SqliteKeyValueStore.h"
+#include "model/GameData.h"
+#include "model/GameDataJson.h"
+#include "platform/desktop/DesktopHost.h"
+
+namespace app {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Opens the persistent store, creating its folder; the in-memory store stays when it cannot.
+void installStore(const std::string& path, const ProgramSession::StoreWrapper& wrapStore) {
+    std::error_code error;
+    const fs::path folder = engine::pathFromUtf8(path).parent_path();
+    if (!folder.empty()) fs::create_directories(folder, error);
+    if (error) {
+        engine::logError("cannot create the store folder %s: %s", engine::utf8FromPath(folder).c_str(),
+                         error.message().c_str());
+    }
+    if (auto store = engine::openPersistentStore(path)) {
+        engine::setKeyValueStore(wrapStore ? wrapStore(std::move(store)) : std::move(store));
+        engine::logInfo("store %s", path.c_str());
+    } else {
+        engine::logError("cannot open the store %s; this session will not be kept", path.c_str());
+    }
+}
+
+std::string writableFolderFor(const std::string& storePath) {
+    std::error_code error;
+    fs::path folder = fs::absolute(engine::pathFromUtf8(storePath), error).parent_path();
+    return error ? std::string("./") : engine::utf8FromPath(folder) + "/";
+}
+
+}  // namespace
+
+bool loadScript(const std::string& path, ScriptParseResult& script, std::string& message) {
+    std::FILE* file = engine::openFile(path, "rb");
+    if (!file) {
+        message = "cannot read the script " + path + ": " + std::strerror(errno);
+        return false;
+    }
+    std::string text;
+    char buffer[4096];
+    std::size_t got = 0;
+    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, got);
+    const bool failed = std::ferror(file) != 0;
+    const int error = errno;
+    std::fclose(file);
+    if (failed) {
+        message = "cannot read the script " + path + ": " + std::strerror(error);
+        return false;
+    }
+    script = parseScript(text);
+    if (!script.ok()) message = path + ": " + script.error;
+    return script.ok();
+}
+
+std::unique_ptr<ProgramSession> ProgramSession::start(ProgramOptions options, const StoreWrapper& wrapStore,
+                                                      int* status) {
+    std::unique_ptr<ProgramSession> session(new ProgramSession());
+    *status = 1;
+    const bool scripted = options.demo || !options.scriptFile.empty();
+    if (scripted) {
+        session->virtualClock_ =
+            &engine::timeAndChance().useManualClock(options.clock ? double(*options.clock) : engine::clockNow());
+    }
+    if (options.seed) engine::random().seed(*options.seed);
+
+    if (options.demo) {
+        session->demoFolder_ = engine::makeTemporaryFolder("hairball-demo");
+        if (session->demoFolder_.empty()) {
+            std::fprintf(stderr, "hairball: cannot make a folder for the demonstration\n");
+            return nullptr;
+        }
+    }
+    // Virtual time must not reach the player's own game: a scripted session without --store
+    // plays on a store of its own, removed at exit unless --keep asks for it.
+    if (scripted && !options.storeGiven) {
+        std::string folder;
+        if (options.keepStore) {
+            folder = session->keptStoreFolder_ = engine::makeTemporaryFolder("hairball-script");
+        } else {
+            folder = engine::utf8FromPath(session->scratchStore_.emplace("hairball-script").path());
+        }
+        if (folder.empty()) {
+            std::fprintf(stderr, "hairball: cannot make a folder for the session's store\n");
+            return nullptr;
+        }
+        options.storePath = folder + "/store.sqlite";
+    }
+    std::error_code error;
+    const fs::path dataDir = fs::absolute(engine::pathFromUtf8(options.dataDir), error).lexically_normal();
+    options.dataDir = engine::utf8FromPath(dataDir);
+    if (!fs::is_directory(dataDir, error)) {
+        engine::logError("the content folder %s does not exist (see --data)", options.dataDir.c_str());
+    } else {
+        engine::logInfo("content %s", options.dataDir.c_str());
+    }
+    session->options_ = std::move(options);
+    if (!session->launch(wrapStore)) return nullptr;
+    *status = 0;
+    return session;
+}
+
+bool ProgramSession::launch(const StoreWrapper& wrapStore) {
+    const bool headless = options_.headless || !engine::displayAvailable();
+    installStore(options_.storePath, wrapStore);
+
+    runtime_ = engine::SdlRuntime::start(headless);
+    if (!runtime_) return false;
+    engine::SdlVideoOptions video;
+    video.headless = headless;
+    video.width = options_.width;
+    video.height = options_.height;
+#ifdef __EMSCRIPTEN__
+    // A page sees no system fonts: text without a font of its own uses the content's.
+    video.systemFontPath = options_.dataDir + "/" + Common::getDefaultFontPath();
+#endif
+    render_ = engine::SdlRenderBackend::create(video);
+    if (!render_) return false;
+    audio_ = engine::SdlAudioBackend::create(headless);
+    platform_ = std::make_unique<engine::SdlPlatformBackend>(writableFolderFor(options_.storePath), headless);
+    input_ = std::make_unique<engine::SdlInputBackend>(*render_, *platform_);
+
+    director_ = std::make_unique<engine::Director>(*render_, *audio_, *platform_);
+    director_->getFileUtils().setWritablePath(platform_->writablePath());
+    if (!options_.frameTimesFile.empty()) {
+        frameRecorder_ = std::make_unique<FrameRecorder>(director_->getAnimationInterval());
+        if (!frameRecorder_->writeFramesTo(options_.frameTimesFile)) return false;
+        director_->setFrameProbe(frameRecorder_.get());
+    }
+    firstScene_ = std::make_unique<FirstScene>(options_.dataDir, options_.gallery);
+    FirstScene* firstScene = firstScene_.get();
+    // analytics.jsonl and notifications.jsonl go beside the store.
+    delegate_ = std::make_unique<AppDelegate>(
+        std::make_unique<platform::desktop::DesktopHost>(platform_->writablePath(), HB_VERSION), options_.dataDir,
+        [firstScene] { return firstScene->create(); });
+    director_->setApplication(delegate_.get());
+    if (!director_->launch()) {
+        engine::logError("the game could not start");
+        return false;
+    }
+    render_->setTitle(director_->getViewName());
+    return true;
+}
+
+ProgramSession::~ProgramSession() {
+    delegate_.reset();
+    firstScene_.reset();
+    director_.reset();
+    frameRecorder_.reset();
+    input_.reset();
+    platform_.reset();
+    audio_.reset();
+    render_.reset();
+    runtime_.reset();
+    engine::setKeyValueStore(nullptr);
+}
+
+std::string ProgramSession::frameFigures() const { return frameRecorder_ ? frameRecorder_->describe() : ""; }
+
+int ProgramSession::runScripted(const ScriptParseResult& script) {
+    ScriptParseResult commands = script;
+    if (options_.demo) {
+        std::printf("hairball: demo screenshots in %s\n", demoFolder_.c_str());
+        std::fflush(stdout);
+        commands = parseScript(options_.gallery ? demoScript(demoFolder_, firstScene_->pageCount())
+                                                : gameDemoScript(demoFolder_, readGameData().rules.dreamAppearTime));
+    }
+    ScriptRunner runner(*director_, *virtualClock_, [] { return gameDataToJsonText(readGameData()); });
+    runner.setLiveInput(input_.get());
+    if (FrameRecorder* recorder = frameRecorder_.get()) {
+        runner.setCommandObserver([recorder](const ScriptCommand& command) { recorder->setScriptLine(command.line); });
+    }
+    const ScriptOutcome outcome = runner.run(commands.commands);
+    finishSession(*director_, *delegate_);
+    if (outcome.quitEarly) engine::logInfo("the session was ended before its script");
+    if (outcome.failedLine != 0) std::fprintf(stderr, "hairball: the script failed at line %d\n", outcome.failedLine);
+    return outcome.status;
+}
+
+}  // namespace app
