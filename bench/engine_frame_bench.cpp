@@ -8,7 +8,8 @@
 // none).
 //
 // The game scene itself, on the build's content (goal: update plus traversal under 0.3 ms, no
-// allocation in a steady frame; frames where a timeline event fires, a cry for one, allocate):
+// allocation in a steady frame, timeline events and cries included; what is left is the headless
+// backend's own record of each sound played, a test double's):
 //   BM_GameSceneFrame:       a room of 256 hairballs, the cat's timeline, a waiting dream balloon
 //                            and the boost effect.
 //   BM_GameSceneTap:         a tap on the cat: touch down, a frame, up (the hairballs come out in

@@ -1,8 +1,13 @@
-// The game menu's screens over the built content, headless.
+// The game menu's screens over the built content, drawn by the desktop renderer offscreen
+// (real pictures, real text: support/SdlDriver.h).
 //
-//   BM_OpenScreen/<n>:        making a screen, adding it and its first frame, then removing
-//                             it (records, how-to, credits, settings, rearranging, the game
-//                             menu panel, the reward shop).
+//   BM_FirstOpenScreen/<n>:   a screen's first opening in a game that has just started (the
+//                             pictures read ahead at start done, no text made yet): making
+//                             it, adding it and its first frame, presenting left out
+//                             (support/FrameWork.h; goal: under 16.7 ms).
+//   BM_OpenScreen/<n>:        the same screen opened again and again (records, how-to,
+//                             credits, settings, rearranging, the game menu panel, the reward
+//                             shop), measured the same way (goal for the credits: under 2 ms).
 //   BM_ScrollRearrangingList: one frame of a drag over the rearranging screen's longest option
 //                             list (the window slot, every goods made).
 //   BM_ScrollCredits:         one frame of a drag over the credits' whole licence text.
@@ -15,10 +20,10 @@
 #include <chrono>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <string>
 
 #include "engine/scene/NodeSearch.h"
-#include "engine/headless/Driver.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/ListView.h"
 #include "menus/CreditLayer.h"
@@ -29,6 +34,8 @@
 #include "menus/SettingNotifyAndSoundLayer.h"
 #include "model/GameData.h"
 #include "reward/ZevShowLayer.h"
+#include "support/FrameWork.h"
+#include "support/SdlDriver.h"
 
 namespace {
 
@@ -64,25 +71,56 @@ const Screen kScreens[] = {
     {"reward shop", [] { return ZevShowLayer::create(); }},
 };
 
+// A screen's opening as the game has it: made and added in a touch's handling, then its first
+// frame; the time is the game's work without the presenting (support/FrameWork.h).
+engine::Node* openScreen(benchmark::State& state, bench::SdlDriver& sdl, engine::Scene& scene, const Screen& screen) {
+    bench::FrameWork work(sdl.driver.director());
+    const auto begin = Clock::now();
+    engine::Node* node = screen.make();
+    if (node == nullptr) {
+        state.SkipWithError("the screen could not be made");
+        return nullptr;
+    }
+    scene.addChild(node);
+    const double making = std::chrono::duration<double>(Clock::now() - begin).count();
+    sdl.driver.step();
+    state.SetIterationTime(making + work.seconds());
+    return node;
+}
+
+void BM_FirstOpenScreen(benchmark::State& state) {
+    const Screen& screen = kScreens[state.range(0)];
+    state.SetLabel(screen.name);
+    for (auto _ : state) {
+        auto sdl = std::make_unique<bench::SdlDriver>();
+        sdl->readContentAhead();
+        fillRecord();
+        engine::Scene* scene = engine::Scene::create();
+        sdl->driver.runScene(scene);
+        if (!openScreen(state, *sdl, *scene, screen)) break;
+    }
+}
+BENCHMARK(BM_FirstOpenScreen)
+    ->DenseRange(0, std::size(kScreens) - 1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(3);
+
 void BM_OpenScreen(benchmark::State& state) {
     const Screen& screen = kScreens[state.range(0)];
     state.SetLabel(screen.name);
-    engine::headless::Driver driver;
+    bench::SdlDriver sdl;
     fillRecord();
     engine::Scene* scene = engine::Scene::create();
-    driver.runScene(scene);
+    sdl.driver.runScene(scene);
     for (auto _ : state) {
-        engine::Node* node = screen.make();
-        if (node == nullptr) {
-            state.SkipWithError("the screen could not be made");
-            break;
-        }
-        scene->addChild(node);
-        driver.step();
+        engine::Node* node = openScreen(state, sdl, *scene, screen);
+        if (!node) break;
         node->removeFromParent();
+        sdl.driver.step();
     }
 }
-BENCHMARK(BM_OpenScreen)->DenseRange(0, std::size(kScreens) - 1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenScreen)->DenseRange(0, std::size(kScreens) - 1)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 // Drags back and forth over a list, one frame per iteration, and reports the slowest frame; a
 // list that never moved timed nothing worth reporting.
@@ -115,7 +153,8 @@ void scrollFrames(benchmark::State& state, engine::headless::Driver& driver, eng
 }
 
 void BM_ScrollRearrangingList(benchmark::State& state) {
-    engine::headless::Driver driver;
+    bench::SdlDriver sdl;
+    engine::headless::Driver& driver = sdl.driver;
     fillRecord();
     engine::Scene* scene = engine::Scene::create();
     driver.runScene(scene);
@@ -134,7 +173,8 @@ void BM_ScrollRearrangingList(benchmark::State& state) {
 BENCHMARK(BM_ScrollRearrangingList)->Unit(benchmark::kMicrosecond);
 
 void BM_ScrollCredits(benchmark::State& state) {
-    engine::headless::Driver driver;
+    bench::SdlDriver sdl;
+    engine::headless::Driver& driver = sdl.driver;
     engine::Scene* scene = engine::Scene::create();
     driver.runScene(scene);
     scene->addChild(CreditLayer::create());

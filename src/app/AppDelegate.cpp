@@ -2,6 +2,7 @@
 
 #include "app/config/Common.h"
 #include "app/KeyValueDefaults.h"
+#include "app/PicturesAhead.h"
 #include "app/StartCounter.h"
 #include "engine/base/Log.h"
 #include "engine/base/TimeAndChance.h"
@@ -65,6 +66,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     Common::analyticsSendEvent("Resolution", "VisibleSize", sizeLabel(director->getVisibleSize()), 1);
     Common::analyticsSendEvent("Resolution", "FrameSize", sizeLabel(frame), 1);
     initGameData();
+    readPicturesAhead(Common::getLanguageStr());
 
     const GameData::SettingData& setting = readGameData().setting;
     util::AudioManager* audio = util::AudioManager::getInstance();

@@ -2,6 +2,7 @@
 
 #include "app/config/Common.h"
 #include "engine/storage/KeyValueStore.h"
+#include "platform/Host.h"
 
 namespace app {
 
@@ -21,6 +22,17 @@ void giveBoolDefault(engine::KeyValueStore& store, const char* key, bool fallbac
     store.setBool(key, store.getBool(key, fallback));
 }
 
+void giveLanguageDefault(engine::KeyValueStore& store) {
+    const char* key = Common::getKeyDebugLanguageType();
+    if (store.contains(key)) {
+        giveIntegerDefault(store, key, -1);
+        return;
+    }
+    const auto language = Common::findLanguage(platform::host().getPreferredLanguages());
+    store.setInteger(key, language ? static_cast<int>(*language) : -1);
+    Common::analyticsSendEvent("Language", "FirstStart", Common::getLanguageStr(), 1);
+}
+
 }  // namespace
 
 void giveKeyValueDefaults() {
@@ -35,7 +47,7 @@ void giveKeyValueDefaults() {
     giveIntegerDefault(store, Common::getKeyInterstitialLoadCount(), 0);
     giveBoolDefault(store, Common::getKeyIsDisableReviewDialog(), false);
     giveIntegerDefault(store, Common::getKeyReviewDialogWaitCount(), 0);
-    giveIntegerDefault(store, Common::getKeyDebugLanguageType(), -1);
+    giveLanguageDefault(store);
     batch.commit();
 }
 

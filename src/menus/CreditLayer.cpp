@@ -11,7 +11,8 @@
 #include "util/LayoutNodes.h"
 
 namespace {
-const char* const kLicencePath = "text/licence.txt";
+// "text/<language>/licence.txt": the credits' words in the language, the licences as they are.
+std::string licencePath() { return "text/" + std::string(Common::getLanguageStr()) + "/licence.txt"; }
 }
 
 CreditLayer* CreditLayer::create() {
@@ -30,8 +31,9 @@ bool CreditLayer::init() {
     auto* list = nodes.find<engine::ui::ListView>(content, "listview");
     auto* text = nodes.find<engine::ui::Text>(list, "text_1");
     if (text == nullptr) return true;
-    const std::string licence = engine::Director::getInstance()->getFileUtils().getStringFromFile(kLicencePath);
-    if (licence.empty()) engine::logError("Credits: %s is missing or empty", kLicencePath);
+    const std::string path = licencePath();
+    const std::string licence = engine::Director::getInstance()->getFileUtils().getStringFromFile(path);
+    if (licence.empty()) engine::logError("Credits: %s is missing or empty", path.c_str());
     // Wrapped at the list's width, as tall as the wrapped text, so the list scrolls over all of it.
     const float width = list->getContentSize().width;
     text->setTextAreaSize({width, 0});

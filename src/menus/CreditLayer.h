@@ -1,5 +1,5 @@
 #pragma once
-// The credits: the whole of "text/licence.txt" in one scrolling list, however long, and a back
+// The credits: the whole of "text/<language>/licence.txt" in one scrolling list, however long, and a back
 // button. Opened from the game menu; it closes through its close step (util::PopupLayer).
 
 #include "util/PopupLayer.h"

@@ -24,23 +24,13 @@
 
 namespace {
 
-// The chooser's button goes off the top of the screen; the rearranging button up into the
-// place the layout keeps free for it.
-constexpr float kLanguageButtonRise = 1000;
-constexpr float kRearrangeButtonRise = 440;
-// The more-games menu: under the rearranging button, its second item to the right.
+// The more-games menu: under the rearranging button, its second item to the right; its label
+// is the strings file's "moreGames".
 constexpr float kMoreGamesDrop = 450;
 constexpr float kMoreGamesSecondItemShift = 220;
-const char* const kMoreGamesText = "更多游戏";
 constexpr int kMoreGamesLabelTag = 99;
 
 using Type = engine::ui::Widget::TouchEventType;
-
-void raiseParent(engine::Node* button, float rise) {
-    if (button == nullptr || button->getParent() == nullptr) return;
-    engine::Node* parent = button->getParent();
-    parent->setPositionY(parent->getPositionY() + rise);
-}
 
 // Adds a screen made by `create` to `host` with an empty close callback; nothing when the
 // screen could not be made.
@@ -71,16 +61,13 @@ bool GameMenuLayer::initMenu(RestartSceneFactory restartScene) {
     const auto button = [&](const char* name) { return nodes.find<engine::ui::Widget>(baseNode_, name); };
 
     attach(button("button_notify_sound"), &GameMenuLayer::openSettings);
-    engine::ui::Widget* language = button("button_language");
-    raiseParent(language, kLanguageButtonRise);
-    attach(language, &GameMenuLayer::openLanguageChooser);
+    attach(button("button_language"), &GameMenuLayer::openLanguageChooser);
     attach(button("button_iap"), &GameMenuLayer::openShop);
     attach(button("button_record"), &GameMenuLayer::openRecords);
     diaryButton_ = button("button_diary");
     attach(diaryButton_, &GameMenuLayer::openDiary);
     attach(button("button_howto"), &GameMenuLayer::openHowto);
     engine::ui::Widget* rearrange = button("button_rearrange");
-    raiseParent(rearrange, kRearrangeButtonRise);
     attach(rearrange, &GameMenuLayer::openRearranging);
     if (Zevmanager::getInstance()->isShowMoreGames()) addMoreGames(rearrange);
     attach(button("button_license"), &GameMenuLayer::openCredits);
@@ -95,12 +82,13 @@ bool GameMenuLayer::initMenu(RestartSceneFactory restartScene) {
 
 void GameMenuLayer::addMoreGames(engine::ui::Widget* rearrange) {
     if (rearrange == nullptr || rearrange->getParent() == nullptr) return;
-    const auto item = [](const char* picture, const char* command) -> engine::MenuItemImage* {
+    const std::string labelText = Common::getStringsText("moreGames");
+    const auto item = [&labelText](const char* picture, const char* command) -> engine::MenuItemImage* {
         auto* menuItem = engine::MenuItemImage::create(picture, picture, [command](engine::Node*) {
             Zevmanager::getInstance()->ZevManagerCallJni(command, true);
         });
         if (menuItem == nullptr) return nullptr;
-        engine::Label* label = engine::Label::createWithSystemFont(kMoreGamesText, 36);
+        engine::Label* label = engine::Label::createWithSystemFont(labelText, 36);
         label->setTextColor(engine::Color4B{105, 58, 6, 255});
         label->setPosition(menuItem->getContentSize().width / 2, -21);
         menuItem->addChild(label, 1, kMoreGamesLabelTag);

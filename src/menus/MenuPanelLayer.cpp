@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "app/config/Common.h"
 #include "engine/director/Director.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/EventListener.h"
@@ -22,7 +23,7 @@
 using Type = engine::ui::Widget::TouchEventType;
 
 namespace {
-const char* const kBonusOfferText = "获取毛毛球奖金啦~（需要广告哦）";
+// The offer's text is the strings file's "bonusOffer".
 constexpr int kBonusOfferZOrder = 15;
 }  // namespace
 
@@ -118,6 +119,6 @@ void MenuPanelLayer::offerBonus() const {
         return;
     }
     scene->addChild(offer, kBonusOfferZOrder);
-    offer->initLable(kBonusOfferText);
+    offer->initLable(Common::getStringsText("bonusOffer"));
     offer->SetCallBack(bonusEvent_, ZevAdLayer::kNoCallBack);
 }

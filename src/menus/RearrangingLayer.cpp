@@ -32,7 +32,7 @@ const char* const kChosenFrameName = "select_frame_sprite";
 constexpr float kItemSide = 210;
 constexpr float kBoardHiddenY = -225;
 const char* const kLockPicture = "Zevres/ZevRoomLock.png";
-const char* const kRoomOfferText = "贡献一次广告解锁猫咪的房间场景，\n各位铲屎官是否观看。";
+// The locked room's offer says the strings file's "roomOffer".
 const char* const kRoomAdEvent = "RoomShowAD";
 constexpr int kOfferZ = 15;
 
@@ -268,7 +268,7 @@ void RearrangingLayer::offerRoom(int room) {
     ZevAdLayer* offer = ZevAdLayer::create();
     if (scene == nullptr || offer == nullptr) return;
     scene->addChild(offer, kOfferZ);
-    offer->initLable(kRoomOfferText);
+    offer->initLable(Common::getStringsText("roomOffer"));
     offer->SetCallBack(kRoomAdEvent, ZevAdLayer::kNoCallBack);
     Zevmanager::getInstance()->setPendingRoom(room);
 }

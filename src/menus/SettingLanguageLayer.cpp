@@ -1,5 +1,6 @@
 #include "menus/SettingLanguageLayer.h"
 
+#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -81,12 +82,17 @@ bool SettingLanguageConfirmLayer::initConfirmation(Common::LanguageType language
 
 void SettingLanguageConfirmLayer::restart() {
     util::playMenuButtonSE();
+    engine::KeyValueStore& store = engine::keyValueStore();
+    const std::int64_t before = store.getInteger(Common::getKeyDebugLanguageType(), -1);
+    // The new scene reads its pictures and layouts in the language in force: store it first.
+    store.setInteger(Common::getKeyDebugLanguageType(), static_cast<int>(language_));
     engine::Scene* next = restartScene_ ? restartScene_() : nullptr;
     if (next == nullptr) {
+        store.setInteger(Common::getKeyDebugLanguageType(), before);
         engine::logError("Language change: no scene to restart into; nothing changed");
         return;
     }
-    engine::keyValueStore().setInteger(Common::getKeyDebugLanguageType(), static_cast<int>(language_));
+    Common::analyticsSendEvent("Language", "Change", Common::getLanguageStr(), 1);
     engine::Director* director = engine::Director::getInstance();
     // The game scene stores its timers and hairballs as it does on the way to the background.
     director->getEventDispatcher().dispatchCustomEvent(Common::getEnterBackgroundEventName());

@@ -25,6 +25,11 @@ std::string LoggingHost::getVersionName() {
     return "1.0.0";
 }
 
+std::vector<std::string> LoggingHost::getPreferredLanguages() {
+    engine::logDebug("host: getPreferredLanguages -> none");
+    return {};
+}
+
 void LoggingHost::showYesNoDialog(std::string_view title, std::string_view message, std::string_view positive,
                                   std::string_view negative) {
     engine::logInfo("host: showYesNoDialog \"%.*s\" \"%.*s\" [%.*s] [%.*s] (no dialog, no answer)", printfLength(title),

@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -24,6 +25,9 @@ public:
     virtual bool isPhone() = 0;
     // The app's version text.
     virtual std::string getVersionName() = 0;
+    // The system's language tags ("en-US", "ja_JP.UTF-8"), most preferred first; empty when
+    // the host cannot tell.
+    virtual std::vector<std::string> getPreferredLanguages() = 0;
     // Shows a native yes/no dialog; the answer ("positive" or "negative") comes back later
     // through `app::nativeOnYesNoDialogCallback` (app/ActivityNatives.h).
     virtual void showYesNoDialog(std::string_view title, std::string_view message, std::string_view positive,
@@ -47,6 +51,7 @@ class LoggingHost final : public Host {
 public:
     bool isPhone() override;
     std::string getVersionName() override;
+    std::vector<std::string> getPreferredLanguages() override;
     void showYesNoDialog(std::string_view title, std::string_view message, std::string_view positive,
                          std::string_view negative) override;
     void sendScreen(std::string_view name) override;

@@ -7,6 +7,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/Sprite.h"
+#include "reward/Zevmanager.h"
 
 namespace {
 
@@ -31,10 +32,10 @@ bool ZevAdLayer::init() {
     addChild(dimming_, 1);
 
     engine::Sprite* picture = engine::Sprite::create("Zevres/ZevAdShow.png");
-    auto* yes = engine::MenuItemImage::create("Zevres/ZevAdYes.png", "Zevres/ZevAdYes.png",
-                                              [this](engine::Node*) { answer(yesEvent_); });
-    auto* no = engine::MenuItemImage::create("Zevres/ZevAdNo.png", "Zevres/ZevAdNo.png",
-                                             [this](engine::Node*) { answer(noEvent_); });
+    const std::string yesPicture = Zevmanager::languageFile("ZevAdYes.png");
+    const std::string noPicture = Zevmanager::languageFile("ZevAdNo.png");
+    auto* yes = engine::MenuItemImage::create(yesPicture, yesPicture, [this](engine::Node*) { answer(yesEvent_); });
+    auto* no = engine::MenuItemImage::create(noPicture, noPicture, [this](engine::Node*) { answer(noEvent_); });
     if (!picture || !yes || !no) {
         engine::logError("ZevAdLayer: its pictures under Zevres/ are missing");
         return false;

@@ -1,5 +1,6 @@
 #include "reward/ZevCloub.h"
 
+#include "app/config/Common.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/scene/Menu.h"
@@ -17,7 +18,7 @@ constexpr float kMiddleReach = 10.0f;  // how near the middle counts as there
 constexpr float kGoneLeftMin = -131.0f;
 constexpr float kGoneLeftMax = -111.0f;
 constexpr int kOfferZOrder = 15;
-constexpr const char* kOfferText = "猫咪可以让你短时间内无限摸摸哦~";
+// The offer says the strings file's "cloudOffer".
 
 }  // namespace
 
@@ -66,7 +67,7 @@ void ZevCloub::onTapped() {
     ZevAdLayer* offer = scene ? ZevAdLayer::create() : nullptr;
     if (offer) {
         scene->addChild(offer, kOfferZOrder);
-        offer->initLable(kOfferText);
+        offer->initLable(Common::getStringsText("cloudOffer"));
         offer->SetCallBack(kShowAdEvent, ZevAdLayer::kNoCallBack);
     }
     BackCloub();

@@ -13,8 +13,8 @@
 namespace {
 
 const char* const kFont = "Zevres/Zevttf.ttf";
-const char* const kButtonReady = "Zevres/ZevShowADoff.png";
-const char* const kButtonCoolingDown = "Zevres/ZevShowADCD.png";
+const char* const kButtonReady = "ZevShowADoff.png";
+const char* const kButtonCoolingDown = "ZevShowADCD.png";
 const engine::Color4B kBrown{105, 58, 6, 255};
 const engine::Color4B kPink{251, 174, 169, 255};
 constexpr int kTopZ = 3;
@@ -62,8 +62,9 @@ bool ZevShowLayer::init() {
     addChild(dimming_);
 
     engine::Sprite* background = engine::Sprite::create("Zevres/ZevShowBG.png");
-    engine::Sprite* frame = engine::Sprite::create("Zevres/ZevShowBG2.png");
-    auto* closeItem = engine::MenuItemImage::create("Zevres/ZevClose.png", "Zevres/ZevClose.png",
+    engine::Sprite* frame = engine::Sprite::create(Zevmanager::languageFile("ZevShowBG2.png"));
+    const std::string closePicture = Zevmanager::languageFile("ZevClose.png");
+    auto* closeItem = engine::MenuItemImage::create(closePicture, closePicture,
                                                     [this](engine::Node*) { close(); });
     if (background == nullptr || frame == nullptr || closeItem == nullptr) {
         engine::logError("ZevShowLayer: its pictures under Zevres/ are missing");
@@ -101,7 +102,7 @@ bool ZevShowLayer::addItem(int index) {
     engine::Sprite* icon = engine::Sprite::create(engine::formatString("Zevres/ZevShop%d.png", index));
     engine::Sprite* foot = engine::Sprite::create("Zevres/ZevShopFoot.png");
     engine::Sprite* line = engine::Sprite::create("Zevres/ZevShopLine.png");
-    item.button = engine::Sprite::create(item.onCoolDown ? kButtonCoolingDown : kButtonReady);
+    item.button = engine::Sprite::create(Zevmanager::languageFile(item.onCoolDown ? kButtonCoolingDown : kButtonReady));
     if (icon == nullptr || foot == nullptr || line == nullptr || item.button == nullptr) {
         engine::logError("ZevShowLayer: the pictures of item %d under Zevres/ are missing", index);
         return false;
@@ -160,7 +161,7 @@ void ZevShowLayer::update(float dt) {
         item.timeLeft -= dt;
         if (item.timeLeft <= 0) {
             item.onCoolDown = false;
-            item.button->setTexture(kButtonReady);
+            item.button->setTexture(Zevmanager::languageFile(kButtonReady));
             item.timer->setString("");
         } else {
             item.timer->setString(timerText(item.timeLeft));

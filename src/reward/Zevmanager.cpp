@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr const char* kDictionaryPath = "Zevres/ZevXML.xml";
+constexpr const char* kDictionaryName = "ZevXML.xml";
 // The watched ads of shop items 2 and 3.
 constexpr const char* kShopRoomAdKeys[] = {"Room0Times", "Room1Times"};
 
@@ -43,13 +43,18 @@ void Zevmanager::initJni() {
 
 void Zevmanager::ZevManagerCallJni(std::string_view command, bool /*flag*/) { platform::ZevCallJava(command); }
 
+std::string Zevmanager::languageFile(std::string_view name) {
+    return "Zevres/" + std::string(Common::getLanguageStr()) + "/" + std::string(name);
+}
+
 void Zevmanager::LoadDic() {
+    const std::string path = languageFile(kDictionaryName);
     engine::Director* director = engine::Director::getInstance();
     if (!director) {
-        engine::logError("Zevmanager: %s cannot be loaded without the engine", kDictionaryPath);
+        engine::logError("Zevmanager: %s cannot be loaded without the engine", path.c_str());
         return;
     }
-    dictionary_ = director->getFileUtils().getValueMapFromFile(kDictionaryPath);
+    dictionary_ = director->getFileUtils().getValueMapFromFile(path);
 }
 
 std::string Zevmanager::getDictionaryText(const std::string& key) const {

@@ -41,8 +41,10 @@ public:
     void initJni();
     // Sends the command word; flag is not used.
     void ZevManagerCallJni(std::string_view command, bool flag = false);
-    // Loads the dictionary from "Zevres/ZevXML.xml" (empty, logged, when it cannot be read).
+    // Loads the dictionary from "Zevres/<language>/ZevXML.xml" (empty, logged, when it cannot be read).
     void LoadDic();
+    // "Zevres/<language>/<name>": the module's pictures and texts that speak the language.
+    static std::string languageFile(std::string_view name);
     // True once per goods index for the life of the installation ("Goods%d" in the store,
     // which no save reset touches).
     bool isNeedShowAD(int goodsIndex);

@@ -1,22 +1,13 @@
 #include "scene/BalanceCounter.h"
 
-#include "app/config/Common.h"
 #include "engine/ui/Text.h"
 #include "model/GameData.h"
 #include "util/TextHelpers.h"
 
-namespace {
-
-constexpr float kJapaneseKerning = -8.0f;
-
-}  // namespace
-
 void BalanceCounter::bind(engine::ui::Text* text) {
     text_ = text;
     isShown_ = false;
-    if (text_ && Common::getLanguageType() == Common::LanguageType::Japanese) {
-        text_->setAdditionalKerning(kJapaneseKerning);
-    }
+    if (text_) text_->setDrawnByCharacter(true);
     update();
 }
 

@@ -28,15 +28,22 @@ const char* crySuffix(int catNo) {
     }
 }
 
+struct CryingAnimation {
+    const char* animation;
+    const char* cry;
+};
+constexpr std::array<CryingAnimation, 3> kCryingAnimations = {
+    {{"idol_joy", "joy"}, {"idol_relax", "relax"}, {"sleep_joy", "sleep_joy"}}};
+
 }  // namespace
 
 std::string catCrySoundPath(const std::string& animationName, int catNo) {
-    const char* base = nullptr;
-    if (animationName == "idol_joy") base = "joy";
-    else if (animationName == "idol_relax") base = "relax";
-    else if (animationName == "sleep_joy") base = "sleep_joy";
-    if (!base) return {};
-    return engine::formatString("sound/se/cat_cry_%s%s.wav", base, crySuffix(catNo));
+    for (const CryingAnimation& crying : kCryingAnimations) {
+        if (animationName == crying.animation) {
+            return engine::formatString("sound/se/cat_cry_%s%s.wav", crying.cry, crySuffix(catNo));
+        }
+    }
+    return {};
 }
 
 bool CatSlot::load(int catIndex, engine::Node* container, Hooks hooks) {
@@ -69,6 +76,9 @@ bool CatSlot::load(int catIndex, engine::Node* container, Hooks hooks) {
     timeline_->setFrameEventHandler([this](const std::string& event, engine::Node* node) { onFrameEvent(event, node); });
     timeline_->setAnimationEndHandler([this](const std::string&) { playNextAnimation(); });
     table_ = CatAnimationTable::load(engine::formatString("setting/animation/cat%02d.xml", catNo_));
+    for (std::size_t i = 0; i < kCryingAnimations.size(); ++i) {
+        crySounds_[i] = catCrySoundPath(kCryingAnimations[i].animation, catNo_);
+    }
     return true;
 }
 
@@ -163,8 +173,11 @@ void CatSlot::play() {
 void CatSlot::onFrameEvent(const std::string& event, engine::Node* node) {
     if (event == "cry") {
         if (loopCount_ > 1) return;
-        const std::string sound = catCrySoundPath(animationName_, catNo_);
-        if (!sound.empty()) util::AudioManager::getInstance()->playSE(sound, false);
+        for (std::size_t i = 0; i < kCryingAnimations.size(); ++i) {
+            if (animationName_ == kCryingAnimations[i].animation) {
+                util::AudioManager::getInstance()->playSE(crySounds_[i], false);
+            }
+        }
     } else if (event == "grooming") {
         if (!node || !hooks_.grooming) return;
         engine::Node* parent = node->getParent();

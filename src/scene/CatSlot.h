@@ -10,6 +10,7 @@
 // stay valid while the room lives. A layout without "cat_root" or one of its four children is
 // logged and the slot stays unloaded (the room goes on without the cat).
 
+#include <array>
 #include <functional>
 #include <string>
 
@@ -88,6 +89,8 @@ private:
     bool looping_ = false;
     bool touched_ = false;
     std::string animationName_;
+    // The cry of each crying animation in this cat's voice, made once (a cry then allocates nothing).
+    std::array<std::string, 3> crySounds_;
     bool emotion_ = false;
     bool reportedNoEntry_ = false;
 };

@@ -190,11 +190,14 @@ TEST_F(AppDelegateTest, TheBackgroundSequenceRunsOnWhenTheSaveFails) {
 TEST_F(AppDelegateTest, TheLaunchInstallsTheHostItWasGivenAndReportsToIt) {
     auto given = std::make_unique<testsupport::RecordingHost>();
     testsupport::RecordingHost* host = given.get();
+    host->preferredLanguages = {"ja-JP"};
     app::AppDelegate delegate(std::move(given), "/content", [] { return engine::Scene::create(); });
     EXPECT_NE(&platform::host(), host) << "installed when the launch begins, not before";
     ASSERT_TRUE(driver.launch(delegate));
     EXPECT_EQ(&platform::host(), host);
+    EXPECT_STREQ(Common::getLanguageStr(), "ja") << "the first start follows the host's language";
     EXPECT_EQ(host->events(), (std::vector<testsupport::AnalyticsEvent>{
+                                  {"Language", "FirstStart", "ja", 1},
                                   {"AppCount", "StartCount", "1", 1},
                                   {"AppCount", "RestartDays", "19675", 1},
                                   {"Resolution", "VisibleSize", " 720x1280", 1},

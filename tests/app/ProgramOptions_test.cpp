@@ -8,7 +8,7 @@ namespace {
 
 using app::parseProgramOptions;
 
-const app::ProgramEnvironment kEnv{"", "/home/tester", "/opt/hairball/data", ""};
+const app::ProgramEnvironment kEnv{"", "/home/tester", "/opt/hairball/data", "", ""};
 
 TEST(ProgramOptionsTest, DefaultsComeFromTheEnvironment) {
     const auto result = parseProgramOptions({}, kEnv);
@@ -21,10 +21,21 @@ TEST(ProgramOptionsTest, DefaultsComeFromTheEnvironment) {
     EXPECT_FALSE(result.options.seed);
     EXPECT_FALSE(result.options.demo);
 
-    EXPECT_EQ(app::defaultStorePath({"/xdg/data/", "/home/tester", "", ""}), "/xdg/data/hairball/store.sqlite");
+    EXPECT_EQ(app::defaultStorePath({"/xdg/data/", "/home/tester", "", "", ""}), "/xdg/data/hairball/store.sqlite");
     // A relative $XDG_DATA_HOME is invalid and ignored.
-    EXPECT_EQ(app::defaultStorePath({"relative", "/home/tester", "", ""}),
+    EXPECT_EQ(app::defaultStorePath({"relative", "/home/tester", "", "", ""}),
               "/home/tester/.local/share/hairball/store.sqlite");
+}
+
+// The system's languages: the environment's locale, or the page's list given with --languages.
+TEST(ProgramOptionsTest, LanguagesComeFromTheLocaleOrTheOption) {
+    const app::ProgramEnvironment japanese{"", "/home/tester", "", "ja_JP.UTF-8", ""};
+    EXPECT_EQ(parseProgramOptions({}, japanese).options.languages, std::vector<std::string>{"ja_JP.UTF-8"});
+    EXPECT_TRUE(parseProgramOptions({}, kEnv).options.languages.empty());
+    const auto given = parseProgramOptions({"--languages", "fr-FR,,en-US"}, japanese);
+    ASSERT_TRUE(given.ok()) << given.error;
+    EXPECT_EQ(given.options.languages, (std::vector<std::string>{"fr-FR", "en-US"}));
+    EXPECT_FALSE(parseProgramOptions({"--languages"}, kEnv).ok());
 }
 
 TEST(ProgramOptionsTest, WindowsKeepsTheStoreInTheRoamingApplicationData) {
@@ -37,7 +48,7 @@ TEST(ProgramOptionsTest, WindowsKeepsTheStoreInTheRoamingApplicationData) {
         {"Z:/wine/appdata/", "Z:/wine/appdata/hairball\\store.sqlite"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(app::defaultStorePath({"", "", "", c.appData}), c.store) << c.appData;
+        EXPECT_EQ(app::defaultStorePath({"", "", "", "", c.appData}), c.store) << c.appData;
     }
 }
 

@@ -81,9 +81,7 @@ TEST_F(ContentFiles, StringsFilesHoldEveryKeyTheGameReads) {
 
 // The credits screen wraps the licence text at its own width, so a paragraph must be one line of
 // the file: a line broken where the original was folded ends in a stub of a word or two.
-TEST_F(ContentFiles, LicenceParagraphsAreLeftToTheCreditsScreenToWrap) {
-    const std::string text = files().getStringFromFile("text/licence.txt");
-    ASSERT_FALSE(text.empty());
+void expectParagraphsOnOneLine(const std::string& text) {
     const auto upper = [](char c) { return c >= 'A' && c <= 'Z'; };
     const auto lower = [](char c) { return c >= 'a' && c <= 'z'; };
     const auto has = [](const std::string& line, auto kind) { return std::any_of(line.begin(), line.end(), kind); };
@@ -96,6 +94,17 @@ TEST_F(ContentFiles, LicenceParagraphsAreLeftToTheCreditsScreenToWrap) {
         const bool goesOn = line[0] == ' ' || line[0] == '(' || line[0] == '"' || lower(line[0]) ||
                             before.back() == ',' || (shouting(before) && shouting(line));
         EXPECT_FALSE(goesOn) << "line " << number << " goes on with line " << number - 1 << ": \"" << line << "\"";
+    }
+}
+
+TEST_F(ContentFiles, LicenceParagraphsAreLeftToTheCreditsScreenToWrap) {
+    const auto licences = contentFilesUnder("text", ".txt");
+    ASSERT_EQ(licences.size(), 3u) << "one in each language";
+    for (const std::string& licence : licences) {
+        SCOPED_TRACE(licence);
+        const std::string text = files().getStringFromFile(licence);
+        ASSERT_FALSE(text.empty());
+        expectParagraphsOnOneLine(text);
     }
 }
 

@@ -44,7 +44,9 @@ protected:
         for (const auto& [path, keys] : manifest()["strings"].items()) {
             for (const auto& [key, text] : files().getValueMapFromFile(path)) out.emplace_back(path + " " + key, text);
         }
-        out.emplace_back("text/licence.txt", files().getStringFromFile("text/licence.txt"));
+        for (const std::string& licence : contentFilesUnder("text", ".txt")) {
+            out.emplace_back(licence, files().getStringFromFile(licence));
+        }
         for (const std::string& path : contentFilesUnder("cs", ".csb")) {
             const auto desc = engine::layout::parseLayout(files().getStringFromFile(path), path);
             if (!desc) continue;

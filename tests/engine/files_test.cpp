@@ -10,6 +10,7 @@
 #include "engine/files/NativePaths.h"
 #include "engine/files/TemporaryFolder.h"
 #include "engine/files/Plist.h"
+#include "engine/headless/LogCapture.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrame.h"
 #include "support/TestDriver.h"
@@ -43,6 +44,35 @@ TEST_F(FilesTest, SearchPathsAreTriedInOrderAndRelativeOnesHangOffTheRoot) {
     auto bytes = files.getDataFromFile("image/wide.png");
     ASSERT_TRUE(bytes);
     EXPECT_EQ(0x89, (*bytes)[0]);
+}
+
+// Listing reads every search path; a path found in two counts once, the remembered lookups
+// forget what they found when the search paths change.
+TEST_F(FilesTest, FilesAreListedAcrossSearchPathsAndLookupsRememberedUntilThePathsChange) {
+    namespace fs = std::filesystem;
+    const fs::path base = fs::path(files.getWritablePath()) / "listing";
+    for (const char* file : {"a/image/one.png", "a/image/deep/two.png", "a/image/notes.txt", "b/image/one.png",
+                             "b/image/three.png", "b/other/four.png"}) {
+        fs::create_directories((base / file).parent_path());
+        std::ofstream(base / file) << file;
+    }
+    files.setSearchPaths({(base / "a").string(), (base / "b").string()});
+    const std::vector<std::string> expected = {"image/deep/two.png", "image/one.png", "image/three.png"};
+    EXPECT_EQ(files.listFiles("image", ".png"), expected);
+    EXPECT_TRUE(files.listFiles("missing", ".png").empty());
+    {
+        headless::LogCapture log;
+        EXPECT_TRUE(files.listFiles("../a", ".png").empty());
+        EXPECT_TRUE(log.contains("rejected"));
+    }
+
+    EXPECT_EQ(files.rememberedFullPath("image/one.png"), (base / "a" / "image" / "one.png").string());
+    fs::remove(base / "a" / "image" / "one.png");
+    EXPECT_EQ(files.rememberedFullPath("image/one.png"), (base / "a" / "image" / "one.png").string())
+        << "a path found once is not looked for again";
+    files.setSearchPaths({(base / "a").string(), (base / "b").string()});
+    EXPECT_EQ(files.rememberedFullPath("image/one.png"), (base / "b" / "image" / "one.png").string());
+    EXPECT_EQ(files.rememberedFullPath("image/none.png"), "");
 }
 
 TEST_F(FilesTest, PathsLeavingTheContentAreRejected) {

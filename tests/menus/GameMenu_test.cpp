@@ -112,10 +112,15 @@ TEST_F(GameMenuTest, TheDiaryButtonIsDimmedUntilTheFirstStoryOpens) {
     EXPECT_TRUE(widget("button_diary")->isBright());
 }
 
-TEST_F(GameMenuTest, TheLanguageButtonIsOffScreenAndTheRearrangingButtonInItsPlace) {
+TEST_F(GameMenuTest, TheLanguageAndRearrangingButtonsStandOnThePanel) {
     open();
-    const engine::Vec2 language = engine::worldCentreOf(*widget("button_language"));
-    EXPECT_GT(language.y, 1280) << "out of reach";
+    for (const char* name : {"button_language", "button_rearrange"}) {
+        const engine::Vec2 centre = engine::worldCentreOf(*widget(name));
+        EXPECT_GT(centre.y, 160) << name << " above the menu bar";
+        EXPECT_LT(centre.y, 1120) << name << " below the counter";
+        EXPECT_GT(centre.x, 0) << name;
+        EXPECT_LT(centre.x, 720) << name;
+    }
     EXPECT_FLOAT_EQ(engine::worldCentreOf(*widget("button_rearrange")).y, 830);
     EXPECT_FALSE(shows("banner_frame"));
     EXPECT_FALSE(shows("button_banner"));

@@ -22,8 +22,8 @@ const char* const kHowtoTable = "setting/zh-Hans/howto_param.xml";
 const char* const kPageSound = "sound/se/page_turning.wav";
 
 std::string page(const std::string& name, const std::string& element = "filter") {
-    return "<" + element + "><name>" + name + "</name><iconFileName1>image_ext/howto/howto02_1.png</iconFileName1>"
-           "<iconFileName2>image_ext/howto/howto02_2.png</iconFileName2><msg1>" + name + " one</msg1><msg2>" + name +
+    return "<" + element + "><name>" + name + "</name><iconFileName1>image_ext/howto/zh-Hans/howto02_1.png</iconFileName1>"
+           "<iconFileName2>image_ext/howto/zh-Hans/howto02_2.png</iconFileName2><msg1>" + name + " one</msg1><msg2>" + name +
            " two</msg2></" + element + ">";
 }
 
@@ -55,7 +55,7 @@ TEST_F(HowtoLayerTest, PagesComeFromTheTableInOrderWithTheirPicturesAndTexts) {
     EXPECT_EQ(pageText(1, "text_2"), "second two");
     auto* sprite = dynamic_cast<engine::Sprite*>(pageView()->getPage(0)->findDescendantByName("sprite_2"));
     ASSERT_NE(sprite, nullptr);
-    EXPECT_EQ(sprite->getImageName(), "image_ext/howto/howto02_2.png");
+    EXPECT_EQ(sprite->getImageName(), "image_ext/howto/zh-Hans/howto02_2.png");
     EXPECT_EQ(pageView()->getPage(1)->getContentSize().width, pageView()->getContentSize().width);
     EXPECT_FLOAT_EQ(pageView()->getScrollThreshold(), pageView()->getContentSize().width / 8);
     EXPECT_EQ(world.host().screens(), std::vector<std::string>{"Howto"});
@@ -148,7 +148,7 @@ TEST_F(CreditLayerTest, TheWholeLicenceWrapsAtTheListWidthAndScrollsToItsEnd) {
     std::string longText;
     for (int i = 0; i < 300; ++i) longText += "line " + std::to_string(i) + " of a long licence text\n";
     longText += "THE END";
-    writeContent("text/licence.txt", longText);
+    writeContent("text/zh-Hans/licence.txt", longText);
     showOpened(CreditLayer::create());
     ASSERT_NE(licence(), nullptr);
     EXPECT_EQ(licence()->getString(), longText);
@@ -167,19 +167,19 @@ TEST_F(CreditLayerTest, TheWholeLicenceWrapsAtTheListWidthAndScrollsToItsEnd) {
 }
 
 TEST_F(CreditLayerTest, LongLinesWrapInsteadOfRunningOffTheList) {
-    writeContent("text/licence.txt", std::string(400, 'x') + " " + std::string(10, 'y'));
+    writeContent("text/zh-Hans/licence.txt", std::string(400, 'x') + " " + std::string(10, 'y'));
     showOpened(CreditLayer::create());
     EXPECT_GT(licence()->getLines().size(), 1u);
     EXPECT_LE(licence()->getAutoRenderSize().width, list()->getContentSize().width);
 }
 
 TEST_F(CreditLayerTest, AMissingLicenceIsLoggedAndBackStillCloses) {
-    writeContent("text/licence.txt", "");
+    writeContent("text/zh-Hans/licence.txt", "");
     int closed = 0;
     CreditLayer* layer = CreditLayer::create();
     layer->setCloseCallback([&] { ++closed; });
     showOpened(layer);
-    EXPECT_TRUE(world.log().hasError("text/licence.txt"));
+    EXPECT_TRUE(world.log().hasError("text/zh-Hans/licence.txt"));
     ASSERT_TRUE(press("button_back"));
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(effectCount("sound/se/tap.wav"), 1);

@@ -185,10 +185,12 @@ protected:
     SettingLanguageLayer* openChooser() {
         return showOpened(SettingLanguageLayer::create([this] {
             ++restarts;
+            languageAtRestart = Common::getLanguageStr();
             return engine::Scene::create();
         }));
     }
     int restarts = 0;
+    std::string languageAtRestart;
 };
 
 TEST_F(LanguageTest, TheCurrentLanguageClosesTheChooser) {
@@ -223,7 +225,19 @@ TEST_F(LanguageTest, YesStoresTheLanguageStoresTheSceneStateAndRestarts) {
     EXPECT_EQ(heard, std::vector<std::string>{"background"});
     EXPECT_NEAR(world.record().suspendTime, world.clock().now(), 0.5);
     EXPECT_EQ(restarts, 1);
+    EXPECT_EQ(languageAtRestart, "ja") << "the new scene is made in the new language";
+    EXPECT_EQ(world.host().events().back(), (testsupport::AnalyticsEvent{"Language", "Change", "ja", 1}));
     EXPECT_NE(driver.runningScene(), scene) << "the restart scene runs";
+}
+
+TEST_F(LanguageTest, NoSceneToRestartIntoKeepsTheLanguage) {
+    world.store().setInteger(Common::getKeyDebugLanguageType(), 1);
+    showOpened(SettingLanguageLayer::create([] { return static_cast<engine::Scene*>(nullptr); }));
+    ASSERT_TRUE(press("button_ja"));
+    ASSERT_TRUE(press("button_yes"));
+    EXPECT_EQ(world.store().getInteger(Common::getKeyDebugLanguageType(), -1), 1);
+    EXPECT_TRUE(world.log().hasError("Language change: no scene to restart into; nothing changed"));
+    EXPECT_EQ(driver.runningScene(), scene) << "the game goes on";
 }
 
 }  // namespace

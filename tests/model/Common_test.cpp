@@ -1,7 +1,10 @@
 #include "app/config/Common.h"
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -74,6 +77,73 @@ TEST_F(CommonTest, PathsAreBuiltFromTheLanguageFolder) {
     EXPECT_EQ(static_cast<int>(Common::getLanguageType()), 2);
 }
 
+// The language is the one kept under "debugLanguageType"; anything else there is Chinese.
+TEST_F(CommonTest, TheLanguageIsTheOneTheStoreKeeps) {
+    const struct {
+        std::int64_t stored;
+        Common::LanguageType type;
+        const char* folder;
+    } cases[] = {{-1, Common::LanguageType::SimplifiedChinese, "zh-Hans"}, {0, Common::LanguageType::Japanese, "ja"},
+                 {1, Common::LanguageType::English, "en"},          {2, Common::LanguageType::SimplifiedChinese, "zh-Hans"},
+                 {3, Common::LanguageType::SimplifiedChinese, "zh-Hans"}, {-7, Common::LanguageType::SimplifiedChinese, "zh-Hans"}};
+    for (const auto& c : cases) {
+        store().setInteger("debugLanguageType", c.stored);
+        EXPECT_EQ(Common::getLanguageType(), c.type) << c.stored;
+        EXPECT_STREQ(Common::getLanguageStr(), c.folder) << c.stored;
+        EXPECT_EQ(Common::getLayoutDirLanguage("menu_layer.csb"), std::string("cs/") + c.folder + "/menu_layer.csb");
+        EXPECT_EQ(Common::getStringsPath(), std::string("text/") + c.folder + "/strings.xml");
+    }
+    store().setText("debugLanguageType", "en");
+    EXPECT_EQ(Common::getLanguageType(), Common::LanguageType::SimplifiedChinese) << "a text is no language";
+}
+
+TEST(CommonLanguageTest, TheFirstTagOfAGameLanguageWins) {
+    using L = Common::LanguageType;
+    const std::pair<std::vector<std::string>, std::optional<L>> cases[] = {
+        {{"en-US"}, L::English},
+        {{"ja_JP.UTF-8"}, L::Japanese},
+        {{"zh_CN.UTF-8"}, L::SimplifiedChinese},
+        {{"zh-Hant-TW"}, L::SimplifiedChinese},
+        {{"JA"}, L::Japanese},
+        {{"en_GB@euro"}, L::English},
+        {{"fr-FR", "de", "ja-JP", "en-US"}, L::Japanese},
+        {{"C.UTF-8", "POSIX", "fr_FR"}, std::nullopt},
+        {{"", "english"}, std::nullopt},
+        {{}, std::nullopt},
+    };
+    for (const auto& [tags, expected] : cases) {
+        EXPECT_EQ(Common::findLanguage(tags), expected) << (tags.empty() ? "(none)" : tags.front());
+    }
+}
+
+TEST_F(CommonTest, TheFirstStartTakesTheSystemsLanguageAndLaterStartsKeepTheStores) {
+    host_.preferredLanguages = {"fr-FR", "en-US"};
+    app::giveKeyValueDefaults();
+    EXPECT_EQ(store().getInteger("debugLanguageType", -9), 1);
+    EXPECT_EQ(Common::getLanguageType(), Common::LanguageType::English);
+    ASSERT_EQ(host_.events().size(), 1u);
+    EXPECT_EQ(host_.events()[0], (testsupport::AnalyticsEvent{"Language", "FirstStart", "en", 1}));
+
+    // The system changes: the game keeps the language it has.
+    host_.preferredLanguages = {"ja-JP"};
+    app::giveKeyValueDefaults();
+    EXPECT_EQ(store().getInteger("debugLanguageType", -9), 1);
+    EXPECT_EQ(host_.events().size(), 1u);
+
+    // A store from before the language followed the system (-1) stays in Chinese.
+    store().setInteger("debugLanguageType", -1);
+    app::giveKeyValueDefaults();
+    EXPECT_EQ(Common::getLanguageType(), Common::LanguageType::SimplifiedChinese);
+}
+
+TEST_F(CommonTest, AFirstStartWithNoLanguageOfTheGameIsInChinese) {
+    host_.preferredLanguages = {"ko-KR"};
+    app::giveKeyValueDefaults();
+    EXPECT_EQ(store().getInteger("debugLanguageType", 0), -1);
+    EXPECT_STREQ(Common::getLanguageStr(), "zh-Hans");
+    EXPECT_EQ(host_.events().back(), (testsupport::AnalyticsEvent{"Language", "FirstStart", "zh-Hans", 1}));
+}
+
 TEST_F(CommonTest, PathsLongerThanTheirBufferAreCutSafely) {
     const std::string longName(200, 'a');
     const std::string common = Common::getLayoutDirCommon(longName);
@@ -140,9 +210,10 @@ TEST_F(CommonTest, TheFirstStartCountsFromTheEpoch) {
     EXPECT_EQ(store().getInteger("appStartCount", 0), 1);
     EXPECT_EQ(store().getInteger("appPreviousTime", 0), 1'700'000'000);
     EXPECT_EQ(store().getInteger("appRestartDays", -1), 19675);
-    ASSERT_EQ(host_.events().size(), 2u);
-    EXPECT_EQ(host_.events()[0], (testsupport::AnalyticsEvent{"AppCount", "StartCount", "1", 1}));
-    EXPECT_EQ(host_.events()[1], (testsupport::AnalyticsEvent{"AppCount", "RestartDays", "19675", 1}));
+    ASSERT_EQ(host_.events().size(), 3u);
+    EXPECT_EQ(host_.events()[0], (testsupport::AnalyticsEvent{"Language", "FirstStart", "zh-Hans", 1}));
+    EXPECT_EQ(host_.events()[1], (testsupport::AnalyticsEvent{"AppCount", "StartCount", "1", 1}));
+    EXPECT_EQ(host_.events()[2], (testsupport::AnalyticsEvent{"AppCount", "RestartDays", "19675", 1}));
 }
 
 TEST_F(CommonTest, LaterStartsCountCalendarDaysSinceThePreviousStart) {

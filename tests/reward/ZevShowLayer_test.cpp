@@ -74,7 +74,7 @@ TEST_F(ZevShowLayerTest, ShowsFourItemsWithTheirTextsAndNoTimers) {
         ASSERT_NE(shop->getItemNode(i), nullptr);
         EXPECT_EQ(shop->getItemNode(i)->getPosition(), engine::Vec2(300, 956 - 235.0f * i)) << i;
         EXPECT_EQ(timer(i), "") << i;
-        EXPECT_EQ(button(i), "Zevres/ZevShowADoff.png") << i;
+        EXPECT_EQ(button(i), "Zevres/zh-Hans/ZevShowADoff.png") << i;
         EXPECT_FALSE(shop->isOnCoolDown(i));
     }
     EXPECT_EQ(label(2, ZevShowLayer::kCountTagBase)->getString(), "2/4");
@@ -131,7 +131,7 @@ TEST_F(ZevShowLayerTest, TheCoolDownRunsWhileClosedAndShowsItsTimerOnReopening) 
     world.driver().advance(60);  // the shop closed, the update node counting
     open();
     EXPECT_TRUE(shop->isOnCoolDown(0));
-    EXPECT_EQ(button(0), "Zevres/ZevShowADCD.png");
+    EXPECT_EQ(button(0), "Zevres/zh-Hans/ZevShowADCD.png");
     EXPECT_EQ(timer(0), "04:59");
     world.driver().advance(10);
     EXPECT_EQ(timer(0), "04:49");
@@ -140,7 +140,7 @@ TEST_F(ZevShowLayerTest, TheCoolDownRunsWhileClosedAndShowsItsTimerOnReopening) 
     EXPECT_TRUE(shopIsShown());
     world.driver().advance(290);
     EXPECT_FALSE(shop->isOnCoolDown(0));
-    EXPECT_EQ(button(0), "Zevres/ZevShowADoff.png");
+    EXPECT_EQ(button(0), "Zevres/zh-Hans/ZevShowADoff.png");
     EXPECT_EQ(timer(0), "");
     tapButton(0);
     EXPECT_EQ(commands(), (std::vector<std::string>{"ShopAD0", "ShopAD0"}));

@@ -350,10 +350,10 @@ TEST_F(HairballProgramTest, PublisherEndingTheGameSavesAndExitsZero) {
     const auto analytics = jsonLines(work_.file("analytics.jsonl"));
     std::vector<std::string> events;
     for (const auto& line : analytics) events.push_back(eventOf(line));
-    ASSERT_EQ(events.size(), 5u) << result.output;
+    ASSERT_EQ(events.size(), 6u) << result.output;
     // The restart days count from a previous start of 0, so their label is today's day number.
-    const std::string restartDays = "AppCount/RestartDays/" + analytics[1].value("label", "");
-    EXPECT_EQ(events, (std::vector<std::string>{"AppCount/StartCount/1", restartDays, "Resolution/VisibleSize/ 720x1280",
+    const std::string restartDays = "AppCount/RestartDays/" + analytics[2].value("label", "");
+    EXPECT_EQ(events, (std::vector<std::string>{"Language/FirstStart/zh-Hans", "AppCount/StartCount/1", restartDays, "Resolution/VisibleSize/ 720x1280",
                                                 "Resolution/FrameSize/ 720x1280", "GameCount/TapCount/0"}))
         << "the launch events in order, then the background sequence's (which saves) before the end";
 }

@@ -1,5 +1,6 @@
 // The acceptance sessions of a new player (tests/sdl/data/new_player_session.txt,
-// progression_session.txt and game_menu_session.txt, also played by tools/new_player_session.sh):
+// progression_session.txt, game_menu_session.txt and language_{en,ja}_session.txt, also played by
+// tools/new_player_session.sh):
 // each holds every expectation and writes each step's screenshot; played twice with the same seed
 // and clock the first two leave byte-identical states, the game menu's goes on after a restart.
 
@@ -51,6 +52,7 @@ struct SessionSetup {
     std::string clock = "1750000000";
     std::string store;  // empty: a fresh store of the session's own
     std::string stateFile = "state.json";
+    std::string locale;  // LANG, the system language the first start follows; none when empty
 };
 
 // Plays `session` with its files put into `work`; every file it names must have been written.
@@ -65,7 +67,8 @@ SessionRun playSessionIn(const engine::TemporaryFolder& work, const std::string&
     if (!setup.store.empty()) args.insert(args.end(), {"--store", setup.store});
     // The records show the local date: the same in every time zone the sessions run in.
     const sdltest::ProgramResult result = sdltest::runProgram(
-        sdltest::hairballProgram(), args, {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"TZ", "UTC"}}, 280);
+        sdltest::hairballProgram(), args,
+        {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"TZ", "UTC"}, {"LANG", setup.locale}}, 280);
     EXPECT_EQ(result.status, 0) << result.output;
     EXPECT_GE(files.size(), leastFiles);
     for (const std::string& file : files) EXPECT_TRUE(fs::exists(work.file(file))) << file;
@@ -112,6 +115,26 @@ TEST(NewPlayerSessionTest, HoldsEveryExpectationAndReplaysByteForByte) {
 TEST(NewPlayerSessionTest, ProgressionHoldsEveryExpectationAndReplaysByteForByte) {
     const SessionRun run = playTwiceAlike("progression_session.txt", 26);
     EXPECT_NE(run.output.find("sound/bgm/boost.wav"), std::string::npos) << "the boost's music";
+}
+
+// A player whose system speaks English or Japanese plays in that language from the first start
+// (the scripts check the screens' words), and the settings' chooser restarts the game in the other
+// language with the save kept; the store keeps the choice.
+TEST(NewPlayerSessionTest, TheFirstStartFollowsTheSystemsLanguageAndTheChooserSwitchesIt) {
+    const struct {
+        const char* session;
+        const char* locale;
+        long long chosen;  // the language type the chooser leaves in the store
+    } cases[] = {{"language_en_session.txt", "en_US.UTF-8", 0}, {"language_ja_session.txt", "ja_JP.UTF-8", 1}};
+    for (const auto& c : cases) {
+        engine::TemporaryFolder work("hb_session");
+        SessionSetup setup;
+        setup.store = work.file("store.sqlite");
+        setup.locale = c.locale;
+        const SessionRun run = playSessionIn(work, c.session, 25, setup);
+        EXPECT_FALSE(run.state.empty()) << c.session;
+        EXPECT_EQ(storedInteger(setup.store, "debugLanguageType"), c.chosen) << c.session;
+    }
 }
 
 // Every screen of the game menu opened and every control on it used (the script's checks), the

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include <cmath>
 #include <memory>
 
@@ -228,6 +230,70 @@ TEST_F(SdlRenderBackendTest, TextFallsBackToTheSystemFont) {
     EXPECT_TRUE(log.contains("none.ttf"));
     EXPECT_EQ(renderer_->measureText(missingFont).width, renderer_->measureText(systemRun).width);
     EXPECT_FALSE(renderer_->renderText({"", 24, ""})) << "empty text has no texture";
+}
+
+// Pictures asked for ahead come out the same as pictures read on demand, whether they were
+// turned into textures by the frames' uploads, taken while waiting, or never readable.
+TEST_F(SdlRenderBackendTest, PicturesReadAheadAreTheSameTexturesAsPicturesReadOnDemand) {
+    const std::string early = dir_.file("early.png"), late = dir_.file("late.png"), broken = dir_.file("broken.png");
+    ASSERT_TRUE(sdltest::writePng(early, 8, 8, greenLeftBlueRight));
+    ASSERT_TRUE(sdltest::writePng(late, 6, 4, greenLeftBlueRight));
+    {
+        std::FILE* f = std::fopen(broken.c_str(), "wb");
+        ASSERT_TRUE(f);
+        std::fputs("not a picture", f);
+        std::fclose(f);
+    }
+    engine::headless::LogCapture log;
+    renderer_->prefetchTextures({early, broken, late, early});
+    const auto lateTexture = renderer_->loadTexture(late);  // waited for, or read here
+    ASSERT_TRUE(lateTexture);
+    EXPECT_EQ(lateTexture.width, 6);
+    EXPECT_EQ(lateTexture.height, 4);
+    // Uploads until nothing read ahead is left; the worker may still be reading, so a few frames.
+    for (int frame = 0; frame < 200 && renderer_->textureCount() < 2; ++frame) {
+        renderer_->uploadPrefetched();
+        SDL_Delay(1);
+    }
+    EXPECT_EQ(renderer_->textureCount(), 2u) << "the early picture became a texture ahead of its use";
+    const auto earlyTexture = renderer_->loadTexture(early);
+    EXPECT_EQ(renderer_->textureCount(), 2u) << "a picture read ahead is not read again";
+    EXPECT_EQ(earlyTexture.width, 8);
+    EXPECT_FALSE(log.contains("broken.png")) << "a bad picture is reported only when it is wanted";
+    EXPECT_FALSE(renderer_->loadTexture(broken));
+    EXPECT_TRUE(log.contains("broken.png"));
+
+    renderer_->beginFrame();
+    quad(earlyTexture.id, 0, 0, 16, 16);
+    renderer_->endFrame();
+    const auto shot = frame();
+    expectColour(shot, 3, 8, {0, 255, 0, 255});
+    expectColour(shot, 12, 8, {0, 0, 255, 255});
+}
+
+// Measures are what the whole line takes, from cached glyph advances; texts render the same run
+// into one shared texture, kept a while after its last user lets it go.
+TEST_F(SdlRenderBackendTest, TextTexturesAreSharedAndMeasuresMatchTheRenderedWidth) {
+    const char* texts[] = {"12,345,678,901", "每30秒自动", "猫咪的房间场景，各位铲屎官是否观看。",
+                           "Permission is hereby granted, free of charge", "ねこをタップ"};
+    for (const char* text : texts) {
+        const engine::TextRun run{sdltest::systemFont(), 28, text};
+        const auto texture = renderer_->renderText(run);
+        ASSERT_TRUE(texture) << text;
+        EXPECT_NEAR(renderer_->measureText(run).width, float(texture.width), 1.0f) << text;
+        renderer_->releaseTexture(texture.id);
+    }
+
+    const engine::TextRun digit{sdltest::systemFont(), 28, "7"};
+    const std::size_t before = renderer_->textureCount();
+    const auto first = renderer_->renderText(digit);
+    const auto second = renderer_->renderText(digit);
+    EXPECT_EQ(first.id, second.id);
+    EXPECT_EQ(renderer_->textureCount(), before + 1);
+    renderer_->releaseTexture(first.id);
+    renderer_->releaseTexture(second.id);
+    EXPECT_EQ(renderer_->renderText(digit).id, first.id) << "an unused text texture is kept for its next use";
+    EXPECT_EQ(renderer_->textureCount(), before + 1);
 }
 
 }  // namespace

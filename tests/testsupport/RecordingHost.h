@@ -31,6 +31,7 @@ class RecordingHost final : public platform::Host {
 public:
     bool isPhone() override;
     std::string getVersionName() override;
+    std::vector<std::string> getPreferredLanguages() override { return preferredLanguages; }
     void showYesNoDialog(std::string_view title, std::string_view message, std::string_view positive,
                          std::string_view negative) override;
     void sendScreen(std::string_view name) override;
@@ -55,6 +56,7 @@ public:
     // The answers given; a phone with version "1.0.0" unless a test changes them.
     bool phone = true;
     std::string versionName = "1.0.0";
+    std::vector<std::string> preferredLanguages;
 
 private:
     void record(std::string method, std::vector<std::string> args);

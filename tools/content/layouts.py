@@ -6,12 +6,16 @@ hairball counter board sits at the top (y 1130 to 1280), the four menu buttons a
 """
 
 import cats
+from languages import LANGUAGES, generating, in_language, lang, pick, tr
 from layoutkit import (Button, El, ImageView, Layout, ListView, Node, PageView, Panel, Sprite, Text, Timeline,
                        document)
 
-LANG = "zh-Hans"
 COMMON = "cs/common/"
-LOCAL = f"cs/{LANG}/"
+
+
+def local(name):
+    """A layout of the language being generated."""
+    return f"cs/{lang()}/{name}"
 
 CAT_ANIMATIONS = ("idol_relax", "idol_joy", "idol_look", "yawn", "stretch", "sleep_in", "sleep_loop", "sleep_joy",
                   "sleep_out", "arm_grooming", "foot_grooming")
@@ -143,28 +147,28 @@ def main_ui_layer():
     kids = [Panel("menu_bar", width=720, height=160, backgroundColor="#8f5d2c", backgroundOpacity=150)]
     for i, kind in enumerate(("home", "cat", "item", "memo")):
         x = 90 + i * 180
-        kids.append(Button(f"button_{kind}", f"image/ui/main/button_{kind}.png", x=x, y=80))
-    kids.append(Sprite("new_icon_cat", "image/ui/common/new_icon.png", x=270 + 56, y=140, z=2))
-    kids.append(Sprite("new_icon_item", "image/ui/common/new_icon.png", x=450 + 56, y=140, z=2))
+        kids.append(Button(f"button_{kind}", in_language(f"image/ui/main/button_{kind}.png"), x=x, y=80))
+    kids.append(Sprite("new_icon_cat", in_language("image/ui/common/new_icon.png"), x=270 + 56, y=140, z=2))
+    kids.append(Sprite("new_icon_item", in_language("image/ui/common/new_icon.png"), x=450 + 56, y=140, z=2))
     return Layout("main_ui_layer", *kids)
 
 
 def main_sns_layer():
     return Layout("main_sns_layer",
-                  Button("button_facebook", "image/ui/main/button_share_a.png", x=655, y=1060, visible=False),
+                  Button("button_facebook", in_language("image/ui/main/button_share_a.png"), x=655, y=1060, visible=False),
                   Button("button_twitter", "image/ui/main/button_share_b.png", x=655, y=950, visible=False))
 
 
 def boost_banner1_layer():
     return Layout("boost_banner1_layer",
-                  Node("hukidashi_root", Sprite("hukidashi", "image/ui/main/boost_hukidashi.png"), x=590, y=820),
-                  Button("button_boost", "image/ui/main/button_boost.png", x=620, y=690))
+                  Node("hukidashi_root", Sprite("hukidashi", in_language("image/ui/main/boost_hukidashi.png")), x=590, y=820),
+                  Button("button_boost", in_language("image/ui/main/button_boost.png"), x=620, y=690))
 
 
 def boost_sns_layer():
     return Layout("boost_sns_layer",
-                  Node("sns_root", Sprite("hukidashi", "image/ui/main/sns_hukidashi.png", y=110),
-                       Button("button_share", "image/ui/main/button_share_a.png"), x=130, y=690))
+                  Node("sns_root", Sprite("hukidashi", in_language("image/ui/main/sns_hukidashi.png"), y=110),
+                       Button("button_share", in_language("image/ui/main/button_share_a.png")), x=130, y=690))
 
 
 def dialog_bg_layer():
@@ -430,13 +434,13 @@ def menu_panel_frame(title, data_on_title, data_off_title):
 
 
 def cat_layer():
-    return Layout("cat_layer", *menu_panel_frame("猫咪们", "看心情", "看数值"))
+    return Layout("cat_layer", *menu_panel_frame(tr("猫咪们"), tr("看心情"), tr("看数值")))
 
 
 def _row_common(icon_name, icon_image):
     return [ImageView("row_bg", ITEM_PANEL, x=340, y=108, width=676, height=208, scale9=True, capInsets="40,40,40,40"),
             Sprite(icon_name, icon_image, x=100, y=118),
-            Sprite("new_icon", "image/ui/common/new_icon.png", x=50, y=186, z=2)]
+            Sprite("new_icon", in_language("image/ui/common/new_icon.png"), x=50, y=186, z=2)]
 
 
 # A row's balloon stands between the icon and the row's button (x 507 to 677): its tail points at
@@ -453,8 +457,9 @@ def _balloons():
 
 
 def _balloon_text(name):
-    """The message or description in the balloon, wrapped inside its body."""
-    return Text(name, "", 22, BROWN, x=BALLOON_TEXT_X, y=BALLOON_Y, areaWidth=BALLOON_TEXT_WIDTH, areaHeight=90,
+    """The message or description in the balloon, wrapped inside its body (English words are
+    longer than the same thought in Chinese or Japanese: a smaller size keeps them to three lines)."""
+    return Text(name, "", pick(zh=22, ja=22, en=19), BROWN, x=BALLOON_TEXT_X, y=BALLOON_Y, areaWidth=BALLOON_TEXT_WIDTH, areaHeight=90,
                 vAlign="center", hAlign="left")
 
 
@@ -487,58 +492,59 @@ def _price_line(caption_name=None, caption=None):
 def cat_item_node():
     base = Panel("base_node", width=680, height=216)
     base.add(*_row_common("cat_icon", "image_ext/ui/icon_cat/cat_secret.png"))
-    base.add(Sprite("select_icon", "image/ui/common/select_icon.png", x=100, y=30, z=2),
-             Text("text_name", "？？？", 32, BROWN, x=196, y=ROW_LINE_1, anchorX=0, anchorY=0.5),
-             Text("text_level", "等级", 22, "#a0704a", x=560, y=ROW_LINE_1, anchorX=0, anchorY=0.5),
+    base.add(Sprite("select_icon", in_language("image/ui/common/select_icon.png"), x=100, y=30, z=2),
+             Text("text_name", tr("？？？"), 32, BROWN, x=196, y=ROW_LINE_1, anchorX=0, anchorY=0.5),
+             Text("text_level", tr("等级"), 22, "#a0704a", x=560, y=ROW_LINE_1, anchorX=0, anchorY=0.5),
              Text("text_level_value", "1", 30, "#d9782a", x=612, y=ROW_LINE_1, anchorX=0, anchorY=0.5),
-             *_price_line("text_next_level", "升级需要"),
+             *_price_line("text_next_level", tr("升级需要")),
              *_balloons(),
              _balloon_text("text_status"),
-             *_value_lines("每次摸摸", "每30秒自动"),
-             Button("button_buy", f"image_ext/ui/cat/{LANG}/button_buy_on.png", f"image_ext/ui/cat/{LANG}/button_buy_on.png",
-                    f"image_ext/ui/cat/{LANG}/button_buy_off.png", x=592, y=62, scale=0.85),
+             *_value_lines(tr("每次摸摸"), tr("每30秒自动")),
+             Button("button_buy", f"image_ext/ui/cat/{lang()}/button_buy_on.png", f"image_ext/ui/cat/{lang()}/button_buy_on.png",
+                    f"image_ext/ui/cat/{lang()}/button_buy_off.png", x=592, y=62, scale=0.85),
              Panel("cat_select_area", x=18, y=34, width=166, height=168, touchEnabled=True))
     return Layout("cat_item_node", base, width=680, height=216)
 
 
 def goods_layer():
-    return Layout("goods_layer", *menu_panel_frame("小物", "看介绍", "看效果"))
+    return Layout("goods_layer", *menu_panel_frame(tr("小物"), tr("看介绍"), tr("看效果")))
 
 
 def goods_item_node():
     base = Panel("base_node", width=680, height=216)
     base.add(*_row_common("goods_icon", "image_ext/ui/icon_goods/goods_secret.png"))
-    base.add(Sprite("making", "image/ui/common/making.png", x=100, y=30, z=2),
-             Text("text_name", "？？？", 32, BROWN, x=196, y=ROW_LINE_1, anchorX=0, anchorY=0.5),
-             Text("text_num", "已做", 22, "#a0704a", x=560, y=ROW_LINE_1, anchorX=0, anchorY=0.5),
-             Text("text_num_value", "0", 30, "#d9782a", x=612, y=ROW_LINE_1, anchorX=0, anchorY=0.5),
+    base.add(Sprite("making", in_language("image/ui/common/making.png"), x=100, y=30, z=2),
+             Text("text_name", tr("？？？"), 32, BROWN, x=196, y=ROW_LINE_1, anchorX=0, anchorY=0.5),
+             Text("text_num", tr("已做"), 22, "#a0704a", x=560, y=ROW_LINE_1, anchorX=0, anchorY=0.5),
+             Text("text_num_value", "0", 30, "#d9782a", x=pick(zh=612, ja=612, en=622), y=ROW_LINE_1, anchorX=0,
+                  anchorY=0.5),
              *_price_line(),
              # while a making runs the price line shows the seconds left instead
-             Text("text_time", "还要", 22, "#a0704a", x=196, y=ROW_LINE_2, anchorX=0, anchorY=0.5, visible=False),
-             Text("text_time_value", "30", 28, "#4a7ab0", x=250, y=ROW_LINE_2, anchorX=0, anchorY=0.5, visible=False),
-             Text("text_time_sec", "秒", 22, "#a0704a", x=300, y=ROW_LINE_2, anchorX=0, anchorY=0.5, visible=False),
+             Text("text_time", tr("还要"), 22, "#a0704a", x=196, y=ROW_LINE_2, anchorX=0, anchorY=0.5, visible=False),
+             Text("text_time_value", "30", 28, "#4a7ab0", x=pick(zh=250, ja=250, en=258), y=ROW_LINE_2, anchorX=0,
+                  anchorY=0.5, visible=False),
+             Text("text_time_sec", tr("秒"), 22, "#a0704a", x=300, y=ROW_LINE_2, anchorX=0, anchorY=0.5, visible=False),
              *_balloons(),
              _balloon_text("text_explanation"),
              Text("text_explanation_data_1", "", 20, "#4a7ab0", x=218, y=92, anchorX=0, anchorY=0.5, visible=False),
              Text("text_explanation_data_2", "", 24, BROWN, x=218, y=46, anchorX=0, anchorY=0.5, visible=False),
-             Button("button_select", f"image/ui/goods/{LANG}/button_make_on.png", f"image/ui/goods/{LANG}/button_make_on.png",
-                    f"image/ui/goods/{LANG}/button_make_off.png", x=592, y=62, scale=0.85))
+             Button("button_select", f"image/ui/goods/{lang()}/button_make_on.png", f"image/ui/goods/{lang()}/button_make_on.png",
+                    f"image/ui/goods/{lang()}/button_make_off.png", x=592, y=62, scale=0.85))
     return Layout("goods_item_node", base, width=680, height=216)
 
 
-# The game menu: each button stands in a node of its own, because the panel moves the parents of
-# "button_language" (1000 up, off screen) and "button_rearrange" (440 up, into the place the
-# language button left); the more-games menu, when shown, takes the rearrange button's place.
+# The game menu: two columns of tiles, each button in a node of its own; the more-games menu,
+# when shown, stands 450 below the rearrange button (the row under the last tiles).
 MENU_TILES = [("button_notify_sound", "notify_sound", 200, 980), ("button_iap", "iap", 520, 980),
-              ("button_language", "language", 200, 830), ("button_record", "record", 520, 830),
+              ("button_rearrange", "rearrange", 200, 830), ("button_record", "record", 520, 830),
               ("button_diary", "diary", 200, 680), ("button_howto", "howto", 520, 680),
-              ("button_license", "license", 200, 530), ("button_rearrange", "rearrange", 200, 830 - 440)]
+              ("button_license", "license", 200, 530), ("button_language", "language", 520, 530)]
 
 
 def menu_layer():
-    kids = [menu_panel(), Text("text_title", "菜单", 38, BROWN, x=60, y=1070, anchorX=0, anchorY=0.5)]
+    kids = [menu_panel(), Text("text_title", tr("菜单"), 38, BROWN, x=60, y=1070, anchorX=0, anchorY=0.5)]
     for name, kind, x, y in MENU_TILES:
-        kids.append(Node(f"{name}_root", Button(name, f"image/ui/game_menu/button_{kind}.png"), x=x, y=y))
+        kids.append(Node(f"{name}_root", Button(name, in_language(f"image/ui/game_menu/button_{kind}.png")), x=x, y=y))
     kids += [Sprite("banner_frame", "image/ui/game_menu/banner_frame.png", x=360, y=250, scaleX=5.5, visible=False),
              Button("button_banner", "image/ui/common/btn_s_grey.png", x=360, y=250, visible=False),
              Text("text_version", "Ver. 1.0.0", 24, "#a0704a", x=660, y=196, anchorX=1, anchorY=0.5)]
@@ -549,17 +555,17 @@ def _switch_row(key, label, y):
     return [Text(f"label_{key}", label, 32, BROWN, x=150, y=y, anchorX=0, anchorY=0.5),
             Button(f"button_{key}_on", "image/ui/game_menu/switch_on.png", x=470, y=y),
             Button(f"button_{key}_off", "image/ui/game_menu/switch_off.png", x=470, y=y, visible=False),
-            Text(f"text_{key}_on", "开", 30, "#5a9a4a", x=590, y=y),
-            Text(f"text_{key}_off", "关", 30, "#a0704a", x=590, y=y, visible=False)]
+            Text(f"text_{key}_on", tr("开"), 30, "#5a9a4a", x=590, y=y),
+            Text(f"text_{key}_off", tr("关"), 30, "#a0704a", x=590, y=y, visible=False)]
 
 
 def setting_sound_and_notify_layer():
     return Layout("setting_sound_and_notify_layer",
                   panel_bg(360, 640, 620, 700),
-                  Text("text_title", "声音与通知", 38, BROWN, x=360, y=920),
-                  *_switch_row("bgm", "音乐", 800),
-                  *_switch_row("se", "音效", 680),
-                  *_switch_row("notify", "通知", 560),
+                  Text("text_title", tr("声音与通知"), 38, BROWN, x=360, y=920),
+                  *_switch_row("bgm", tr("音乐"), 800),
+                  *_switch_row("se", tr("音效"), 680),
+                  *_switch_row("notify", tr("通知"), 560),
                   Sprite("icon_cat", "image/ui/game_menu/notify_on.png", x=360, y=410),
                   back_button(610, 950))
 
@@ -567,10 +573,10 @@ def setting_sound_and_notify_layer():
 def setting_language_layer():
     return Layout("setting_language_layer",
                   panel_bg(360, 640, 620, 640),
-                  Text("text_title", "语言", 38, BROWN, x=360, y=890),
-                  button("button_ja", "orange", "日本語", 360, 760),
+                  Text("text_title", tr("语言"), 38, BROWN, x=360, y=890),
+                  button("button_ja", "orange", tr("日本語"), 360, 760),
                   button("button_en", "orange", "English", 360, 620),
-                  button("button_zh_hans", "orange", "简体中文", 360, 480),
+                  button("button_zh_hans", "orange", tr("简体中文"), 360, 480),
                   back_button(610, 920))
 
 
@@ -578,35 +584,35 @@ def setting_language_confirm_layer():
     return Layout("setting_language_confirm_layer",
                   dim(),
                   panel_bg(360, 640, 580, 420),
-                  Text("text_message", "要切换语言并重新开始吗？", 30, BROWN, x=360, y=720, areaWidth=480, hAlign="center"),
-                  button("button_yes", "green", "好的", 230, 540),
-                  button("button_no", "grey", "取消", 490, 540))
+                  Text("text_message", tr("要切换语言并重新开始吗？"), 30, BROWN, x=360, y=720, areaWidth=480, hAlign="center"),
+                  button("button_yes", "green", tr("好的"), 230, 540),
+                  button("button_no", "grey", tr("取消"), 490, 540))
 
 
 def review_dialog_layer():
     return Layout("review_dialog_layer",
                   panel_bg(360, 640, 620, 760),
                   Sprite("cat", "image_ext/ui/icon_cat/cat05_1.png", x=360, y=880),
-                  Text("text_message", "喜欢和猫咪们一起玩吗？\n给我们打个分，猫咪会很开心的！", 28, BROWN, x=360, y=720,
+                  Text("text_message", tr("喜欢和猫咪们一起玩吗？\n给我们打个分，猫咪会很开心的！"), 28, BROWN, x=360, y=720,
                        areaWidth=520, hAlign="center"),
-                  button("button_yes", "orange", "去评分", 360, 590),
-                  button("button_again", "blue", "下次再说", 360, 470),
-                  button("button_no", "grey", "不用了", 360, 350))
+                  button("button_yes", "orange", tr("去评分"), 360, 590),
+                  button("button_again", "blue", tr("下次再说"), 360, 470),
+                  button("button_no", "grey", tr("不用了"), 360, 350))
 
 
 def new_goods_make_finish_layer():
     return Layout("new_goods_make_finish_layer",
                   panel_bg(360, 640, 600, 700),
-                  Text("text_title", "新的小物做好啦！", 38, BROWN, x=360, y=900),
+                  Text("text_title", tr("新的小物做好啦！"), 38, BROWN, x=360, y=900),
                   Sprite("image", "image_ext/ui/icon_goods/goods_secret.png", x=360, y=680, scale=1.4),
-                  Text("text_message", "已经摆进房间里了，快去看看吧～", 26, "#a0704a", x=360, y=470),
+                  Text("text_message", tr("已经摆进房间里了，快去看看吧～"), 26, "#a0704a", x=360, y=470),
                   back_button(600, 930))
 
 
 def simple_tutorial_layer():
     return Layout("simple_tutorial_layer",
                   panel_bg(360, 640, 620, 820),
-                  Text("text_title", "小提示", 38, BROWN, x=360, y=980),
+                  Text("text_title", tr("小提示"), 38, BROWN, x=360, y=980),
                   Sprite("image", "image_ext/tutorial/tutorial01.png", x=360, y=760),
                   Text("text", "", 28, BROWN, x=360, y=460, areaWidth=520, areaHeight=200, hAlign="left", vAlign="center"),
                   back_button(610, 990))
@@ -625,7 +631,7 @@ def _pager(title):
 
 
 def story_layer():
-    return Layout("story_layer", *_pager("猫咪日记"))
+    return Layout("story_layer", *_pager(tr("猫咪日记")))
 
 
 def story_item_node():
@@ -638,20 +644,20 @@ def story_item_node():
 def story_unlock_layer():
     return Layout("story_unlock_layer",
                   panel_bg(360, 640, 680, 940),
-                  Text("text_title", "日记新增了一页！", 38, BROWN, x=360, y=1050),
+                  Text("text_title", tr("日记新增了一页！"), 38, BROWN, x=360, y=1050),
                   Node("item_root_node", x=60, y=280),
                   back_button(650, 1060))
 
 
 def howto_layer():
-    return Layout("howto_layer", *_pager("玩法说明"))
+    return Layout("howto_layer", *_pager(tr("玩法说明")))
 
 
 def howto_item_node():
     base = Panel("base_node", width=600, height=700)
-    base.add(Sprite("sprite_1", "image_ext/howto/howto01_1.png", x=160, y=520, scale=0.9),
+    base.add(Sprite("sprite_1", in_language("image_ext/howto/howto01_1.png"), x=160, y=520, scale=0.9),
              Text("text_1", "", 26, BROWN, x=450, y=520, areaWidth=270, areaHeight=230, vAlign="center"),
-             Sprite("sprite_2", "image_ext/howto/howto01_2.png", x=440, y=190, scale=0.9),
+             Sprite("sprite_2", in_language("image_ext/howto/howto01_2.png"), x=440, y=190, scale=0.9),
              Text("text_2", "", 26, BROWN, x=150, y=190, areaWidth=270, areaHeight=230, vAlign="center"))
     return Layout("howto_item_node", base, width=600, height=700)
 
@@ -659,7 +665,7 @@ def howto_item_node():
 def credit_layer():
     return Layout("credit_layer",
                   menu_panel(),
-                  Text("text_title", "鸣谢", 38, BROWN, x=360, y=1070),
+                  Text("text_title", tr("鸣谢"), 38, BROWN, x=360, y=1070),
                   ListView("listview", Text("text_1", "", 20, BROWN, anchorX=0, anchorY=0, areaWidth=600), x=60, y=180,
                            width=600, height=840, gravity="left"),
                   back_button(650, 1090))
@@ -667,28 +673,30 @@ def credit_layer():
 
 def record_layer():
     top = Panel("panel_top", width=640, height=250, y=1470)
-    top.add(Text("text_caption_1", "开始的日子", 26, "#a0704a", x=20, y=200, anchorX=0, anchorY=0.5),
-            Text("text_value_1_y", "2026", 34, BROWN, x=250, y=200, anchorX=1, anchorY=0.5),
-            Text("label_year", "年", 26, "#a0704a", x=256, y=200, anchorX=0, anchorY=0.5),
-            Text("text_value_1_m", "01", 34, BROWN, x=340, y=200, anchorX=1, anchorY=0.5),
-            Text("label_month", "月", 26, "#a0704a", x=346, y=200, anchorX=0, anchorY=0.5),
-            Text("text_value_1_d", "01", 34, BROWN, x=430, y=200, anchorX=1, anchorY=0.5),
-            Text("label_day", "日", 26, "#a0704a", x=436, y=200, anchorX=0, anchorY=0.5),
-            Text("text_caption_2", "和猫咪一起度过了", 26, "#a0704a", x=20, y=100, anchorX=0, anchorY=0.5),
+    # the date as the language writes it: 2026年01月01日, or 01/01/2026 in English
+    year_x, month_x, day_x = pick(zh=(250, 340, 430), ja=(250, 340, 430), en=(410, 250, 312))
+    top.add(Text("text_caption_1", tr("开始的日子"), 26, "#a0704a", x=20, y=200, anchorX=0, anchorY=0.5),
+            Text("text_value_1_y", "2026", 34, BROWN, x=year_x, y=200, anchorX=1, anchorY=0.5),
+            Text("label_year", tr("年"), 26, "#a0704a", x=year_x + 6, y=200, anchorX=0, anchorY=0.5),
+            Text("text_value_1_m", "01", 34, BROWN, x=month_x, y=200, anchorX=1, anchorY=0.5),
+            Text("label_month", tr("月"), 26, "#a0704a", x=month_x + 6, y=200, anchorX=0, anchorY=0.5),
+            Text("text_value_1_d", "01", 34, BROWN, x=day_x, y=200, anchorX=1, anchorY=0.5),
+            Text("label_day", tr("日"), 26, "#a0704a", x=day_x + 6, y=200, anchorX=0, anchorY=0.5),
+            Text("text_caption_2", tr("和猫咪一起度过了"), 26, "#a0704a", x=20, y=100, anchorX=0, anchorY=0.5),
             Text("text_value_2", "1", 44, "#d9782a", x=520, y=100, anchorX=1, anchorY=0.5),
-            Text("label_days", "天", 26, "#a0704a", x=528, y=100, anchorX=0, anchorY=0.5))
+            Text("label_days", tr("天"), 26, "#a0704a", x=528, y=100, anchorX=0, anchorY=0.5))
     icon = Panel("panel_icon", width=640, height=760, y=710)
-    icon.add(Text("text_caption_3", "迎接过的猫咪", 26, "#a0704a", x=20, y=730, anchorX=0, anchorY=0.5))
+    icon.add(Text("text_caption_3", tr("迎接过的猫咪"), 26, "#a0704a", x=20, y=730, anchorX=0, anchorY=0.5))
     for i in range(15):
         icon.add(Sprite(f"cat_icon_{i + 1}", "image_ext/ui/icon_cat_mini/cat_secret.png", x=80 + (i % 5) * 120,
                         y=650 - (i // 5) * 100))
-    icon.add(Text("text_caption_4", "打开的日记", 26, "#a0704a", x=20, y=370, anchorX=0, anchorY=0.5))
+    icon.add(Text("text_caption_4", tr("打开的日记"), 26, "#a0704a", x=20, y=370, anchorX=0, anchorY=0.5))
     for i in range(15):
         icon.add(Sprite(f"story_icon_{i + 1}", "image_ext/story/mini/story_secret.png", x=80 + (i % 5) * 120,
                         y=290 - (i // 5) * 100))
     bottom = Panel("panel_bottom", width=640, height=700, y=0)
-    rows = [("5", ["摸摸猫咪的次数"]), ("6", ["摸出来的毛毛球"]), ("7", ["收集的毛毛球总数"]),
-            ("8", ["一次拥有的", "最多毛毛球"]), ("9", ["每次摸摸的", "毛毛球数"]), ("10", ["每30秒自动", "掉落的毛毛球"])]
+    rows = [("5", [tr("摸摸猫咪的次数")]), ("6", [tr("摸出来的毛毛球")]), ("7", [tr("收集的毛毛球总数")]),
+            ("8", [tr("一次拥有的"), tr("最多毛毛球")]), ("9", [tr("每次摸摸的"), tr("毛毛球数")]), ("10", [tr("每30秒自动"), tr("掉落的毛毛球")])]
     for k, (num, caps) in enumerate(rows):
         y = 650 - k * 112
         if len(caps) == 1:
@@ -700,10 +708,10 @@ def record_layer():
     base = Panel("panel_base", top, icon, bottom, width=640, height=1720)
     return Layout("record_layer",
                   menu_panel(),
-                  Text("text_title", "游戏记录", 38, BROWN, x=360, y=1070),
+                  Text("text_title", tr("游戏记录"), 38, BROWN, x=360, y=1070),
                   ListView("listview", base, x=40, y=170, width=640, height=860),
                   back_button(650, 1090),
-                  Button("button_facebook", "image/ui/main/button_share_a.png", x=80, y=1090, visible=False),
+                  Button("button_facebook", in_language("image/ui/main/button_share_a.png"), x=80, y=1090, visible=False),
                   Button("button_twitter", "image/ui/main/button_share_b.png", x=190, y=1090, visible=False))
 
 
@@ -717,14 +725,45 @@ def rearranging_layer():
         x = 65 + (s % 6) * 118
         y = 372 if s < 6 else 288
         board.add(Button(f"button{s + 1:02d}", "image/ui/common/btn_slot.png", "image/ui/common/btn_slot_pressed.png",
-                         "image/ui/common/btn_slot_chosen.png", SLOT_LABELS[s], 26, x=x, y=y))
+                         "image/ui/common/btn_slot_chosen.png", tr(SLOT_LABELS[s]), 26, x=x, y=y))
     board.add(ListView("listview", x=12, y=20, width=696, height=226, direction="horizontal", itemMargin=10))
     return Layout("rearranging_layer",
                   Panel("top_bar", width=720, height=150, y=1130, backgroundColor="#8f5d2c", backgroundOpacity=170),
-                  Text("text_title", "房间布置", 38, "#ffffff", x=360, y=1205),
-                  button("button_cancel", "grey", "取消", 120, 1205, small=True),
-                  button("button_ok", "green", "完成", 600, 1205, small=True),
+                  Text("text_title", tr("房间布置"), 38, "#ffffff", x=360, y=1205),
+                  button("button_cancel", "grey", tr("取消"), 120, 1205, small=True),
+                  button("button_ok", "green", tr("完成"), 600, 1205, small=True),
                   board)
+
+
+# every layout of a language folder, by file name
+LANGUAGE_LAYOUTS = {
+    "main_kedama_board_layer.csb": main_kedama_board_layer,
+    "main_kedama_board_icon_layer.csb": main_kedama_board_icon_layer,
+    "kedama_board_layer.csb": kedama_board_layer,
+    "main_ui_layer.csb": main_ui_layer,
+    "main_sns_layer.csb": main_sns_layer,
+    "boost_banner1_layer.csb": boost_banner1_layer,
+    "boost_sns_layer.csb": boost_sns_layer,
+    "review_dialog_layer.csb": review_dialog_layer,
+    "new_goods_make_finish_layer.csb": new_goods_make_finish_layer,
+    "simple_tutorial_layer.csb": simple_tutorial_layer,
+    "cat_layer.csb": cat_layer,
+    "cat_item_node.csb": cat_item_node,
+    "goods_layer.csb": goods_layer,
+    "goods_item_node.csb": goods_item_node,
+    "story_layer.csb": story_layer,
+    "story_item_node.csb": story_item_node,
+    "story_unlock_layer.csb": story_unlock_layer,
+    "record_layer.csb": record_layer,
+    "rearranging_layer.csb": rearranging_layer,
+    "menu_layer.csb": menu_layer,
+    "setting_sound_and_notify_layer.csb": setting_sound_and_notify_layer,
+    "setting_language_layer.csb": setting_language_layer,
+    "setting_language_confirm_layer.csb": setting_language_confirm_layer,
+    "howto_layer.csb": howto_layer,
+    "howto_item_node.csb": howto_item_node,
+    "credit_layer.csb": credit_layer,
+}
 
 
 def all_layouts():
@@ -735,33 +774,11 @@ def all_layouts():
         COMMON + "dream_balloon.csb": dream_balloon(),
         COMMON + "dream_omen.csb": dream_omen(),
         COMMON + "dialog_bg_layer.csb": dialog_bg_layer(),
-        LOCAL + "main_kedama_board_layer.csb": main_kedama_board_layer(),
-        LOCAL + "main_kedama_board_icon_layer.csb": main_kedama_board_icon_layer(),
-        LOCAL + "kedama_board_layer.csb": kedama_board_layer(),
-        LOCAL + "main_ui_layer.csb": main_ui_layer(),
-        LOCAL + "main_sns_layer.csb": main_sns_layer(),
-        LOCAL + "boost_banner1_layer.csb": boost_banner1_layer(),
-        LOCAL + "boost_sns_layer.csb": boost_sns_layer(),
-        LOCAL + "review_dialog_layer.csb": review_dialog_layer(),
-        LOCAL + "new_goods_make_finish_layer.csb": new_goods_make_finish_layer(),
-        LOCAL + "simple_tutorial_layer.csb": simple_tutorial_layer(),
-        LOCAL + "cat_layer.csb": cat_layer(),
-        LOCAL + "cat_item_node.csb": cat_item_node(),
-        LOCAL + "goods_layer.csb": goods_layer(),
-        LOCAL + "goods_item_node.csb": goods_item_node(),
-        LOCAL + "story_layer.csb": story_layer(),
-        LOCAL + "story_item_node.csb": story_item_node(),
-        LOCAL + "story_unlock_layer.csb": story_unlock_layer(),
-        LOCAL + "record_layer.csb": record_layer(),
-        LOCAL + "rearranging_layer.csb": rearranging_layer(),
-        LOCAL + "menu_layer.csb": menu_layer(),
-        LOCAL + "setting_sound_and_notify_layer.csb": setting_sound_and_notify_layer(),
-        LOCAL + "setting_language_layer.csb": setting_language_layer(),
-        LOCAL + "setting_language_confirm_layer.csb": setting_language_confirm_layer(),
-        LOCAL + "howto_layer.csb": howto_layer(),
-        LOCAL + "howto_item_node.csb": howto_item_node(),
-        LOCAL + "credit_layer.csb": credit_layer(),
     }
+    for language in LANGUAGES:
+        with generating(language):
+            for name, make in LANGUAGE_LAYOUTS.items():
+                out[local(name)] = make()
     for n in cats.CATS:
         out[COMMON + f"cat{n:02d}.csb"] = cat_layout(n)
     return out
@@ -787,22 +804,22 @@ def screen_compositions():
     room = [_file(COMMON + "main_room_layer.csb"), _file(COMMON + f"cat{cat:02d}.csb", x=cx, y=cy)]
     home = Layout("home_screen", *room,
                   _file(COMMON + "dream_balloon.csb", x=dream[0], y=dream[1]),
-                  _file(LOCAL + "main_kedama_board_layer.csb", x=BOARD_POSITION[0], y=BOARD_POSITION[1]),
-                  _file(LOCAL + "main_kedama_board_icon_layer.csb"),
-                  _file(LOCAL + "boost_banner1_layer.csb"),
-                  _file(LOCAL + "main_ui_layer.csb"))
+                  _file(local("main_kedama_board_layer.csb"), x=BOARD_POSITION[0], y=BOARD_POSITION[1]),
+                  _file(local("main_kedama_board_icon_layer.csb")),
+                  _file(local("boost_banner1_layer.csb")),
+                  _file(local("main_ui_layer.csb")))
     out = {"home_screen.csb": home}
     for name, panel, item in (("cat_menu_screen", "cat_layer", "cat_item_node"),
                               ("goods_menu_screen", "goods_layer", "goods_item_node")):
-        menu = _file(LOCAL + panel + ".csb")
-        out[name + ".csb"] = Layout(name, *room, _file(LOCAL + "kedama_board_layer.csb"),
-                                    _file(LOCAL + "main_kedama_board_icon_layer.csb"), menu,
-                                    _file(LOCAL + "main_ui_layer.csb"))
-    out["menu_screen.csb"] = Layout("menu_screen", *room, _file(LOCAL + "kedama_board_layer.csb"),
-                                    _file(LOCAL + "menu_layer.csb"), _file(LOCAL + "main_ui_layer.csb"))
+        menu = _file(local(panel + ".csb"))
+        out[name + ".csb"] = Layout(name, *room, _file(local("kedama_board_layer.csb")),
+                                    _file(local("main_kedama_board_icon_layer.csb")), menu,
+                                    _file(local("main_ui_layer.csb")))
+    out["menu_screen.csb"] = Layout("menu_screen", *room, _file(local("kedama_board_layer.csb")),
+                                    _file(local("menu_layer.csb")), _file(local("main_ui_layer.csb")))
     out["rearranging_screen.csb"] = Layout("rearranging_screen", _file(COMMON + "main_room_layer.csb"),
-                                           _file(LOCAL + "rearranging_layer.csb"))
-    out["settings_screen.csb"] = Layout("settings_screen", *room, _file(LOCAL + "menu_layer.csb"),
+                                           _file(local("rearranging_layer.csb")))
+    out["settings_screen.csb"] = Layout("settings_screen", *room, _file(local("menu_layer.csb")),
                                         _file(COMMON + "dialog_bg_layer.csb"),
-                                        _file(LOCAL + "setting_sound_and_notify_layer.csb"))
+                                        _file(local("setting_sound_and_notify_layer.csb")))
     return {k: document(v) for k, v in out.items()}

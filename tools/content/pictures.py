@@ -4,8 +4,7 @@ import cats
 import goods
 import scenery
 import ui
-
-LANG = "zh-Hans"
+from languages import LANGUAGES, generating, in_language, lang, tr
 
 # goods numbers whose room picture and icon have a drawn mirrored variant ("b")
 DRAWN_MIRRORS = (7, 8)
@@ -30,9 +29,6 @@ def _buttons():
     out["image/ui/common/arrow_right.png"] = ui.arrow(90, 110, False)
     out["image/ui/common/panel.png"] = ui.panel()
     out["image/ui/common/panel_item.png"] = ui.panel(120, "#ffffff", "#e8c9a0")
-    out["image/ui/common/new_icon.png"] = ui.badge(84, 44, "#ea6a5a", "新!")
-    out["image/ui/common/select_icon.png"] = ui.badge(120, 44, "#7cc96b", "在房间", 24)
-    out["image/ui/common/making.png"] = ui.badge(130, 44, "#5fb3e8", "制作中", 24)
     out["image/ui/common/kedama_icon.png"] = ui.kedama_icon()
     out["image/ui/common/hukidashi_on.png"] = ui.hukidashi(400, 120, "#eaf6ff")
     out["image/ui/common/hukidashi_off.png"] = ui.hukidashi(400, 120, "#ffffff")
@@ -41,40 +37,23 @@ def _buttons():
 
 def _main_ui():
     out = {}
-    for kind, label in (("home", "房间"), ("cat", "猫咪"), ("item", "小物"), ("memo", "菜单")):
-        out[f"image/ui/main/button_{kind}.png"] = ui.menu_tab(kind, label)
     out["image/ui/main/kedama_board.png"] = ui.board()
     out["image/ui/main/count_basket.png"] = ui.basket()
-    out["image/ui/main/button_boost.png"] = ui.boost_button()
-    out["image/ui/main/boost_hukidashi.png"] = ui.speech(230, 100, "点我加速！")
-    out["image/ui/main/sns_hukidashi.png"] = ui.speech(230, 100, "分享给朋友", "#fff6e6", 28)
-    out["image/ui/main/button_share_a.png"] = ui.round_button(96, "#5fb3e8", ui.svg_inner(ui.badge(60, 40, "#5fb3e8", "分享", 20)).replace(
-        "<rect", '<rect transform="translate(18,28)"', 1).replace("<text", '<text transform="translate(18,28)"', 1))
     out["image/ui/main/button_share_b.png"] = ui.round_button(96, "#7cc96b", "")
     return out
 
 
 def _menus():
     out = {}
-    for kind, label in (("notify_sound", "声音通知"), ("language", "语言"), ("iap", "奖励商店"), ("record", "游戏记录"),
-                        ("diary", "猫咪日记"), ("howto", "玩法说明"), ("rearrange", "房间布置"), ("license", "鸣谢")):
-        out[f"image/ui/game_menu/button_{kind}.png"] = ui.menu_tile(label, ui.tile_icon(kind))
     out["image/ui/game_menu/banner_frame.png"] = ui.panel(120, "#ffffff", "#c98c4d")
     out["image/ui/game_menu/switch_on.png"] = ui.switch(True)
     out["image/ui/game_menu/switch_off.png"] = ui.switch(False)
     out["image/ui/game_menu/notify_on.png"] = ui.notify_icon(True)
     out["image_ext/ui/game_menu/notify_off.png"] = ui.notify_icon(False)
-    out[f"image/ui/cat/{LANG}/button_levelup_on.png"] = ui.pill(200, 96, ui.COLOURS["green"], "升级")
-    out[f"image/ui/cat/{LANG}/button_levelup_off.png"] = ui.pill(200, 96, "#c9c1b8", "升级")
-    out[f"image_ext/ui/cat/{LANG}/button_buy_on.png"] = ui.pill(200, 96, ui.COLOURS["orange"], "迎接")
-    out[f"image_ext/ui/cat/{LANG}/button_buy_off.png"] = ui.pill(200, 96, "#c9c1b8", "迎接")
-    out[f"image/ui/goods/{LANG}/button_make_on.png"] = ui.pill(200, 96, ui.COLOURS["blue"], "制作")
-    out[f"image/ui/goods/{LANG}/button_make_off.png"] = ui.pill(200, 96, "#c9c1b8", "制作")
     out["image_ext/ui/rearranging/goods_question_b.png"] = ui.question_icon()
     out["image_ext/ui/rearranging/inbox.png"] = ui.inbox_icon()
     out["image_ext/ui/rearranging/goods_frame_off.png"] = ui.frame(200, False)
     out["image_ext/ui/rearranging/goods_frame_on.png"] = ui.frame(200, True)
-    out[f"image_ext/ui/logo/{LANG}/title.png"] = ui.logo()
     return out
 
 
@@ -84,15 +63,9 @@ def _reward():
         "Zevres/Tap.png": ui.more_games(1),
         "Zevres/Tap2.png": ui.more_games(2),
         "Zevres/ZevAdShow.png": ui.ad_dialog(),
-        "Zevres/ZevAdYes.png": ui.pill(300, 120, ui.COLOURS["green"], "好的", 52),
-        "Zevres/ZevAdNo.png": ui.pill(300, 120, ui.COLOURS["grey"], "不用了", 52),
         "Zevres/ZevCloub.png": ui.cloud(),
         "Zevres/ZevShowBG.png": ui.shop_background(),
-        "Zevres/ZevShowBG2.png": ui.shop_frame(),
-        "Zevres/ZevClose.png": ui.pill(240, 90, ui.COLOURS["red"], "关闭"),
         "Zevres/ZevShopFoot.png": ui.paw_mark(),
-        "Zevres/ZevShowADoff.png": ui.pill(150, 80, ui.COLOURS["orange"], "看广告", 28),
-        "Zevres/ZevShowADCD.png": ui.pill(150, 80, "#c9c1b8", "冷却中", 28),
         "Zevres/ZevShopLine.png": ui.svg_doc_line(),
     }
     for i in range(4):
@@ -155,14 +128,53 @@ def _pictures_of_tables():
     out["image_ext/story/mini/story_secret.png"] = goods.secret_icon(80)
     for step in (1, 2, 3, 4):
         out[f"image_ext/tutorial/tutorial{step:02d}.png"] = ui.tutorial_picture(step)
-    for page in range(6):
-        for k in (1, 2):
-            out[f"image_ext/howto/howto{page + 1:02d}_{k}.png"] = ui.howto_picture(page, k)
+    return out
+
+
+def _words():
+    """The pictures that carry words, one set in each language's folder."""
+    out = {}
+    for language in LANGUAGES:
+        with generating(language):
+            pictures = {
+                "image/ui/common/new_icon.png": ui.badge(84, 44, "#ea6a5a", tr("新!")),
+                "image/ui/common/select_icon.png": ui.badge(120, 44, "#7cc96b", tr("在房间"), 24),
+                "image/ui/common/making.png": ui.badge(130, 44, "#5fb3e8", tr("制作中"), 24),
+                "image/ui/main/button_boost.png": ui.boost_button(),
+                "image/ui/main/boost_hukidashi.png": ui.speech(230, 100, tr("点我加速！")),
+                "image/ui/main/sns_hukidashi.png": ui.speech(230, 100, tr("分享给朋友"), "#fff6e6", 28),
+                "image/ui/main/button_share_a.png": ui.round_button(96, "#5fb3e8", ui.svg_inner(
+                    ui.badge(60, 40, "#5fb3e8", tr("分享"), 20)).replace(
+                    "<rect", '<rect transform="translate(18,28)"', 1).replace("<text", '<text transform="translate(18,28)"', 1)),
+                "image/ui/cat/button_levelup_on.png": ui.pill(200, 96, ui.COLOURS["green"], tr("升级")),
+                "image/ui/cat/button_levelup_off.png": ui.pill(200, 96, "#c9c1b8", tr("升级")),
+                "image_ext/ui/cat/button_buy_on.png": ui.pill(200, 96, ui.COLOURS["orange"], tr("迎接")),
+                "image_ext/ui/cat/button_buy_off.png": ui.pill(200, 96, "#c9c1b8", tr("迎接")),
+                "image/ui/goods/button_make_on.png": ui.pill(200, 96, ui.COLOURS["blue"], tr("制作")),
+                "image/ui/goods/button_make_off.png": ui.pill(200, 96, "#c9c1b8", tr("制作")),
+                "image_ext/ui/logo/title.png": ui.logo(),
+                "Zevres/ZevAdYes.png": ui.pill(300, 120, ui.COLOURS["green"], tr("好的"), 52),
+                "Zevres/ZevAdNo.png": ui.pill(300, 120, ui.COLOURS["grey"], tr("不用了"), 52),
+                "Zevres/ZevShowBG2.png": ui.shop_frame(),
+                "Zevres/ZevClose.png": ui.pill(240, 90, ui.COLOURS["red"], tr("关闭")),
+                "Zevres/ZevShowADoff.png": ui.pill(150, 80, ui.COLOURS["orange"], tr("看广告"), 28),
+                "Zevres/ZevShowADCD.png": ui.pill(150, 80, "#c9c1b8", tr("冷却中"), 28),
+            }
+            for kind, label in (("home", "房间"), ("cat", "猫咪"), ("item", "小物"), ("memo", "菜单")):
+                pictures[f"image/ui/main/button_{kind}.png"] = ui.menu_tab(kind, tr(label))
+            for kind, label in (("notify_sound", "声音通知"), ("language", "语言"), ("iap", "奖励商店"),
+                                ("record", "游戏记录"), ("diary", "猫咪日记"), ("howto", "玩法说明"),
+                                ("rearrange", "房间布置"), ("license", "鸣谢")):
+                pictures[f"image/ui/game_menu/button_{kind}.png"] = ui.menu_tile(tr(label), ui.tile_icon(kind))
+            for page in range(6):
+                for k in (1, 2):
+                    pictures[f"image_ext/howto/howto{page + 1:02d}_{k}.png"] = ui.howto_picture(page, k)
+            out.update({in_language(path): doc for path, doc in pictures.items()})
     return out
 
 
 def all_pictures():
     out = {}
-    for part in (_buttons, _main_ui, _menus, _reward, _cats, _room, _dream_and_effects, _pictures_of_tables):
+    for part in (_buttons, _main_ui, _menus, _reward, _cats, _room, _dream_and_effects, _pictures_of_tables, _words):
         out.update(part())
     return out

@@ -64,8 +64,37 @@ def polygon(points, **kw):
     return f'<polygon {attrs(points=pts, **kw)}/>'
 
 
+def text_width(s, size):
+    """The width of s drawn bold at size, a little over what the font takes: CJK and full-width
+    characters are one em, Latin letters and digits about 0.6 of one."""
+    em = 0
+    for c in s:
+        if ord(c) >= 0x2E80:
+            em += 1.0
+        elif c in " .,:;!'|/":
+            em += 0.34
+        elif c.isupper() or c in "mw%&@":
+            em += 0.72
+        else:
+            em += 0.6
+    return em * size
+
+
+def fitted_size(s, size, max_width):
+    """size, or the smaller size at which s keeps within max_width (words in longer languages)."""
+    if max_width is None:
+        return size
+    return min(size, max_width / max(text_width(s, 1), 0.01))
+
+
 def text(x, y, s, size, fill="#5a3a2a", anchor="middle", weight="bold", stroke=None,
-         stroke_width=None, **kw):
+         stroke_width=None, max_width=None, **kw):
+    if max_width is not None:
+        fitted = fitted_size(s, size, max_width)
+        y -= (size - fitted) * 0.35  # keeps the smaller words centred where the larger would be
+        if stroke_width:
+            stroke_width *= fitted / size
+        size = fitted
     esc = s.replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;")
     paint = ""
     if stroke:

@@ -6,6 +6,7 @@ from svgkit import (OUTLINE, blob_path, circle, ellipse, fmt, g, heart_path, lin
 import cats
 import goods
 import scenery
+from languages import tr
 
 COLOURS = {"orange": "#f7a541", "green": "#7cc96b", "blue": "#5fb3e8", "pink": "#f58fb0", "grey": "#b8b0a6",
            "brown": "#b98654", "red": "#ea6a5a"}
@@ -23,7 +24,7 @@ def pill(w, h, colour, label="", size=None, pressed=False):
     if label:
         fs = size or h * 0.42
         body += text(w / 2, h / 2 + fs * 0.32 + (2 if pressed else -2), label, fs, fill="#ffffff", stroke=lip,
-                     stroke_width=fs / 6)
+                     stroke_width=fs / 6, max_width=w - 36)
     return svg(w, h, body)
 
 
@@ -57,7 +58,7 @@ def panel(s=120, fill="#fff8ec", border="#e0b98a"):
 def badge(w, h, colour, label, size=None):
     fs = size or h * 0.55
     body = rect(2, 2, w - 4, h - 4, rx=h / 2 - 2, fill=colour, stroke="#ffffff", stroke_width=4)
-    body += text(w / 2, h / 2 + fs * 0.35, label, fs, fill="#ffffff")
+    body += text(w / 2, h / 2 + fs * 0.35, label, fs, fill="#ffffff", max_width=w - 16)
     return svg(w, h, body)
 
 
@@ -98,7 +99,7 @@ def menu_tab(kind, label):
         for k in range(3):
             body += line(cx - 18, cy - 16 + k * 18, cx + 18, cy - 16 + k * 18, stroke="#5fb3e8", stroke_width=4,
                          stroke_linecap="round")
-    body += text(cx, h - 22, label, 30, fill="#ffffff", stroke=shade(colour, 0.6), stroke_width=6)
+    body += text(cx, h - 22, label, 30, fill="#ffffff", stroke=shade(colour, 0.6), stroke_width=6, max_width=w - 24)
     return svg(w, h, body)
 
 
@@ -107,7 +108,7 @@ def menu_tile(label, icon):
     body = rect(4, 10, w - 8, h - 14, rx=28, fill="#e0b98a", stroke=OUTLINE, stroke_width=4)
     body += rect(4, 4, w - 8, h - 16, rx=28, fill="#fff8ec", stroke=OUTLINE, stroke_width=4)
     body += g(icon, transform="translate(22,22)")
-    body += text(190, h / 2 + 10, label, 34, fill="#7a4a2a")
+    body += text(190, h / 2 + 10, label, 34, fill="#7a4a2a", max_width=180)
     return svg(w, h, body)
 
 
@@ -186,7 +187,7 @@ def boost_button():
     body += circle(s / 2, s / 2, s / 2 - 8, fill="#ea6a5a", stroke=OUTLINE, stroke_width=5)
     body += g(scenery.dream_svg("dream_roket.png", 180).split("</defs>")[1].replace("</svg>\n", ""),
               transform="translate(30,8) scale(0.5)")
-    body += text(s / 2, s - 26, "加速", 34, fill="#ffffff", stroke="#a02a1e", stroke_width=6)
+    body += text(s / 2, s - 26, tr("加速"), 34, fill="#ffffff", stroke="#a02a1e", stroke_width=6, max_width=s - 30)
     return svg(s, s, body)
 
 
@@ -195,7 +196,7 @@ def speech(w, h, label, fill="#ffffff", size=30):
     body += polygon([(w / 2 - 16, h - 28), (w / 2, h - 4), (w / 2 + 16, h - 28)], fill=fill, stroke=OUTLINE,
                     stroke_width=4, stroke_linejoin="round")
     body += rect(w / 2 - 14, h - 34, 28, 8, fill=fill)
-    body += text(w / 2, (h - 26) / 2 + size * 0.38, label, size, fill="#c0392b")
+    body += text(w / 2, (h - 26) / 2 + size * 0.38, label, size, fill="#c0392b", max_width=w - 30)
     return svg(w, h, body)
 
 
@@ -270,7 +271,7 @@ def shop_frame():
     w, h = 680, 1060
     body = rect(6, 70, w - 12, h - 80, rx=40, fill="#fff8ec", stroke="#c98c4d", stroke_width=8)
     body += rect(w / 2 - 180, 10, 360, 100, rx=50, fill="#f58fb0", stroke=OUTLINE, stroke_width=5)
-    body += text(w / 2, 78, "奖励商店", 50, fill="#ffffff", stroke="#c0587c", stroke_width=8)
+    body += text(w / 2, 78, tr("奖励商店"), 50, fill="#ffffff", stroke="#c0587c", stroke_width=8, max_width=330)
     return svg(w, h, body)
 
 
@@ -401,13 +402,13 @@ def howto_picture(page, k):
         body += g(basket().split("</defs>")[1].replace("</svg>\n", ""), transform="translate(180,10) scale(0.8)")
     elif (page, k) == (1, 2):
         body += text(150, 120, "200", 70, fill="#d9782a", stroke="#ffffff", stroke_width=8)
-        body += text(150, 190, "+20 / 30秒", 34, fill="#7a4a2a")
+        body += text(150, 190, tr("+20 / 30秒"), 34, fill="#7a4a2a", max_width=270)
     elif (page, k) == (2, 1):
         body += g(svg_inner(cats.mood_icon(cat_no, 1)), transform="translate(20,40)")
-        body += g(svg_inner(pill(150, 70, COLOURS["green"], "升级")), transform="translate(140,85)")
+        body += g(svg_inner(pill(150, 70, COLOURS["green"], tr("升级"))), transform="translate(140,85)")
         defs += cats.head(cat_no)[1]
     elif (page, k) == (3, 1):
-        body += g(goods.drawing(7), transform="translate(60,40)") + text(240, 70, "30秒", 34, fill="#7a4a2a")
+        body += g(goods.drawing(7), transform="translate(60,40)") + text(240, 70, tr("30秒"), 34, fill="#7a4a2a")
     elif (page, k) == (3, 2):
         body += g(svg_inner(story_mini(0)), transform="translate(40,60) scale(1.6)")
         body += path(heart_path(220, 110, 30), fill="#f58fb0", stroke=OUTLINE, stroke_width=4)
@@ -441,8 +442,8 @@ def logo():
         hd, hc = cats.head_svg(n, "joy" if k != 1 else "open")
         defs += hc
         body += g(hd, transform=f"translate({110 + k * 150},{40 + (k == 1) * -20}) scale(0.55)")
-    body += text(w / 2, 330, "毛毛球", 110, fill="#f7a541", stroke="#7a4a2a", stroke_width=14)
-    body += text(w / 2, 430, "猫咪小屋", 76, fill="#f58fb0", stroke="#7a4a2a", stroke_width=11)
+    body += text(w / 2, 330, tr("毛毛球"), 110, fill="#f7a541", stroke="#7a4a2a", stroke_width=14, max_width=w - 40)
+    body += text(w / 2, 430, tr("猫咪小屋"), 76, fill="#f58fb0", stroke="#7a4a2a", stroke_width=11, max_width=w - 60)
     body += _balls((90, 500, 540), 440)
     return svg(w, h, body, defs)
 

@@ -1,10 +1,12 @@
 #include "app/config/Common.h"
 
+#include <cctype>
 #include <cstdio>
 
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/files/FileUtils.h"
+#include "engine/storage/KeyValueStore.h"
 #include "platform/CommonAndroid.h"
 #include "platform/GoogleAnalyticsTracker.h"
 
@@ -30,7 +32,47 @@ void openURL(const char* url) {
     if (!director || !director->openURL(url)) engine::logWarning("cannot open %s", url);
 }
 
+// The primary subtag of a language tag, lower case: "en" of "en-US" and of "en_GB.UTF-8".
+std::string primaryLanguage(std::string_view tag) {
+    std::string out;
+    for (char c : tag) {
+        if (c == '-' || c == '_' || c == '.' || c == '@') break;
+        out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return out;
+}
+
 }  // namespace
+
+Common::LanguageType Common::getLanguageType() {
+    switch (engine::keyValueStore().getInteger(getKeyDebugLanguageType(), -1)) {
+        case static_cast<int>(LanguageType::Japanese): return LanguageType::Japanese;
+        case static_cast<int>(LanguageType::English): return LanguageType::English;
+        default: return LanguageType::SimplifiedChinese;
+    }
+}
+
+const char* Common::getLanguageStr() { return getLanguageStr(getLanguageType()); }
+
+const char* Common::getLanguageStr(LanguageType language) {
+    switch (language) {
+        case LanguageType::Japanese: return "ja";
+        case LanguageType::English: return "en";
+        case LanguageType::SimplifiedChinese: break;
+    }
+    return "zh-Hans";
+}
+
+std::optional<Common::LanguageType> Common::findLanguage(const std::vector<std::string>& tags) {
+    for (const std::string& tag : tags) {
+        const std::string primary = primaryLanguage(tag);
+        if (primary == "ja") return LanguageType::Japanese;
+        if (primary == "en") return LanguageType::English;
+        // Traditional Chinese readers too: Simplified is nearer to them than the other two.
+        if (primary == "zh") return LanguageType::SimplifiedChinese;
+    }
+    return std::nullopt;
+}
 
 std::string Common::getLayoutDirLanguage(std::string_view name) {
     return formatBounded<kPathBufferSize>("Layout path", "cs/%s/%.*s", getLanguageStr(), engine::printfLength(name), name.data());

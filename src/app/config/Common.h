@@ -4,13 +4,16 @@
 // calls that pass through it to the platform facades (analytics, the host's form factor and
 // version, the yes/no dialog, the store pages).
 //
-// Nothing in the configuration changes at run time. It sits just above the platform layer: its
-// forwarding operations call the facades there, which reach the installed host.
+// Nothing in the configuration changes at run time but the language: the player's choice (or,
+// at the first start, the system's) kept under "debugLanguageType". It sits just above the
+// platform layer: its forwarding operations call the facades there, which reach the installed host.
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class Common {
 public:
@@ -35,9 +38,14 @@ public:
     // Seconds.
     static float getMenuChangeActionDuration() { return 0.1f; }
 
-    // The language is fixed, whatever "debugLanguageType" holds.
-    static LanguageType getLanguageType() { return LanguageType::SimplifiedChinese; }
-    static const char* getLanguageStr() { return "zh-Hans"; }
+    // The language kept under "debugLanguageType"; Simplified Chinese while it holds no language.
+    static LanguageType getLanguageType();
+    // The language folder's name: "ja", "en" or "zh-Hans".
+    static const char* getLanguageStr();
+    static const char* getLanguageStr(LanguageType language);
+    // The first of the system's language tags ("en-US", "ja_JP.UTF-8", "zh-Hans-CN"), in the
+    // order of preference, that names a language of the game; none when none does.
+    static std::optional<LanguageType> findLanguage(const std::vector<std::string>& tags);
 
     static const char* getAdIdBanner() { return "10723"; }
     static const char* getAdIdTabletBanner() { return "10723"; }

@@ -19,9 +19,10 @@ AudioBackend* backend(const char* operation) {
     return &director->getAudioBackend();
 }
 
-// The full path of a sound, or "" (logged) when it is not in the content.
-std::string resolve(const std::string& path) {
-    std::string full = Director::getInstance()->getFileUtils().fullPathForFilename(path);
+// The full path of a sound, or "" (logged) when it is not in the content. A sound played again
+// neither looks on disk nor allocates (the file utilities remember what they found).
+const std::string& resolve(const std::string& path) {
+    const std::string& full = Director::getInstance()->getFileUtils().rememberedFullPath(path);
     if (full.empty()) logError("audio: no sound file \"%s\"", path.c_str());
     return full;
 }
@@ -31,7 +32,7 @@ std::string resolve(const std::string& path) {
 void playBackgroundMusic(const std::string& path, bool loop) {
     AudioBackend* audio = backend("playBackgroundMusic");
     if (!audio) return;
-    std::string full = resolve(path);
+    const std::string& full = resolve(path);
     if (full.empty()) {
         audio->stopMusic();  // the channel was asked to change; keeping the old piece would lie
         return;
@@ -57,7 +58,7 @@ void setBackgroundMusicVolume(float volume) {
 SoundId playEffect(const std::string& path, bool loop, float gain) {
     AudioBackend* audio = backend("playEffect");
     if (!audio) return 0;
-    std::string full = resolve(path);
+    const std::string& full = resolve(path);
     if (full.empty()) return 0;
     return audio->playEffect(full, loop, std::clamp(gain, 0.0f, 1.0f));
 }

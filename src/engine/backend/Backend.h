@@ -53,6 +53,13 @@ public:
     // Loads an image file once; later calls with the same path return the cached texture.
     // Returns an empty TextureInfo (and logs) when the file cannot be read.
     virtual TextureInfo loadTexture(const std::string& resolvedPath) = 0;
+    // Begins reading these images ahead, in this order, where the backend can do it off the
+    // frame; a later loadTexture() of one finds it read (or waits for the reading under way)
+    // and never reads a file twice. A backend that reads only on demand does nothing.
+    virtual void prefetchTextures(const std::vector<std::string>& /*resolvedPaths*/) {}
+    // Called once a frame, after it is shown: turns a bounded share of the images read ahead
+    // into textures, so a later loadTexture() of them costs nothing.
+    virtual void uploadPrefetched() {}
     // Rasterises one line of white text; the caller tints it with vertex colours.
     virtual TextureInfo renderText(const TextRun& run) = 0;
     virtual TextExtent measureText(const TextRun& run) = 0;
@@ -72,6 +79,10 @@ public:
 
     // Writes the last completed frame as a PNG. Returns false on failure.
     virtual bool captureScreen(const std::string& pngPath) = 0;
+    // A backend that draws straight to a window cannot read its shown frame back: it answers
+    // true, and the next frame (beginFrame to endFrame) goes to an offscreen image instead of
+    // the window, for the captureScreen() that follows. Others answer false and draw nothing.
+    virtual bool beginCapture() { return false; }
 };
 
 using SoundId = int;  // 0 means none

@@ -205,6 +205,7 @@ void Director::stepFrame(float dt) {
     ++totalFrames_;
     {
         const ProbedPhase phase(*this, FramePhase::Update);
+        render_.uploadPrefetched();
         drainAutoreleasePool();
     }
     if (probe_) probe_->frameDone();
@@ -304,6 +305,10 @@ bool Director::captureScreen(const std::string& pngPath) {
     std::string path = pngPath;
     if (path.empty()) return false;
     if (!pathFromUtf8(path).is_absolute()) path = fileUtils_->getWritablePath() + path;
+    if (render_.beginCapture()) {
+        renderer_->drawFrame(runningScene_.get(), resolution_);
+        renderer_->presentFrame();
+    }
     return render_.captureScreen(path);
 }
 

@@ -10,7 +10,8 @@
 // frame until isEnded(). Lifecycle changes go through enterBackground()/enterForeground().
 //
 // A frame: pending scene change, scheduler tick, action step (both skipped while paused),
-// drawing through the render backend, then the autorelease pool is drained.
+// drawing through the render backend, images read ahead turned into textures (a bounded share
+// a frame), then the autorelease pool is drained.
 
 #include <cstdint>
 #include <map>
@@ -136,7 +137,8 @@ public:
     AudioBackend& getAudioBackend() { return audio_; }
     PlatformBackend& getPlatformBackend() { return platform_; }
 
-    // Writes the last completed frame as a PNG (a path in the writable folder or absolute).
+    // Writes the last completed frame as a PNG (a path in the writable folder or absolute). A
+    // backend that draws straight to a window has the scene drawn once more, offscreen, for it.
     bool captureScreen(const std::string& pngPath);
     bool openURL(const std::string& url);
 

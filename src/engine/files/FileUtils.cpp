@@ -22,15 +22,20 @@ std::string withSlash(std::string folder) {
 
 }  // namespace
 
-void FileUtils::setResourceRoot(const std::string& folder) { resourceRoot_ = withSlash(folder); }
+void FileUtils::setResourceRoot(const std::string& folder) {
+    resourceRoot_ = withSlash(folder);
+    remembered_.clear();
+}
 
 void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
     searchPaths_.clear();
+    remembered_.clear();
     for (const auto& path : paths) addSearchPath(path);
 }
 
 void FileUtils::addSearchPath(const std::string& path, bool front) {
     std::string entry = withSlash(path);
+    remembered_.clear();
     searchPaths_.push_back(std::move(entry));
     if (front) std::rotate(searchPaths_.begin(), searchPaths_.end() - 1, searchPaths_.end());
 }
@@ -54,6 +59,15 @@ bool FileUtils::isSafeRelativePath(const std::string& path) {
     return true;
 }
 
+std::vector<std::string> FileUtils::searchFolders() const {
+    if (searchPaths_.empty()) return {resourceRoot_};
+    std::vector<std::string> folders;
+    for (const auto& searchPath : searchPaths_) {
+        folders.push_back(pathFromUtf8(searchPath).is_absolute() ? searchPath : resourceRoot_ + searchPath);
+    }
+    return folders;
+}
+
 std::string FileUtils::fullPathForFilename(const std::string& path) const {
     if (!isSafeRelativePath(path)) {
         logError("FileUtils: rejected content path \"%s\"", path.c_str());
@@ -64,13 +78,41 @@ std::string FileUtils::fullPathForFilename(const std::string& path) const {
         std::error_code error;
         return fs::is_regular_file(pathFromUtf8(candidate), error) ? candidate : std::string();
     };
-    for (const auto& searchPath : searchPaths_) {
-        std::string folder = pathFromUtf8(searchPath).is_absolute() ? searchPath : resourceRoot_ + searchPath;
+    for (const std::string& folder : searchFolders()) {
         std::string found = tryFolder(folder);
         if (!found.empty()) return found;
     }
-    if (searchPaths_.empty()) return tryFolder(resourceRoot_);
     return "";
+}
+
+std::vector<std::string> FileUtils::listFiles(const std::string& folder, const std::string& extension) const {
+    if (!isSafeRelativePath(folder)) {
+        logError("FileUtils: rejected content folder \"%s\"", folder.c_str());
+        return {};
+    }
+    std::vector<std::string> found;
+    for (const std::string& root : searchFolders()) {
+        std::error_code error;
+        const std::string start = withSlash(root + folder);
+        if (!fs::is_directory(start, error)) continue;
+        // Entries are spelt from `start`, so the content path is what follows the root.
+        for (auto it = fs::recursive_directory_iterator(start, error); !error && it != fs::recursive_directory_iterator();
+             it.increment(error)) {
+            const std::string name = it->path().generic_string();
+            if (name.ends_with(extension) && it->is_regular_file(error)) found.push_back(name.substr(root.size()));
+        }
+    }
+    std::sort(found.begin(), found.end());
+    found.erase(std::unique(found.begin(), found.end()), found.end());
+    return found;
+}
+
+const std::string& FileUtils::rememberedFullPath(const std::string& path) const {
+    static const std::string kNotFound;
+    if (auto known = remembered_.find(path); known != remembered_.end()) return known->second;
+    std::string full = fullPathForFilename(path);
+    if (full.empty()) return kNotFound;
+    return remembered_.emplace(path, std::move(full)).first->second;
 }
 
 bool FileUtils::isFileExist(const std::string& path) const { return !fullPathForFilename(path).empty(); }

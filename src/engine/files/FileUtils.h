@@ -10,6 +10,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/files/Plist.h"
@@ -29,8 +30,15 @@ public:
 
     // The full path of the first existing match, or "" (unsafe paths give "" and a logged error).
     std::string fullPathForFilename(const std::string& path) const;
+    // fullPathForFilename, remembering what it found, for paths asked for again and again (a
+    // sound): a path found once is not looked for on disk again. The reference stays valid
+    // until the search paths or the resource root change.
+    const std::string& rememberedFullPath(const std::string& path) const;
     // Whether fullPathForFilename finds the file (an unsafe path is logged the same way).
     bool isFileExist(const std::string& path) const;
+    // The content paths of the files under `folder` (recursively) whose names end in
+    // `extension`, across the search paths (a path found in several counts once), sorted.
+    std::vector<std::string> listFiles(const std::string& folder, const std::string& extension) const;
     // "" (and a logged error) when the file cannot be read.
     std::string getStringFromFile(const std::string& path) const;
     // nullopt (and a logged error) when the file cannot be read.
@@ -50,9 +58,13 @@ public:
     static bool isSafeRelativePath(const std::string& path);
 
 private:
+    // The folders content paths are looked up in, in order.
+    std::vector<std::string> searchFolders() const;
+
     std::string resourceRoot_;
     std::vector<std::string> searchPaths_;
     std::string writablePath_;
+    mutable std::unordered_map<std::string, std::string> remembered_;
 };
 
 }  // namespace engine

@@ -33,7 +33,8 @@ Driver::Driver(DriverOptions options)
     }
     clock_ = &timeAndChance().useManualClock(options_.startTime);
     engine::random().seed(options_.seed);
-    director_ = std::make_unique<Director>(backend_, backend_, backend_);
+    RenderBackend& render = options_.render ? *options_.render : static_cast<RenderBackend&>(backend_);
+    director_ = std::make_unique<Director>(render, backend_, backend_);
     player_ = std::make_unique<InputPlayer>(*director_, *clock_);
     Size frame(static_cast<float>(options_.frameWidth), static_cast<float>(options_.frameHeight));
     Size design = designSizeForFrame(frame);

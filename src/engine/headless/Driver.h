@@ -42,6 +42,10 @@ struct DriverOptions {
     // holding the build's content folder, so "data" finds the build's content.
     std::string resourceRoot;
     std::string writablePath;             // default: a fresh folder under the system temp dir
+    // Draws (reads pictures, measures and renders text) instead of the headless backend, for
+    // benchmarks on a real renderer; not owned, must outlive the driver. Sound and the platform
+    // stay headless.
+    RenderBackend* render = nullptr;
 };
 
 class Driver {

@@ -181,23 +181,25 @@ void Timeline::applyFrame(int frame) {
 void Timeline::fireEvents(int frame) {
     if (!frameEventHandler_) return;
     unsigned generation = generation_;
-    // Handlers may clear the tracks (by destroying the layout); walk a copy of what fires.
-    struct Firing {
-        std::string name;
-        RefPtr<Node> node;
-    };
-    std::vector<Firing> firing;
+    // Handlers may clear the tracks (by destroying the layout); walk a copy of what fires. The
+    // copy's buffer is the timeline's own, borrowed while it fires (a handler that makes this
+    // timeline fire again gets a buffer of its own), so firing allocates nothing once warm.
+    std::vector<Firing> firing = std::move(firingBuffer_);
+    firing.clear();
     for (const BoundTrack& track : tracks_) {
         for (const EventKey& event : track.keys->events) {
             if (event.frame == frame) firing.push_back({event.name, track.node});
         }
     }
+    const RefPtr<Timeline> alive(this);  // through the handlers, for the buffer's return
     for (const Firing& event : firing) {
         FrameEventHandler handler = frameEventHandler_;
-        if (!handler) return;
+        if (!handler) break;
         handler(event.name, event.node.get());
-        if (generation != generation_) return;
+        if (generation != generation_) break;
     }
+    firing.clear();
+    firingBuffer_ = std::move(firing);
 }
 
 }  // namespace engine::layout

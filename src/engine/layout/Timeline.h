@@ -72,6 +72,10 @@ public:
 private:
     Timeline() = default;
 
+    struct Firing {
+        std::string name;
+        RefPtr<Node> node;
+    };
     struct BoundTrack {
         const TrackDesc* keys = nullptr;
         Node* node = nullptr;
@@ -97,6 +101,7 @@ private:
     bool playing_ = false;
     float pending_ = 0;             // frames accumulated but not yet stepped
     unsigned generation_ = 0;       // bumped by every play() and stop()
+    std::vector<Firing> firingBuffer_;  // fireEvents' list, kept for its capacity
 };
 
 }  // namespace engine::layout

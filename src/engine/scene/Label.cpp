@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/Log.h"
+#include "engine/base/Utf8.h"
 #include "engine/director/Director.h"
 #include "engine/files/FileUtils.h"
 #include "engine/render/Renderer.h"
@@ -11,19 +12,11 @@ namespace engine {
 
 namespace {
 
-std::size_t utf8Length(unsigned char lead) {
-    if (lead < 0x80) return 1;
-    if ((lead >> 5) == 0x6) return 2;
-    if ((lead >> 4) == 0xE) return 3;
-    if ((lead >> 3) == 0x1E) return 4;
-    return 1;  // a stray continuation byte counts alone
-}
-
 // Splits UTF-8 text into its characters.
 std::vector<std::string> characters(const std::string& text) {
     std::vector<std::string> out;
     for (std::size_t i = 0; i < text.size();) {
-        std::size_t n = std::min(utf8Length(static_cast<unsigned char>(text[i])), text.size() - i);
+        std::size_t n = std::min(utf8SequenceLength(static_cast<unsigned char>(text[i])), text.size() - i);
         out.push_back(text.substr(i, n));
         i += n;
     }
@@ -121,6 +114,12 @@ void Label::setAdditionalKerning(float kerning) {
     relayout();
 }
 
+void Label::setDrawnByCharacter(bool byCharacter) {
+    if (byCharacter == byCharacter_) return;
+    byCharacter_ = byCharacter;
+    relayout();
+}
+
 void Label::setDimensions(float width, float height) {
     const Size dimensions(std::max(0.0f, width), std::max(0.0f, height));
     if (dimensions == dimensions_) return;
@@ -142,7 +141,7 @@ void Label::setAlignment(TextHAlignment horizontal, TextVAlignment vertical) {
 float Label::measure(const std::string& text) const {
     if (text.empty()) return 0;
     RenderBackend& backend = Director::getInstance()->getRenderBackend();
-    if (kerning_ == 0) return backend.measureText({resolvedFont_, fontSize_, text}).width;
+    if (!drawsByCharacter()) return backend.measureText({resolvedFont_, fontSize_, text}).width;
     float width = 0;
     auto chars = characters(text);
     for (const auto& c : chars) width += backend.measureText({resolvedFont_, fontSize_, c}).width;
@@ -256,7 +255,7 @@ void Label::relayout() {
     for (const auto& text : lineTexts_) {
         Line line;
         line.text = text;
-        if (kerning_ == 0) {
+        if (!drawsByCharacter()) {
             line.width = measure(text);
             if (!text.empty()) line.pieces.push_back({text, 0, line.width, {}});
         } else {

@@ -39,6 +39,9 @@ public:
     // Extra advance between characters, in points.
     void setAdditionalKerning(float kerning);
     float getAdditionalKerning() const { return kerning_; }
+    // Draws each character from a texture of its own, which the backend shares between texts:
+    // a counter whose digits change renders no new text. Kerning set implies it.
+    void setDrawnByCharacter(bool byCharacter);
     // Width 0: no wrapping. Height 0: as tall as the text.
     void setDimensions(float width, float height);
     Size getDimensions() const { return dimensions_; }
@@ -59,7 +62,7 @@ protected:
     bool initWithFont(const std::string& text, const std::string& fontPath, float fontSize);
 
 private:
-    // A run of text drawn from one texture: a whole line, or one character when kerning is set.
+    // A run of text drawn from one texture: a whole line, or one character when drawn by character.
     struct Piece {
         std::string text;
         float x = 0;
@@ -75,6 +78,7 @@ private:
     // The content size from the text's size and the dimensions.
     void fitContentSize();
     void releaseTextures();
+    bool drawsByCharacter() const { return byCharacter_ || kerning_ != 0; }
     float measure(const std::string& text) const;
     std::vector<std::string> wrap(const std::string& paragraph, float width) const;
     // The first character of the paragraph at or after `from` that would make the line wider
@@ -89,6 +93,7 @@ private:
     std::string resolvedFont_;  // "" for the system font
     float fontSize_ = 24;
     float kerning_ = 0;
+    bool byCharacter_ = false;
     Size dimensions_;
     TextHAlignment hAlign_ = TextHAlignment::Left;
     TextVAlignment vAlign_ = TextVAlignment::Top;

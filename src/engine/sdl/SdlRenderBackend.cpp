@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/base/Utf8.h"
 
 namespace engine {
 
@@ -28,6 +29,18 @@ void fitWindowToScreen(int& width, int& height) {
     const double scale = std::min({1.0, available / kDesignHeight, double(usable.w) / kDesignWidth});
     width = std::max(1, int(std::lround(kDesignWidth * scale)));
     height = std::max(1, int(std::lround(kDesignHeight * scale)));
+}
+
+// The renderer's first texture format with alpha (the one it draws fastest), else ARGB8888.
+std::uint32_t texturePixelFormat(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) == 0) {
+        for (Uint32 i = 0; i < info.num_texture_formats; ++i) {
+            const Uint32 format = info.texture_formats[i];
+            if (SDL_ISPIXELFORMAT_ALPHA(format) && !SDL_ISPIXELFORMAT_FOURCC(format)) return format;
+        }
+    }
+    return SDL_PIXELFORMAT_ARGB8888;
 }
 
 }  // namespace
@@ -86,9 +99,9 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::create(const SdlVideoOptions
         SDL_PumpEvents();
         SDL_FlushEvent(SDL_WINDOWEVENT);
         backend->updateFrameSize();
-        if (!backend->target_) return nullptr;
     }
     SDL_SetRenderDrawBlendMode(backend->renderer_, SDL_BLENDMODE_BLEND);
+    backend->decoder_ = std::make_unique<PictureDecoder>(texturePixelFormat(backend->renderer_));
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(backend->renderer_, &info) == 0) {
         logInfo("renderer %s, frame %dx%d%s", info.name, backend->frameWidth_, backend->frameHeight_,
@@ -98,11 +111,12 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::create(const SdlVideoOptions
 }
 
 SdlRenderBackend::~SdlRenderBackend() {
+    decoder_.reset();  // its worker reads with SDL_image, which must still be there
     for (auto& [id, texture] : textures_) SDL_DestroyTexture(texture);
-    for (auto& [key, font] : fonts_) {
-        if (font) TTF_CloseFont(font);
+    for (auto& [key, opened] : fonts_) {
+        if (opened.font) TTF_CloseFont(opened.font);
     }
-    if (target_) SDL_DestroyTexture(target_);
+    if (captureTarget_) SDL_DestroyTexture(captureTarget_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
     if (window_) SDL_DestroyWindow(window_);
@@ -113,22 +127,6 @@ void SdlRenderBackend::setTitle(const std::string& title) {
 }
 
 unsigned SdlRenderBackend::windowId() const { return window_ ? SDL_GetWindowID(window_) : 0u; }
-
-bool SdlRenderBackend::createTarget() {
-    if (target_) SDL_DestroyTexture(target_);
-    target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, frameWidth_,
-                                frameHeight_);
-    if (!target_) {
-        logError("cannot make a %dx%d frame texture: %s", frameWidth_, frameHeight_, SDL_GetError());
-        return false;
-    }
-    // A capture before the first frame shows black, not whatever the texture held.
-    SDL_SetRenderTarget(renderer_, target_);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    SDL_SetRenderTarget(renderer_, nullptr);
-    return true;
-}
 
 bool SdlRenderBackend::updateFrameSize() {
     if (!window_) return false;
@@ -141,10 +139,9 @@ bool SdlRenderBackend::updateFrameSize() {
     pixelHeight = std::max(1, pixelHeight);
     pointScaleX_ = pointWidth > 0 ? float(pixelWidth) / float(pointWidth) : 1.0f;
     pointScaleY_ = pointHeight > 0 ? float(pixelHeight) / float(pointHeight) : 1.0f;
-    if (target_ && pixelWidth == frameWidth_ && pixelHeight == frameHeight_) return false;
+    if (pixelWidth == frameWidth_ && pixelHeight == frameHeight_) return false;
     frameWidth_ = pixelWidth;
     frameHeight_ = pixelHeight;
-    createTarget();
     return true;
 }
 
@@ -156,16 +153,15 @@ TextureId SdlRenderBackend::keep(SDL_Texture* texture) {
     return id;
 }
 
-TextureInfo SdlRenderBackend::loadTexture(const std::string& resolvedPath) {
-    if (auto cached = imageCache_.find(resolvedPath); cached != imageCache_.end()) return cached->second;
-    SDL_Surface* image = IMG_Load(resolvedPath.c_str());
-    if (!image) {
-        logError("cannot read image \"%s\": %s", resolvedPath.c_str(), IMG_GetError());
-        return {};
+TextureInfo SdlRenderBackend::makeImageTexture(const std::string& resolvedPath, SDL_Surface* picture) {
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer_, picture->format->format, SDL_TEXTUREACCESS_STATIC, picture->w, picture->h);
+    TextureInfo info{kNoTexture, picture->w, picture->h};
+    if (texture && SDL_UpdateTexture(texture, nullptr, picture->pixels, picture->pitch) != 0) {
+        SDL_DestroyTexture(texture);
+        texture = nullptr;
     }
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, image);
-    TextureInfo info{kNoTexture, image->w, image->h};
-    SDL_FreeSurface(image);
+    SDL_FreeSurface(picture);
     if (!texture) {
         logError("cannot make a texture of \"%s\": %s", resolvedPath.c_str(), SDL_GetError());
         return {};
@@ -175,42 +171,121 @@ TextureInfo SdlRenderBackend::loadTexture(const std::string& resolvedPath) {
     return info;
 }
 
-TTF_Font* SdlRenderBackend::font(const std::string& path, int pixelSize) {
+TextureInfo SdlRenderBackend::loadTexture(const std::string& resolvedPath) {
+    if (auto cached = imageCache_.find(resolvedPath); cached != imageCache_.end()) return cached->second;
+    DecodedPicture picture = decoder_->take(resolvedPath);
+    if (!picture.surface) {
+        logError("cannot read image \"%s\": %s", resolvedPath.c_str(), picture.error.c_str());
+        return {};
+    }
+    return makeImageTexture(resolvedPath, picture.surface);
+}
+
+void SdlRenderBackend::prefetchTextures(const std::vector<std::string>& resolvedPaths) {
+    std::vector<std::string> wanted;
+    for (const std::string& path : resolvedPaths) {
+        if (!imageCache_.contains(path)) wanted.push_back(path);
+    }
+    decoder_->enqueue(wanted);
+}
+
+void SdlRenderBackend::uploadPrefetched() {
+    // About two full-screen pictures a frame: a copy of some 7 MB, a millisecond or two.
+    constexpr long kPixelsPerFrame = 2L * kDesignWidth * kDesignHeight;
+    long pixels = 0;
+    std::string path;
+    DecodedPicture picture;
+    while (pixels < kPixelsPerFrame && decoder_->takeReady(path, picture)) {
+        // A picture that cannot be read is left to the loadTexture() that wants it, which says so.
+        if (!picture.surface) continue;
+        pixels += long(picture.surface->w) * picture.surface->h;
+        if (imageCache_.contains(path)) {
+            SDL_FreeSurface(picture.surface);
+            continue;
+        }
+        makeImageTexture(path, picture.surface);
+    }
+}
+
+SdlRenderBackend::Face* SdlRenderBackend::face(const std::string& path, int pixelSize) {
     const std::string& wanted = path.empty() ? systemFontPath_ : path;
     const auto key = std::make_pair(wanted, pixelSize);
     if (auto found = fonts_.find(key); found != fonts_.end()) {
-        if (found->second || wanted == systemFontPath_) return found->second;
-        return font(std::string(), pixelSize);
+        if (found->second.font || wanted == systemFontPath_) return found->second.font ? &found->second : nullptr;
+        return face(std::string(), pixelSize);
     }
     TTF_Font* opened = TTF_OpenFont(wanted.c_str(), pixelSize);
-    fonts_.emplace(key, opened);
-    if (opened) return opened;
+    Face& made = fonts_[key];
+    made.font = opened;
+    if (opened) return &made;
     if (wanted == systemFontPath_) {
         logError("cannot open the system font \"%s\": %s", wanted.c_str(), TTF_GetError());
         return nullptr;
     }
     logError("cannot open font \"%s\" (%s); using the system font", wanted.c_str(), TTF_GetError());
-    return font(std::string(), pixelSize);
+    return face(std::string(), pixelSize);
 }
 
+int SdlRenderBackend::Face::advance(char32_t code) {
+    if (auto known = advances.find(code); known != advances.end()) return known->second;
+    int minX = 0, maxX = 0, minY = 0, maxY = 0, width = 0;
+    if (TTF_GlyphMetrics32(font, Uint32(code), &minX, &maxX, &minY, &maxY, &width) != 0) width = 0;
+    advances.emplace(code, width);
+    return width;
+}
+
+int SdlRenderBackend::Face::kerning(char32_t previous, char32_t code) {
+    // SDL_ttf loads both glyphs (reading the font file) for every pair it is asked about, so a
+    // font without kerning pairs (the classic ones all zero; WenQuanYi's is such) is not asked.
+    if (!kernsChecked) {
+        kernsChecked = true;
+        constexpr const char* kClassicPairs[] = {"AV", "To", "LT", "Wa", "Yo", "Te", "P."};
+        for (const char* classic : kClassicPairs) {
+            kerns = kerns || TTF_GetFontKerningSizeGlyphs32(font, Uint32(classic[0]), Uint32(classic[1])) != 0;
+        }
+    }
+    if (!kerns) return 0;
+    const std::uint64_t pair = (std::uint64_t(previous) << 32) | code;
+    if (auto known = kernings.find(pair); known != kernings.end()) return known->second;
+    const int kern = TTF_GetFontKerningSizeGlyphs32(font, Uint32(previous), Uint32(code));
+    kernings.emplace(pair, kern);
+    return kern;
+}
+
+// The sum of the glyphs' advances and the kerning between them: what SDL_ttf's own measure
+// gives for this content's scripts, and never less, at a fraction of its cost (wrapping a
+// long text measures it many times over).
 TextExtent SdlRenderBackend::measureText(const TextRun& run) {
     const int pixelSize = std::max(1, int(std::lround(run.size)));
-    TTF_Font* face = font(run.fontPath, pixelSize);
-    if (!face) return {0.0f, float(pixelSize)};
-    int width = 0, height = 0;
-    if (!run.text.empty() && TTF_SizeUTF8(face, run.text.c_str(), &width, &height) != 0) {
-        logError("cannot measure text \"%s\": %s", run.text.c_str(), TTF_GetError());
-        width = 0;
+    Face* found = face(run.fontPath, pixelSize);
+    if (!found) return {0.0f, float(pixelSize)};
+    int width = 0;
+    char32_t previous = 0;
+    for (std::size_t at = 0; at < run.text.size();) {
+        const char32_t code = nextCodePoint(run.text, at);
+        if (previous != 0) width += found->kerning(previous, code);
+        width += found->advance(code);
+        previous = code;
     }
-    return {float(width), float(TTF_FontLineSkip(face))};
+    return {float(width), float(TTF_FontLineSkip(found->font))};
 }
 
 TextureInfo SdlRenderBackend::renderText(const TextRun& run) {
     if (run.text.empty()) return {};
     const int pixelSize = std::max(1, int(std::lround(run.size)));
-    TTF_Font* face = font(run.fontPath, pixelSize);
-    if (!face) return {};
-    SDL_Surface* glyphs = TTF_RenderUTF8_Blended(face, run.text.c_str(), SDL_Color{255, 255, 255, 255});
+    std::string key = formatString("%d:", pixelSize);
+    key.append(run.fontPath).append(1, '\0').append(run.text);
+    if (auto known = textByKey_.find(key); known != textByKey_.end()) {
+        SharedText& shared = texts_.at(known->second);
+        if (shared.users++ == 0) {
+            unusedTexts_.remove(known->second);
+            unusedTextBytes_ -= shared.bytes();
+        }
+        return shared.info;
+    }
+    Face* found = face(run.fontPath, pixelSize);
+    if (!found) return {};
+    SDL_Surface* glyphs = TTF_RenderUTF8_Blended(found->font, run.text.c_str(), SDL_Color{255, 255, 255, 255});
     if (!glyphs) {
         logError("cannot draw text \"%s\": %s", run.text.c_str(), TTF_GetError());
         return {};
@@ -223,10 +298,32 @@ TextureInfo SdlRenderBackend::renderText(const TextRun& run) {
         return {};
     }
     info.id = keep(texture);
+    texts_.emplace(info.id, SharedText{info, key, 1});
+    textByKey_.emplace(std::move(key), info.id);
     return info;
 }
 
 void SdlRenderBackend::releaseTexture(TextureId id) {
+    if (auto text = texts_.find(id); text != texts_.end()) {
+        if (--text->second.users > 0) return;
+        // Kept a while unused: a screen opened again, or a digit shown again, renders nothing.
+        unusedTexts_.push_back(id);
+        unusedTextBytes_ += text->second.bytes();
+        while (unusedTextBytes_ > kUnusedTextBytesKept && !unusedTexts_.empty()) {
+            const TextureId oldest = unusedTexts_.front();
+            unusedTexts_.pop_front();
+            const SharedText& gone = texts_.at(oldest);
+            unusedTextBytes_ -= gone.bytes();
+            textByKey_.erase(gone.key);
+            texts_.erase(oldest);
+            destroyTexture(oldest);
+        }
+        return;
+    }
+    destroyTexture(id);
+}
+
+void SdlRenderBackend::destroyTexture(TextureId id) {
     auto found = textures_.find(id);
     if (found == textures_.end()) return;
     SDL_DestroyTexture(found->second);
@@ -235,7 +332,7 @@ void SdlRenderBackend::releaseTexture(TextureId id) {
 }
 
 void SdlRenderBackend::beginFrame() {
-    if (target_) SDL_SetRenderTarget(renderer_, target_);
+    if (window_) SDL_SetRenderTarget(renderer_, capturing_ ? captureTarget_ : nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
@@ -279,41 +376,49 @@ void SdlRenderBackend::drawTriangles(TextureId texture, const Vertex* vertices, 
 }
 
 void SdlRenderBackend::endFrame() {
-    if (!target_) {
-        SDL_RenderFlush(renderer_);  // headless: the surface is the frame
+    // Headless the surface is the frame; a capture's frame stays in its texture, unshown.
+    if (!window_ || capturing_) {
+        SDL_RenderFlush(renderer_);
         return;
     }
-    SDL_SetRenderTarget(renderer_, nullptr);
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_RenderCopy(renderer_, target_, nullptr, nullptr);
     SDL_RenderPresent(renderer_);
 }
 
+bool SdlRenderBackend::beginCapture() {
+    if (!window_) return false;
+    int width = 0, height = 0;
+    if (captureTarget_) SDL_QueryTexture(captureTarget_, nullptr, nullptr, &width, &height);
+    if (!captureTarget_ || width != frameWidth_ || height != frameHeight_) {
+        if (captureTarget_) SDL_DestroyTexture(captureTarget_);
+        captureTarget_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                           frameWidth_, frameHeight_);
+        if (!captureTarget_) logError("cannot make a %dx%d capture texture: %s", frameWidth_, frameHeight_, SDL_GetError());
+    }
+    capturing_ = captureTarget_ != nullptr;
+    return capturing_;
+}
+
 bool SdlRenderBackend::captureScreen(const std::string& pngPath) {
-    SDL_Surface* shot = nullptr;
-    bool ownShot = false;
-    if (surface_) {
-        shot = surface_;
-    } else {
-        shot = SDL_CreateRGBSurfaceWithFormat(0, frameWidth_, frameHeight_, 32, SDL_PIXELFORMAT_ARGB8888);
-        if (!shot) {
-            logError("cannot capture the screen: %s", SDL_GetError());
+    SDL_Surface* shot = surface_;
+    if (!shot) {
+        if (!capturing_) {
+            logError("cannot capture the window: no frame was drawn for the capture");
             return false;
         }
-        ownShot = true;
-        SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
-        SDL_SetRenderTarget(renderer_, target_);
-        const int read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch);
-        SDL_SetRenderTarget(renderer_, previous);
+        capturing_ = false;
+        shot = SDL_CreateRGBSurfaceWithFormat(0, frameWidth_, frameHeight_, 32, SDL_PIXELFORMAT_ARGB8888);
+        const int read = shot ? SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch)
+                              : -1;
+        SDL_SetRenderTarget(renderer_, nullptr);
         if (read != 0) {
             logError("cannot read the frame back: %s", SDL_GetError());
-            SDL_FreeSurface(shot);
+            if (shot) SDL_FreeSurface(shot);
             return false;
         }
     }
     const bool saved = IMG_SavePNG(shot, pngPath.c_str()) == 0;
     if (!saved) logError("cannot write screenshot \"%s\": %s", pngPath.c_str(), IMG_GetError());
-    if (ownShot) SDL_FreeSurface(shot);
+    if (shot != surface_) SDL_FreeSurface(shot);
     return saved;
 }
 

@@ -2,18 +2,23 @@
 // The desktop renderer: the engine's triangles drawn through SDL_Renderer (SDL_RenderGeometry),
 // images from PNG through SDL_image, text through SDL_ttf.
 //
-// Windowed, frames are drawn into a target texture the size of the window's drawable area and
-// copied to the window when presented, so the last completed frame can always be captured.
+// Windowed, frames are drawn straight to the window; a capture has the director draw the scene
+// once more into an offscreen texture, which is read back (a shown frame cannot be).
 // Headless, frames are drawn by SDL's software renderer into a surface of the requested size.
 // Textures (images and texts) belong to this object and live until releaseTexture() or its
-// destruction; an image path is loaded once and then served from the cache.
+// destruction (a text's texture is shared by the texts that render the same run, and kept a
+// while after the last lets it go); an image path is loaded once and then served from the cache. Images asked for
+// ahead are read by a PictureDecoder's worker and become textures a few a frame.
 
+#include <cstdint>
+#include <list>
 #include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
 
 #include "engine/backend/Backend.h"
+#include "engine/sdl/PictureDecoder.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -41,6 +46,8 @@ public:
     SdlRenderBackend& operator=(const SdlRenderBackend&) = delete;
 
     TextureInfo loadTexture(const std::string& resolvedPath) override;
+    void prefetchTextures(const std::vector<std::string>& resolvedPaths) override;
+    void uploadPrefetched() override;
     TextureInfo renderText(const TextRun& run) override;
     TextExtent measureText(const TextRun& run) override;
     void releaseTexture(TextureId id) override;
@@ -54,6 +61,7 @@ public:
                        const int* indices, int indexCount) override;
     void endFrame() override;
     bool captureScreen(const std::string& pngPath) override;
+    bool beginCapture() override;
 
     bool headless() const { return window_ == nullptr; }
     void setTitle(const std::string& title);
@@ -69,14 +77,29 @@ public:
 
 private:
     SdlRenderBackend() = default;
-    bool createTarget();
-    TTF_Font* font(const std::string& path, int pixelSize);
+    // An open font, and the advances and kerning of the glyphs measured in it so far.
+    struct Face {
+        TTF_Font* font = nullptr;  // null: could not be opened
+        std::unordered_map<char32_t, int> advances;
+        std::unordered_map<std::uint64_t, int> kernings;  // by (previous << 32 | code)
+        bool kernsChecked = false;
+        bool kerns = false;  // whether the font has kerning pairs at all
+        int advance(char32_t code);
+        int kerning(char32_t previous, char32_t code);
+    };
+    // The font of a path and size (the system font when it cannot be opened); null when not
+    // even the system font opens.
+    Face* face(const std::string& path, int pixelSize);
     TextureId keep(SDL_Texture* texture);
+    void destroyTexture(TextureId id);
+    // A texture of a picture in the decoder's format; frees the surface.
+    TextureInfo makeImageTexture(const std::string& resolvedPath, SDL_Surface* picture);
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* surface_ = nullptr;  // headless frame
-    SDL_Texture* target_ = nullptr;   // windowed frame
+    SDL_Texture* captureTarget_ = nullptr;  // windowed: the frame drawn for a capture
+    bool capturing_ = false;
     int frameWidth_ = 0;
     int frameHeight_ = 0;
     float pointScaleX_ = 1.0f;
@@ -86,7 +109,22 @@ private:
     TextureId nextId_ = 1;
     std::unordered_map<TextureId, SDL_Texture*> textures_;
     std::unordered_map<std::string, TextureInfo> imageCache_;
-    std::map<std::pair<std::string, int>, TTF_Font*> fonts_;  // null entries: could not open
+    std::unique_ptr<PictureDecoder> decoder_;
+
+    // Text textures are shared by every text that renders the same run; released by all, one
+    // is kept until the unused ones pass a budget, oldest going first.
+    struct SharedText {
+        TextureInfo info;
+        std::string key;
+        int users = 0;
+        std::size_t bytes() const { return std::size_t(info.width) * std::size_t(info.height) * 4; }
+    };
+    static constexpr std::size_t kUnusedTextBytesKept = 8u << 20;
+    std::unordered_map<std::string, TextureId> textByKey_;
+    std::unordered_map<TextureId, SharedText> texts_;
+    std::list<TextureId> unusedTexts_;
+    std::size_t unusedTextBytes_ = 0;
+    std::map<std::pair<std::string, int>, Face> fonts_;
 };
 
 }  // namespace engine

@@ -56,6 +56,11 @@ void Text::setAdditionalKerning(float kerning) {
 
 float Text::getAdditionalKerning() const { return label_->getAdditionalKerning(); }
 
+void Text::setDrawnByCharacter(bool byCharacter) {
+    label_->setDrawnByCharacter(byCharacter);
+    updateSize();
+}
+
 void Text::setTextAreaSize(const Size& size) {
     label_->setDimensions(size.width, size.height);
     updateSize();

@@ -30,6 +30,8 @@ public:
     const Color4B& getTextColor() const { return textColor_; }
     void setAdditionalKerning(float kerning);
     float getAdditionalKerning() const;
+    // See Label::setDrawnByCharacter.
+    void setDrawnByCharacter(bool byCharacter);
     // Width 0: no wrapping.
     void setTextAreaSize(const Size& size);
     Size getTextAreaSize() const;

@@ -65,6 +65,15 @@ std::string JniHost::getVersionName() {
     return version;
 }
 
+std::vector<std::string> JniHost::getPreferredLanguages() {
+    std::vector<std::string> tags;
+    callActivity("getLanguageTag", "()Ljava/lang/String;", [&](JNIEnv* env, jobject activity, jmethodID id) {
+        LocalRef<jstring> text(env, static_cast<jstring>(env->CallObjectMethod(activity, id)));
+        if (!env->ExceptionCheck() && text.get()) tags.push_back(fromJavaString(env, text.get()));
+    });
+    return tags;
+}
+
 void JniHost::showYesNoDialog(std::string_view title, std::string_view message, std::string_view positive,
                               std::string_view negative) {
     callWithTexts("showYesNoDialog", title, message, positive, negative);

@@ -15,6 +15,8 @@ class JniHost final : public Host {
 public:
     bool isPhone() override;
     std::string getVersionName() override;
+    // The activity's "getLanguageTag" (the locale's BCP 47 tag); none when it has no answer.
+    std::vector<std::string> getPreferredLanguages() override;
     void showYesNoDialog(std::string_view title, std::string_view message, std::string_view positive,
                          std::string_view negative) override;
     void sendScreen(std::string_view name) override;

@@ -33,8 +33,9 @@ std::vector<nlohmann::json> scheduledWithout(const JsonLinesFile& file, int id) 
 
 }  // namespace
 
-DesktopHost::DesktopHost(const std::string& folder, std::string version)
+DesktopHost::DesktopHost(const std::string& folder, std::string version, std::vector<std::string> languages)
     : version_(std::move(version)),
+      languages_(std::move(languages)),
       analytics_(inFolder(folder, "analytics.jsonl")),
       notifications_(inFolder(folder, "notifications.jsonl")),
       sharing_(inFolder(folder, "sharing.jsonl")) {}

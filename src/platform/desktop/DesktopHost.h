@@ -10,6 +10,7 @@
 // The publisher's commands go to a simulator (PublisherSimulator.h). Runs on the engine's thread.
 
 #include <string>
+#include <vector>
 
 #include "engine/base/Ref.h"
 #include "platform/Host.h"
@@ -24,12 +25,14 @@ namespace platform::desktop {
 
 class DesktopHost final : public Host {
 public:
-    // folder: where the files go (the store's folder); version: the version text.
-    DesktopHost(const std::string& folder, std::string version);
+    // folder: where the files go (the store's folder); version: the version text; languages:
+    // the system's language tags, most preferred first.
+    DesktopHost(const std::string& folder, std::string version, std::vector<std::string> languages = {});
     ~DesktopHost() override;
 
     bool isPhone() override { return true; }
     std::string getVersionName() override { return version_; }
+    std::vector<std::string> getPreferredLanguages() override { return languages_; }
     void showYesNoDialog(std::string_view title, std::string_view message, std::string_view positive,
                          std::string_view negative) override;
     void sendScreen(std::string_view name) override;
@@ -47,6 +50,7 @@ public:
 
 private:
     std::string version_;
+    std::vector<std::string> languages_;
     JsonLinesFile analytics_;
     JsonLinesFile notifications_;
     JsonLinesFile sharing_;

@@ -1,5 +1,6 @@
 #include "programs/desktop/ProgramOptions.h"
 
+#include <algorithm>
 #include <charconv>
 #include <filesystem>
 
@@ -55,6 +56,13 @@ ProgramEnvironment currentEnvironment() {
     env.xdgDataHome = engine::environmentText("XDG_DATA_HOME");
     env.home = engine::environmentText("HOME");
 #endif
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const std::string locale = engine::environmentText(name);
+        if (!locale.empty()) {
+            env.messagesLocale = locale;
+            break;
+        }
+    }
     env.defaultDataDir = installedContentFolder();
 #ifdef HB_DEFAULT_DATA_DIR
     if (env.defaultDataDir.empty()) env.defaultDataDir = HB_DEFAULT_DATA_DIR;
@@ -106,6 +114,8 @@ const char* programUsage() {
            "  --demo         play the built-in demonstration and write its screenshots\n"
            "  --keep         keep the fresh store of --script or --demo (removed at exit otherwise)\n"
            "  --gallery      the gallery of the content's layouts instead of the game\n"
+           "  --languages TAGS  the system's languages, most preferred first, separated by commas\n"
+           "                 (default: $LC_ALL, $LC_MESSAGES or $LANG); the first start follows them\n"
            "  --version      print the version and exit\n"
            "  --help         print this and exit\n";
 }
@@ -115,6 +125,7 @@ ProgramOptionsResult parseProgramOptions(const std::vector<std::string>& args, c
     ProgramOptions& o = result.options;
     o.storePath = defaultStorePath(env);
     o.dataDir = env.defaultDataDir;
+    if (!env.messagesLocale.empty()) o.languages = {env.messagesLocale};
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& word = args[i];
         const auto value = [&](std::string& out) {
@@ -169,6 +180,14 @@ ProgramOptionsResult parseProgramOptions(const std::vector<std::string>& args, c
                 return result;
             }
             o.clock = clock;
+        } else if (word == "--languages") {
+            if (!value(text)) return result;
+            o.languages.clear();
+            for (std::size_t start = 0; start <= text.size();) {
+                const std::size_t comma = std::min(text.find(',', start), text.size());
+                if (comma > start) o.languages.push_back(text.substr(start, comma - start));
+                start = comma + 1;
+            }
         } else if (word == "--gallery") {
             o.gallery = true;
         } else {

@@ -3,6 +3,7 @@
 //
 //   hairball [--store PATH] [--data DIR] [--headless] [--size WxH] [--seed N] [--clock EPOCH]
 //            [--log FILE] [--frame-times FILE] [--script FILE | --demo] [--keep] [--gallery]
+//            [--languages TAGS]
 //   hairball --help | --version
 //
 // Parsing is a pure function of the words and the environment, so tests can drive it.
@@ -29,6 +30,8 @@ struct ProgramOptions {
     bool demo = false;
     bool keepStore = false;  // --keep: a scripted session's own store outlives the run
     bool gallery = false;    // --gallery: the layout gallery instead of the game
+    // The system's language tags, most preferred first: the environment's, or --languages.
+    std::vector<std::string> languages;
     bool help = false;
     bool version = false;
 };
@@ -38,6 +41,9 @@ struct ProgramEnvironment {
     std::string xdgDataHome;  // $XDG_DATA_HOME, may be empty
     std::string home;         // $HOME
     std::string defaultDataDir;
+    // The locale that names the messages' language: the first set of $LC_ALL, $LC_MESSAGES
+    // and $LANG (the order the C library reads them in); empty when none is.
+    std::string messagesLocale;
     std::string appData;  // Windows' %APPDATA%; empty elsewhere
 };
 

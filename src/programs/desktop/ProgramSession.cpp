@@ -160,7 +160,8 @@ bool ProgramSession::launch(const StoreWrapper& wrapStore) {
     FirstScene* firstScene = firstScene_.get();
     // analytics.jsonl and notifications.jsonl go beside the store.
     delegate_ = std::make_unique<AppDelegate>(
-        std::make_unique<platform::desktop::DesktopHost>(platform_->writablePath(), HB_VERSION), options_.dataDir,
+        std::make_unique<platform::desktop::DesktopHost>(platform_->writablePath(), HB_VERSION, options_.languages),
+        options_.dataDir,
         [firstScene] { return firstScene->create(); });
     director_->setApplication(delegate_.get());
     if (!director_->launch()) {

@@ -51,6 +51,10 @@ Module.hairball = Module.hairball || {};
   ['seed', 'clock'].forEach(function (name) {
     if (query.has(name)) words.push('--' + name, query.get(name));
   });
+  // The first start follows the browser's languages (navigator.languages, most preferred first).
+  var tags = (navigator.languages && navigator.languages.length) ? navigator.languages : [navigator.language];
+  tags = Array.prototype.filter.call(tags, function (tag) { return /^[A-Za-z0-9_-]{1,35}$/.test(tag || ''); });
+  if (tags.length) words.push('--languages', tags.join(','));
   var store = query.get('store');
   if (store !== null) {
     if (/^[A-Za-z0-9_-]{1,64}$/.test(store)) words.push('--store', '/save/sessions/' + store + '.sqlite');

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "testsupport/Files.h"
 
@@ -66,6 +69,70 @@ std::vector<std::pair<std::string, std::string>> expandPair(const std::string& k
     return out;
 }
 
+namespace {
+
+constexpr std::string_view kLanguageMark = "{language}";
+
+std::string withLanguage(std::string text, const std::string& language) {
+    for (std::size_t at = text.find(kLanguageMark); at != std::string::npos; at = text.find(kLanguageMark, at)) {
+        text.replace(at, kLanguageMark.size(), language);
+        at += language.size();
+    }
+    return text;
+}
+
+bool mentionsLanguage(const nlohmann::json& j) {
+    if (j.is_string()) return j.get<std::string>().find(kLanguageMark) != std::string::npos;
+    if (!j.is_structured()) return false;
+    for (const auto& [key, value] : j.items()) {
+        if ((j.is_object() && key.find(kLanguageMark) != std::string::npos) || mentionsLanguage(value)) return true;
+    }
+    return false;
+}
+
+nlohmann::json inLanguage(const nlohmann::json& j, const std::string& language) {
+    if (j.is_string()) return withLanguage(j.get<std::string>(), language);
+    if (j.is_array()) {
+        nlohmann::json out = nlohmann::json::array();
+        for (const auto& e : j) out.push_back(inLanguage(e, language));
+        return out;
+    }
+    if (!j.is_object()) return j;
+    nlohmann::json out = nlohmann::json::object();
+    for (const auto& [key, value] : j.items()) out[withLanguage(key, language)] = inLanguage(value, language);
+    return out;
+}
+
+// Every entry that names "{language}" (in a key, a text or anywhere inside an array's element)
+// stands for one entry in each language of the manifest's "languages".
+nlohmann::json expandLanguages(const nlohmann::json& j, const std::vector<std::string>& languages) {
+    if (j.is_array()) {
+        nlohmann::json out = nlohmann::json::array();
+        for (const auto& e : j) {
+            if (!mentionsLanguage(e)) {
+                out.push_back(expandLanguages(e, languages));
+                continue;
+            }
+            for (const std::string& language : languages) out.push_back(expandLanguages(inLanguage(e, language), languages));
+        }
+        return out;
+    }
+    if (!j.is_object()) return j;
+    nlohmann::json out = nlohmann::json::object();
+    for (const auto& [key, value] : j.items()) {
+        if (key.find(kLanguageMark) == std::string::npos) {
+            out[key] = expandLanguages(value, languages);
+            continue;
+        }
+        for (const std::string& language : languages) {
+            out[withLanguage(key, language)] = expandLanguages(inLanguage(value, language), languages);
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
 const nlohmann::json& manifest() {
     static const nlohmann::json parsed = [] {
         const std::string path = std::string(HB_SOURCE_DIR) + "/tools/content/manifest.json";
@@ -79,7 +146,7 @@ const nlohmann::json& manifest() {
             ADD_FAILURE() << path << " is not valid JSON";
             return nlohmann::json::object();
         }
-        return j;
+        return expandLanguages(j, j.value("languages", std::vector<std::string>{}));
     }();
     return parsed;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The content manifest (tools/content/manifest.json): what the game's code loads from the
 // content folder. Names in it may hold patterns: "{a..b}" is a range, zero-padded to the width
-// of `a` ("{01..15}"), and "{x,y,z}" a choice (an empty choice is allowed: "{,_fat}").
+// of `a` ("{01..15}"), and "{x,y,z}" a choice (an empty choice is allowed: "{,_fat}"). An entry
+// naming "{language}" is read as one entry for each of the manifest's "languages".
 
 #include <nlohmann/json.hpp>
 #include <string>
@@ -17,7 +18,7 @@ std::vector<std::string> expandPattern(const std::string& pattern);
 std::vector<std::pair<std::string, std::string>> expandPair(const std::string& keyPattern,
                                                             const std::string& valuePattern);
 
-// The parsed manifest; fails the calling test (and returns an empty object) when it cannot be read.
+// The parsed manifest, its "{language}" entries expanded; fails the calling test (and returns an empty object) when it cannot be read.
 const nlohmann::json& manifest();
 
 // The built content folder the tests check.

@@ -82,6 +82,11 @@ JNIEXPORT jstring JNICALL Java_app_hairball_test_NativeDriver_appVersion(JNIEnv*
     return platform::android::toJavaString(env, Common::getAppVersion()).release();
 }
 
+// The host's language tags, joined by "|".
+JNIEXPORT jstring JNICALL Java_app_hairball_test_NativeDriver_languageTags(JNIEnv* env, jclass) {
+    return joined(env, platform::host().getPreferredLanguages());
+}
+
 JNIEXPORT void JNICALL Java_app_hairball_test_NativeDriver_showYesNoDialog(JNIEnv* env, jclass, jstring title,
                                                                           jstring message, jstring positive,
                                                                           jstring negative, jint tag) {

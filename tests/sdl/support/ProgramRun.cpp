@@ -21,7 +21,10 @@ namespace sdltest {
 
 namespace {
 
-std::vector<std::string> environmentWith(const std::map<std::string, std::string>& changes) {
+// The locale of the tests' own shell never chooses the game's language: a program runs with none
+// (so in Chinese) unless the test names one.
+std::vector<std::string> environmentWith(std::map<std::string, std::string> changes) {
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) changes.try_emplace(name, "");
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e) {
         const std::string entry = *e;

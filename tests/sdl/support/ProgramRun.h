@@ -17,7 +17,8 @@ struct ProgramResult {
 
 class RunningProgram {
 public:
-    // env entries are set (a value of "" unsets the variable).
+    // env entries are set (a value of "" unsets the variable); LC_ALL, LC_MESSAGES and LANG
+    // are unset unless env names them.
     RunningProgram(const std::string& program, const std::vector<std::string>& args,
                    const std::map<std::string, std::string>& env = {});
     ~RunningProgram();

@@ -10,6 +10,7 @@ public class AppActivity {
     public static final List<String> calls = new ArrayList<>();
     public static boolean phone = false;
     public static String version = "3.1.4-β";
+    public static String languageTag = "zh-CN";
     /** Thrown (once) by the next call. */
     public static RuntimeException throwNext;
 
@@ -26,6 +27,7 @@ public class AppActivity {
 
     public boolean isPhone() { record("isPhone"); return phone; }
     public String getVersionName() { record("getVersionName"); return version; }
+    public String getLanguageTag() { record("getLanguageTag"); return languageTag; }
     public void showYesNoDialog(String title, String message, String positive, String negative) {
         record("showYesNoDialog|" + title + "|" + message + "|" + positive + "|" + negative);
     }

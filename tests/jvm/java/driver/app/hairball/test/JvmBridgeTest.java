@@ -56,6 +56,11 @@ public final class JvmBridgeTest {
         AppActivity.version = null;
         checks.equal("", NativeDriver.appVersion(), "a null version is an empty text");
         AppActivity.version = "3.1.4-β";
+        AppActivity.languageTag = "ja-JP";
+        checks.equal("ja-JP", NativeDriver.languageTags(), "getLanguageTag is the host's language");
+        AppActivity.languageTag = null;
+        checks.equal("", NativeDriver.languageTags(), "a null language tag is no language");
+        AppActivity.languageTag = "zh-CN";
 
         NativeDriver.showYesNoDialog("退出", "要结束游戏吗？🐱", "是", "否", 1);
         checks.equal("showYesNoDialog|退出|要结束游戏吗？🐱|是|否", lastCall(), "showYesNoDialog");

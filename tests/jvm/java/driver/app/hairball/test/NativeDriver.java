@@ -16,6 +16,8 @@ public final class NativeDriver {
 
     public static native boolean isTablet();
     public static native String appVersion();
+    /** The host's language tags, joined by "|". */
+    public static native String languageTags();
     /** Shows a dialog whose answer is recorded as "tag:answer". */
     public static native void showYesNoDialog(String title, String message, String positive, String negative, int tag);
     /** The recorded answers, joined by ",". */
