@@ -5,8 +5,10 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <string>
 
+#include "engine/base/TimeAndChance.h"
 #include "engine/files/TemporaryFolder.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/storage/SqliteKeyValueStore.h"
@@ -64,6 +66,32 @@ void BM_SaveBlobsInBareSqliteTransaction(benchmark::State& state) {
     sqlite3_close(db);
 }
 BENCHMARK(BM_SaveBlobsInBareSqliteTransaction)->Unit(benchmark::kMicrosecond);
+
+// The worst of a run of saves long enough for the log to pass its checkpoint limit several times:
+// with the checkpoints on the store's own thread that save would copy the log into the database
+// and flush it (13 to 33 ms on a slow disk); here they run beside it. "worst_ms" is the slowest
+// save of the run, "mean_ms" the average, in wall time of the saving thread.
+void BM_WorstSaveOverLogCheckpoints(benchmark::State& state) {
+    engine::TemporaryFolder folder{"hb-bench"};
+    engine::setKeyValueStore(engine::openPersistentStore(folder.file("store.sqlite")));
+    fillRecord();
+    double worst = 0, total = 0;
+    long saves = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < 400; ++i) {
+            const double start = engine::stopwatchSeconds();
+            if (!saveGameData()) state.SkipWithError("save failed");
+            const double took = engine::stopwatchSeconds() - start;
+            worst = std::max(worst, took);
+            total += took;
+            ++saves;
+        }
+    }
+    state.counters["worst_ms"] = worst * 1000.0;
+    state.counters["mean_ms"] = saves ? total / double(saves) * 1000.0 : 0.0;
+    engine::setKeyValueStore(nullptr);
+}
+BENCHMARK(BM_WorstSaveOverLogCheckpoints)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // The share of a save that is encoding, for reading the two figures above.
 void BM_EncodeThreeGenerations(benchmark::State& state) {

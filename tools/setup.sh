@@ -20,6 +20,7 @@ packages=(
 web_packages=(
   emscripten node-acorn dpkg-dev tcl
   chromium chromium-driver python3-selenium python3-pil
+  python3-fonttools pngquant optipng
 )
 # The cross compilers with POSIX threads: std::thread and std::mutex need winpthreads.
 windows_packages=(

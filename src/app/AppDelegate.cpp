@@ -27,6 +27,9 @@ constexpr const char* kTrackingId = "UA-XXXXXXXX-Y";
 constexpr int kComeBackNotificationId = 0;
 constexpr int kComeBackDelaySeconds = 3 * 24 * 60 * 60;
 constexpr int kComeBackNotificationKind = 2;
+// The design every layout is made for, in points.
+constexpr float kDesignWidth = 720;
+constexpr float kDesignHeight = 1280;
 
 std::string sizeLabel(engine::Size size) { return engine::formatString("%4.fx%4.f", size.width, size.height); }
 
@@ -54,8 +57,9 @@ bool AppDelegate::applicationDidFinishLaunching() {
     if (!director->hasView()) director->createView(kViewName);
 
     const engine::Size frame = director->getFrameSize();
-    const engine::Size design = engine::designSizeForFrame(frame);
-    director->setDesignResolutionSize(design.width, design.height);
+    // Every screen is laid out in portrait: a frame of any shape letter-boxes it, as a window
+    // resized after the start does.
+    director->setDesignResolutionSize(kDesignWidth, kDesignHeight);
     director->getFileUtils().setSearchPaths({contentFolder_});
     director->setAnimationInterval(1.0 / 60.0);
     ADGConnection::setup(true);

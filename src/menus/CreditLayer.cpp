@@ -21,12 +21,11 @@ CreditLayer* CreditLayer::create() {
 }
 
 bool CreditLayer::init() {
-    if (!ModalLayer::init()) return false;
-    const std::string layoutPath = Common::getLayoutDirLanguage("credit_layer.csb");
-    if (!loadContent(layoutPath)) return false;
-    util::LayoutNodes nodes(layoutPath);
+    std::optional<util::LayoutNodes> found = initWithContent("credit_layer.csb");
+    if (!found) return false;
+    util::LayoutNodes& nodes = *found;
     engine::Node* content = getContentNode();
-    setBackButton(nodes.find<engine::ui::Widget>(content, "button_back"));
+    setBackButton(nodes);
 
     auto* list = nodes.find<engine::ui::ListView>(content, "listview");
     auto* text = nodes.find<engine::ui::Text>(list, "text_1");

@@ -39,13 +39,11 @@ HowtoLayer* HowtoLayer::create() {
 }
 
 bool HowtoLayer::init() {
-    if (!ModalLayer::init()) return false;
-    const std::string layoutPath = Common::getLayoutDirLanguage("howto_layer.csb");
-    if (!loadContent(layoutPath)) return false;
-    util::LayoutNodes nodes(layoutPath);
-    engine::Node* content = getContentNode();
-    pager_.setup(content, nodes, getChecker(), addHowtoPages);
-    setBackButton(nodes.find<engine::ui::Widget>(content, "button_back"));
+    std::optional<util::LayoutNodes> found = initWithContent("howto_layer.csb");
+    if (!found) return false;
+    util::LayoutNodes& nodes = *found;
+    pager_.setup(getContentNode(), nodes, getChecker(), addHowtoPages);
+    setBackButton(nodes);
     return true;
 }
 

@@ -59,9 +59,10 @@ void showStartDate(engine::Node* panel, util::LayoutNodes& nodes) {
     util::setText(nodes.find<engine::ui::Text>(panel, "text_value_1_m"), localDateField(local, "%m"));
     util::setText(nodes.find<engine::ui::Text>(panel, "text_value_1_d"), localDateField(local, "%d"));
 
-    const long now = static_cast<long>(engine::clockNow());
-    // The first day counts as day 1; a start in the future (a clock set back) is day 1 too.
-    const int days = std::min(util::getElapsedDays(now, record.startTime) + 1, GameData::kContinueDatesMax);
+    // Days are counted in the calendar the date is shown in. The first day counts as day 1; a
+    // start in the future (a clock set back) is day 1 too.
+    const int days =
+        std::min(util::getElapsedLocalDays(engine::systemSeconds(), record.startTime) + 1, GameData::kContinueDatesMax);
     util::setText(nodes.find<engine::ui::Text>(panel, "text_value_2"), std::to_string(days));
 }
 
@@ -85,10 +86,9 @@ RecordLayer* RecordLayer::create() {
 }
 
 bool RecordLayer::init() {
-    if (!ModalLayer::init()) return false;
-    const std::string layoutPath = Common::getLayoutDirLanguage("record_layer.csb");
-    if (!loadContent(layoutPath)) return false;
-    util::LayoutNodes nodes(layoutPath);
+    std::optional<util::LayoutNodes> found = initWithContent("record_layer.csb");
+    if (!found) return false;
+    util::LayoutNodes& nodes = *found;
     engine::Node* content = getContentNode();
 
     showStartDate(nodes.find(content, "panel_top"), nodes);
@@ -96,7 +96,7 @@ bool RecordLayer::init() {
     for (const Gallery& gallery : kGalleries) showGallery(gallery, icons, nodes);
     showRecords(nodes.find(content, "panel_bottom"), nodes);
 
-    setBackButton(nodes.find<engine::ui::Widget>(content, "button_back"));
+    setBackButton(nodes);
     // The screen offers no sharing.
     util::setShown(nodes.find(content, "button_facebook"), false);
     util::setShown(nodes.find(content, "button_twitter"), false);

@@ -34,11 +34,10 @@ SettingLanguageLayer* SettingLanguageLayer::create(RestartSceneFactory restartSc
 }
 
 bool SettingLanguageLayer::initChooser(RestartSceneFactory restartScene) {
-    if (!ModalLayer::init()) return false;
+    std::optional<util::LayoutNodes> found = initWithContent("setting_language_layer.csb");
+    if (!found) return false;
+    util::LayoutNodes& nodes = *found;
     restartScene_ = std::move(restartScene);
-    const std::string layoutPath = Common::getLayoutDirLanguage("setting_language_layer.csb");
-    if (!loadContent(layoutPath)) return false;
-    util::LayoutNodes nodes(layoutPath);
     engine::Node* content = getContentNode();
     const std::pair<const char*, Common::LanguageType> buttons[] = {
         {"button_ja", Common::LanguageType::Japanese},
@@ -68,12 +67,11 @@ SettingLanguageConfirmLayer* SettingLanguageConfirmLayer::create(Common::Languag
 }
 
 bool SettingLanguageConfirmLayer::initConfirmation(Common::LanguageType language, RestartSceneFactory restartScene) {
-    if (!ModalLayer::init()) return false;
+    std::optional<util::LayoutNodes> found = initWithContent("setting_language_confirm_layer.csb");
+    if (!found) return false;
+    util::LayoutNodes& nodes = *found;
     language_ = language;
     restartScene_ = std::move(restartScene);
-    const std::string layoutPath = Common::getLayoutDirLanguage("setting_language_confirm_layer.csb");
-    if (!loadContent(layoutPath)) return false;
-    util::LayoutNodes nodes(layoutPath);
     engine::Node* content = getContentNode();
     onEnded(nodes.find<engine::ui::Widget>(content, "button_yes"), [this] { restart(); });
     onEnded(nodes.find<engine::ui::Widget>(content, "button_no"), [this] { close(); });

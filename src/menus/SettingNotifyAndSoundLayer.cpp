@@ -21,10 +21,9 @@ SettingNotifyAndSoundLayer* SettingNotifyAndSoundLayer::create() {
 }
 
 bool SettingNotifyAndSoundLayer::init() {
-    if (!ModalLayer::init()) return false;
-    const std::string layoutPath = Common::getLayoutDirLanguage("setting_sound_and_notify_layer.csb");
-    if (!loadContent(layoutPath)) return false;
-    util::LayoutNodes nodes(layoutPath);
+    std::optional<util::LayoutNodes> found = initWithContent("setting_sound_and_notify_layer.csb");
+    if (!found) return false;
+    util::LayoutNodes& nodes = *found;
     engine::Node* content = getContentNode();
 
     const std::pair<Switch*, const char*> switches[] = {{&bgm_, "bgm"}, {&se_, "se"}, {&notify_, "notify"}};

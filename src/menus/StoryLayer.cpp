@@ -34,14 +34,11 @@ StoryLayer* StoryLayer::create() {
 }
 
 bool StoryLayer::init() {
-    if (!ModalLayer::init()) return false;
-    const std::string layoutPath = Common::getLayoutDirLanguage("story_layer.csb");
-    if (!loadContent(layoutPath)) return false;
-    util::LayoutNodes nodes(layoutPath);
-    engine::Node* content = getContentNode();
-
-    pager_.setup(content, nodes, getChecker(), addOpenedStories);
-    setBackButton(nodes.find<engine::ui::Widget>(content, "button_back"));
+    std::optional<util::LayoutNodes> found = initWithContent("story_layer.csb");
+    if (!found) return false;
+    util::LayoutNodes& nodes = *found;
+    pager_.setup(getContentNode(), nodes, getChecker(), addOpenedStories);
+    setBackButton(nodes);
     return true;
 }
 

@@ -18,5 +18,7 @@ struct StoryTableRow {
 };
 
 std::vector<StoryTableRow> readStoryTable(const util::ParamTable& table);
+// The rows of one story's index (0 to 14), in the table's order.
+std::vector<StoryTableRow> readStoryTableRows(const util::ParamTable& table, int index);
 // "setting/<language>/story_param.xml".
 std::string storyTablePath();

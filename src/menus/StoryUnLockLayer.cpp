@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "app/config/Common.h"
 #include "engine/ui/Widget.h"
 #include "menus/StoryItem.h"
 #include "util/LayoutNodes.h"
@@ -14,20 +13,19 @@ StoryUnLockLayer* StoryUnLockLayer::create(int index) {
 }
 
 bool StoryUnLockLayer::init(int index) {
-    if (!ModalLayer::init()) return false;
-    const std::string layoutPath = Common::getLayoutDirLanguage("story_unlock_layer.csb");
-    if (!loadContent(layoutPath)) return false;
-    util::LayoutNodes nodes(layoutPath);
+    std::optional<util::LayoutNodes> found = initWithContent("story_unlock_layer.csb");
+    if (!found) return false;
+    util::LayoutNodes& nodes = *found;
     engine::Node* itemRoot = nodes.find(getContentNode(), "item_root_node");
 
     util::ParamTable table;
     table.load(storyTablePath());
     util::LayoutNodes itemNodes(storyItemLayoutPath());
-    for (const StoryTableRow& story : readStoryTable(table)) {
-        if (story.index != index || itemRoot == nullptr) continue;
+    for (const StoryTableRow& story : readStoryTableRows(table, index)) {
+        if (itemRoot == nullptr) continue;
         const StoryItem item = loadStoryItem(story, itemNodes);
         if (item.root != nullptr) itemRoot->addChild(item.root);
     }
-    setBackButton(nodes.find<engine::ui::Widget>(getContentNode(), "button_back"));
+    setBackButton(nodes);
     return true;
 }

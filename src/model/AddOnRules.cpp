@@ -28,6 +28,7 @@ void startTimedAddOn(GameData::AddOn flag) {
 void endTimedAddOn(GameData::AddOn flag) {
     GameData& data = getGameData();
     const auto i = static_cast<std::size_t>(flag);
+    // A flag the player held before the reward is theirs: only the reward's own switch-on ends.
+    data.addOn[i] = data.addOnBeforeTimedReward[i].value_or(false);
     data.addOnBeforeTimedReward[i].reset();
-    data.addOn[i] = false;
 }

@@ -14,5 +14,5 @@ bool isEnableAddOnTapInfinity();
 // A timed reward switches `flag` on; the save goes on keeping the value from before the first
 // of overlapping rewards.
 void startTimedAddOn(GameData::AddOn flag);
-// The timed reward ran out: the flag is cleared and saved as cleared.
+// The timed reward ran out: the flag goes back to the value it had before the reward.
 void endTimedAddOn(GameData::AddOn flag);

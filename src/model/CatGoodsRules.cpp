@@ -1,5 +1,7 @@
 #include "model/CatGoodsRules.h"
 
+#include <algorithm>
+
 #include "app/config/Common.h"
 #include "engine/base/Log.h"
 #include "engine/base/TimeAndChance.h"
@@ -10,7 +12,6 @@
 namespace {
 
 constexpr double kCatLeaveSeconds = 86400.0;
-constexpr double kGoodsMakeSeconds = 30.0;
 constexpr int kCatAdOfferLevelStep = 30;
 constexpr int kGoodsAdOfferLevelStep = 20;
 
@@ -65,7 +66,7 @@ void makeGoods(int i) {
     if (!isActiveIndex(i, __func__)) return;
     getGameData().hairball -= goods(i).effectedPrice;
     goods(i).makeStartTime = engine::clockNow();
-    goods(i).makeTime = kGoodsMakeSeconds;
+    goods(i).makeTime = GameData::kGoodsMakeTime;
 }
 
 bool isMakingGoods(int i) {
@@ -75,7 +76,15 @@ bool isMakingGoods(int i) {
 
 double getMakeWaitTime(int i) {
     if (!isActiveIndex(i, __func__)) return 0.0;
-    return goods(i).makeStartTime + goods(i).makeTime - engine::clockNow();
+    const GameData::GoodsData& making = goods(i);
+    return std::clamp(making.makeStartTime + making.makeTime - engine::clockNow(), 0.0, std::max(making.makeTime, 0.0));
+}
+
+void keepMakingWithinClock(int i) {
+    if (!isActiveIndex(i, __func__)) return;
+    GameData::GoodsData& making = goods(i);
+    const double now = engine::clockNow();
+    if (making.makeTime > 0.0 && making.makeStartTime > now) making.makeStartTime = now;
 }
 
 bool isMakeFinish(int i) {

@@ -18,8 +18,11 @@ bool isCanLevelUpGoods(int i);
 // Pays and starts a 30-second making.
 void makeGoods(int i);
 bool isMakingGoods(int i);
-// Seconds until the making ends; negative once it is over.
+// Seconds until the making ends, within 0 and its length (0 once it is over).
 double getMakeWaitTime(int i);
+// A making that started after now (the clock was set back) starts again now, so it never lasts
+// longer than its length.
+void keepMakingWithinClock(int i);
 bool isMakeFinish(int i);
 // Finishes a making: the goods gains a level.
 void levelUpGoods(int i);

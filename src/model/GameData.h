@@ -111,8 +111,8 @@ struct GameData {
         BigInt hairballMax;
         BigInt tapProduction;
         BigInt autoProduction;
-        // Seconds since the epoch when play began.
-        std::int32_t startTime = 0;
+        // Seconds since the epoch when play began, unsigned 32 bits: good until 2106.
+        std::uint32_t startTime = 0;
     };
 
     struct SettingData {
@@ -135,6 +135,7 @@ struct GameData {
 
     static constexpr float kHairballProductionBaseRate = 1.2f;
     static constexpr float kBoostTime = 30.0f;
+    static constexpr double kGoodsMakeTime = 30.0;
     static constexpr float kBoostInducementHurryUpTime = 7.0f;
     static constexpr float kBoostInducementTime = 10.0f;
     static constexpr float kResumeAddNumPerCount = 0.5555556f;
@@ -271,7 +272,8 @@ void locateGoodsAtPrescribedPlaceAll();
 // cat (0 to 14, else 0), the number of stored hairballs (0 to 256), levels, the tutorial step,
 // the tap stock (0 to kTapHairballMax), the dream-by-tapping counter (0 to
 // kDreamTapAppearHairballNum), negative amounts (0), times that are not finite numbers (the
-// value a reset gives them), the kinds and frame ids of the stored hairballs in use, and
+// value a reset gives them), clock times outside the epoch to now (the nearer end), lengths of
+// time outside 0 to the longest the game runs them (the nearer end), the kinds and frame ids of the stored hairballs in use, and
 // placement entries that name no option of their slot (room: its first wallpaper; window and
 // goods places: -1, so that the window gets its prescribed place at load). Logs each kind of
 // repair once; returns whether anything had to be repaired.

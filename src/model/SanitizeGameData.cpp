@@ -46,10 +46,26 @@ private:
     bool repaired_ = false;
 };
 
-void repairTime(double& time, double resetValue, const char* field, RepairLog& log) {
-    if (std::isfinite(time)) return;
-    log.note(field, engine::formatString("%s is %f, not a time; using %.3f", field, time, resetValue));
-    time = resetValue;
+// A clock time (seconds since the epoch) lies between the epoch and now: a stored time after now
+// is what a clock set back leaves, and counts as now. Not a number: the reset's value.
+void repairClockTime(double& time, double resetValue, double now, const char* field, RepairLog& log) {
+    if (!std::isfinite(time)) {
+        log.note(field, engine::formatString("%s is %f, not a time; using %.3f", field, time, resetValue));
+        time = resetValue;
+        return;
+    }
+    if (time >= 0.0 && time <= now) return;
+    const double fixed = time < 0.0 ? 0.0 : now;
+    log.note(field, engine::formatString("%s %.3f lies outside the epoch to now; using %.3f", field, time, fixed));
+    time = fixed;
+}
+
+// A length of time lies within 0 and the longest the game runs it.
+void repairDuration(double& time, double longest, const char* field, RepairLog& log) {
+    if (time >= 0.0 && time <= longest) return;
+    const double fixed = time > longest ? longest : 0.0;  // not a number counts as 0
+    log.note(field, engine::formatString("%s %f lies outside 0 to %.1f; using %.1f", field, time, longest, fixed));
+    time = fixed;
 }
 
 void repairAmount(BigInt& amount, const char* field, RepairLog& log) {
@@ -67,22 +83,24 @@ void repairRange(std::int32_t& value, int low, int high, const char* field, Repa
 
 void repairTimes(GameData& data, RepairLog& log) {
     const double now = engine::clockNow();
-    for (auto& cat : data.cats) repairTime(cat.selectTime, 0.0, "a cat's selectTime", log);
+    for (auto& cat : data.cats) repairClockTime(cat.selectTime, 0.0, now, "a cat's selectTime", log);
     for (auto& goods : data.goods) {
-        repairTime(goods.makeStartTime, 0.0, "a goods' makeStartTime", log);
-        repairTime(goods.makeTime, 0.0, "a goods' makeTime", log);
+        repairClockTime(goods.makeStartTime, 0.0, now, "a goods' makeStartTime", log);
+        repairDuration(goods.makeTime, GameData::kGoodsMakeTime, "a goods' makeTime", log);
     }
     GameData::GameRulesData& rules = data.rules;
-    repairTime(rules.boostElapsedTime, 0.0, "boostElapsedTime", log);
-    repairTime(rules.lastTapTime, 0.0, "lastTapTime", log);
-    repairTime(rules.tapRecoveryStartTime, now, "tapRecoveryStartTime", log);
-    repairTime(rules.dreamElapsedTime, 0.0, "dreamElapsedTime", log);
+    repairDuration(rules.boostElapsedTime, GameData::kBoostTime, "boostElapsedTime", log);
+    repairClockTime(rules.lastTapTime, 0.0, now, "lastTapTime", log);
+    repairClockTime(rules.tapRecoveryStartTime, now, now, "tapRecoveryStartTime", log);
+    repairDuration(rules.dreamElapsedTime, GameData::kDreamAppearTimeMax, "dreamElapsedTime", log);
     if (!std::isfinite(rules.dreamAppearTime)) {  // drawn only when needed: a draw moves the random sequence
-        repairTime(rules.dreamAppearTime, drawFirstDreamAppearTime(), "dreamAppearTime", log);
+        log.note("dreamAppearTime", "dreamAppearTime is not a time; drawing a first wait");
+        rules.dreamAppearTime = drawFirstDreamAppearTime();
     }
-    repairTime(rules.rulesResetTime, now, "rulesResetTime", log);
-    repairTime(data.suspendTime, now, "suspendTime", log);
-    repairTime(data.adBoostInducementBaseTime, now, "adBoostInducementBaseTime", log);
+    repairDuration(rules.dreamAppearTime, GameData::kDreamAppearTimeMax, "dreamAppearTime", log);
+    repairClockTime(rules.rulesResetTime, now, now, "rulesResetTime", log);
+    repairClockTime(data.suspendTime, now, now, "suspendTime", log);
+    repairClockTime(data.adBoostInducementBaseTime, now, now, "adBoostInducementBaseTime", log);
 }
 
 void repairStoredHairballs(GameData& data, RepairLog& log) {

@@ -9,6 +9,7 @@
 #include "model/GameData.h"
 #include "model/LevelData.h"
 #include "model/SaveDataCodec.h"
+#include "model/SaveHealth.h"
 #include "model/ValueTables.h"
 #include "platform/ADGConnection.h"
 
@@ -76,6 +77,7 @@ bool saveGameData() {
     const bool committed = batch.commit();
     settleDamagedSaveData(committed);
     if (!committed) engine::logError("saveGameData: the store did not keep the save; the previous one remains");
+    saveHealth().noteOutcome(committed && written);
     return committed && written;
 }
 
@@ -120,7 +122,7 @@ void resetGameDataV1() {
     data.rules.tapRecoveryStartTime = now;
     data.rules.dreamAppearTime = drawFirstDreamAppearTime();
     data.rules.rulesResetTime = now;
-    data.record.startTime = static_cast<std::int32_t>(engine::systemSeconds());
+    data.record.startTime = savecodec::toStartTime(engine::systemSeconds());
     data.suspendTime = now;
     updateLevelData();
     engine::keyValueStore().setBool(Common::getKeyIsDisableReviewDialog(), false);
@@ -170,6 +172,7 @@ void initGameData() {
     const bool committed = startBatch.commit();
     settleDamagedSaveData(committed);
     if (!committed) engine::logError("initGameData: the store did not keep the start's writes");
+    saveHealth().noteOutcome(committed);
     if (getGameData().isAddOn(GameData::AddOn::AdFree)) ADGConnection::DisableADG();
     updateLevelData();
 }

@@ -7,7 +7,8 @@
 // is (a damaged blob, a row of another type, a blob with a bad amount) is kept under its key with
 // ".bad" appended (DamagedSaveData.h) in the same commit that first replaces it; while the store
 // refuses that commit, the damaged value is not overwritten at all.
-// All functions work on getGameData() and engine::keyValueStore().
+// All functions work on getGameData() and engine::keyValueStore(). Whether the start's writes
+// and each save were kept goes to saveHealth() (SaveHealth.h), which tells the player.
 
 #include <array>
 

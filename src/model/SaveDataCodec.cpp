@@ -140,15 +140,19 @@ bool structsAreAligned(const savedata::SaveData& root) {
     return true;
 }
 
-std::int32_t toInt32(std::int64_t value, const char* what) {
-    constexpr std::int64_t low = std::numeric_limits<std::int32_t>::min();
-    constexpr std::int64_t high = std::numeric_limits<std::int32_t>::max();
-    if (value >= low && value <= high) return static_cast<std::int32_t>(value);
-    engine::logWarning("loadGameDataV1: %s %lld does not fit; clamping", what, static_cast<long long>(value));
-    return static_cast<std::int32_t>(std::clamp(value, low, high));
-}
-
 }  // namespace
+
+std::uint32_t toStartTime(std::int64_t seconds) {
+    constexpr std::int64_t kUnsignedEnd = std::int64_t{1} << 32;
+    if (seconds >= 0 && seconds < kUnsignedEnd) return static_cast<std::uint32_t>(seconds);
+    if (seconds >= std::numeric_limits<std::int32_t>::min() && seconds < 0) {
+        return static_cast<std::uint32_t>(seconds + kUnsignedEnd);
+    }
+    const std::int64_t fixed = seconds < 0 ? 0 : kUnsignedEnd - 1;
+    engine::logWarning("loadGameDataV1: startTime %lld is not a time of 32 bits; using %lld",
+                       static_cast<long long>(seconds), static_cast<long long>(fixed));
+    return static_cast<std::uint32_t>(fixed);
+}
 
 engine::Bytes encodeV1(const GameData& data) {
     flatbuffers::FlatBufferBuilder builder(kInitialBufferSize);
@@ -310,7 +314,7 @@ bool decodeV1(const engine::Bytes& bytes, GameData& data, bool* keepOriginal) {
     record.hairballMax = amounts.read(stored ? stored->hairballMax() : nullptr, "hairballMax");
     record.tapProduction = amounts.read(stored ? stored->tapProduction() : nullptr, "tapProduction");
     record.autoProduction = amounts.read(stored ? stored->autoProduction() : nullptr, "autoProduction");
-    record.startTime = stored ? toInt32(stored->startTime(), "startTime") : 0;
+    record.startTime = stored ? toStartTime(stored->startTime()) : 0;
 
     const savedata::SettingData noSetting;
     const savedata::SettingData& setting = root->settingData() ? *root->settingData() : noSetting;

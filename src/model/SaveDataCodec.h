@@ -34,4 +34,10 @@ bool decodeV1(const engine::Bytes& bytes, GameData& data, bool* keepOriginal = n
 bool decodeV2(const engine::Bytes& bytes, GameData& data);
 bool decodeV3(const engine::Bytes& bytes, GameData& data);
 
+// The record's start of play from a second since the epoch as stored (or read from the clock):
+// unsigned 32 bits, good until 2106. A negative value of 32 bits is what a build that kept the
+// field signed stored after 2038, and means the same bits; anything else out of range is
+// clamped with a warning.
+std::uint32_t toStartTime(std::int64_t seconds);
+
 }  // namespace savecodec

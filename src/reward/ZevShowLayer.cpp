@@ -2,8 +2,11 @@
 
 #include <string>
 
+#include "app/config/Common.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
+#include "engine/event/EventDispatcher.h"
+#include "engine/event/EventListener.h"
 #include "engine/event/Touch.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
@@ -89,6 +92,11 @@ bool ZevShowLayer::init() {
         if (!addItem(i)) return false;
     }
     scheduleUpdate();
+    // No frames run while the app is away: back in the foreground the shop reads the clock again.
+    director->getEventDispatcher().addEventListenerWithSceneGraphPriority(
+        engine::EventListenerCustom::create(Common::getEnterForegroundEventName(),
+                                            [this](engine::EventCustom*) { refreshFromManager(); }),
+        this);
     return true;
 }
 
@@ -157,16 +165,26 @@ bool ZevShowLayer::addItem(int index) {
 
 void ZevShowLayer::update(float dt) {
     for (Item& item : items_) {
-        if (!item.onCoolDown) continue;
-        item.timeLeft -= dt;
-        if (item.timeLeft <= 0) {
-            item.onCoolDown = false;
-            item.button->setTexture(Zevmanager::languageFile(kButtonReady));
-            item.timer->setString("");
-        } else {
-            item.timer->setString(timerText(item.timeLeft));
-        }
+        if (item.onCoolDown) showTimeLeft(item, item.timeLeft - dt);
     }
+}
+
+void ZevShowLayer::refreshFromManager() {
+    Zevmanager* manager = Zevmanager::getInstance();
+    // The update node recomputes them too; computing here as well keeps the shop right whichever
+    // of the two hears the return first.
+    manager->GetAllCD();
+    for (int i = 0; i < kItemCount; ++i) showTimeLeft(items_[i], manager->getCoolDown(i + 1));
+}
+
+void ZevShowLayer::showTimeLeft(Item& item, float timeLeft) {
+    item.timeLeft = timeLeft;
+    const bool coolingDown = timeLeft > 0;
+    if (coolingDown != item.onCoolDown) {
+        item.onCoolDown = coolingDown;
+        item.button->setTexture(Zevmanager::languageFile(coolingDown ? kButtonCoolingDown : kButtonReady));
+    }
+    item.timer->setString(coolingDown ? timerText(timeLeft) : std::string());
 }
 
 void ZevShowLayer::onBlockedTouchEnded(engine::Touch* touch) {

@@ -2,11 +2,12 @@
 // ZevShowLayer: the reward shop, four items each offering an ad for a reward, under the
 // reward manager's cool-downs (kinds 1 to 4 for items 0 to 3).
 //
-// The shop copies the time left of each cool-down when it opens and counts it down itself; a
-// press on an item's button starts that item's cool-down at once (before any ad plays), sends
-// its command to the publisher and closes the shop. Items 2 and 3 pay a room once four of
-// their ads were watched and then take no more taps. A modal layer (nothing below it reacts)
-// under a dimming layer that holds everything. Opened by the game menu, which sets the
+// The shop copies the time left of each cool-down when it opens and on each return to the
+// foreground, and counts it down itself between; a press on an item's button starts that
+// item's cool-down at once (before any ad plays), sends its command to the publisher and
+// closes the shop. Items 2 and 3 pay a room once four of their ads were watched and then take
+// no more taps. A modal layer (nothing below it reacts) under a dimming layer that holds
+// everything. Opened by the game menu, which sets the
 // manager's shop-open flag; the flag is cleared whichever way the shop closes.
 //
 // Node names, for scripted sessions: "shop_button_N", "shop_timer_N" and, for items 2 and 3,
@@ -57,6 +58,9 @@ private:
 
     bool addItem(int index);
     void close();
+    // The cool-downs recomputed from their stored starts and shown.
+    void refreshFromManager();
+    void showTimeLeft(Item& item, float timeLeft);
 
     engine::LayerColor* dimming_ = nullptr;  // a child
     std::array<Item, kItemCount> items_{};

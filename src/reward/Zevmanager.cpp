@@ -2,6 +2,7 @@
 
 #include "app/config/Common.h"
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 #include <limits>
@@ -180,7 +181,9 @@ bool Zevmanager::isRoomLocked(int room) {
 
 int Zevmanager::getShopRoomAdCount(int shopRoom) {
     if (shopRoom < 0 || shopRoom >= int(std::size(kShopRoomAdKeys))) return 0;
-    return static_cast<int>(engine::keyValueStore().getInteger(kShopRoomAdKeys[shopRoom], 0));
+    // A count the shop shows: a damaged store value is brought into range, never wrapped.
+    const std::int64_t stored = engine::keyValueStore().getInteger(kShopRoomAdKeys[shopRoom], 0);
+    return static_cast<int>(std::clamp<std::int64_t>(stored, 0, std::numeric_limits<int>::max()));
 }
 
 void Zevmanager::setRoomListItem(int room, engine::Node* item) {

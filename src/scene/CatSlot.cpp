@@ -135,7 +135,8 @@ void CatSlot::playNextAnimation() {
         info = &table_.start[std::size_t(startIndex_)];
         startIndex_ = -1;
     } else {
-        const double sinceTap = engine::clockNow() - readGameData().rules.lastTapTime;
+        // The tap was stamped on the wall clock: a date set back since counts as a tap just now.
+        const double sinceTap = std::max(0.0, engine::clockNow() - readGameData().rules.lastTapTime);
         const int active = hooks_.activeHairballs ? hooks_.activeHairballs() : 0;
         if (const CatAnimTableEntry* table = table_.findTable(active, sinceTap)) currentTable_ = table;
         if (currentTable_) {

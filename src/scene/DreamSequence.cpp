@@ -82,7 +82,7 @@ void DreamSequence::leaveTapped() {
     util::AudioManager::getInstance()->playSE(kTappedSound, false);
 }
 
-void DreamSequence::clearForHome() {
+void DreamSequence::clearForCatChange() {
     if (isBalloonWaiting()) machine_.setNext(kDreamBalloonOut);
     if (omenRoot_) omenRoot_->setVisible(false);
 }
@@ -132,8 +132,16 @@ void DreamSequence::start() {
         record.isDreamTimerStarted = true;
     };
     countdown->onUpdateFunc = [this, &record](float) {
-        rules_->dreamCountdownTimer.update();
-        if (rules_->dreamCountdownTimer.isDone() || record.isDreamTapAppear) machine_.setNext(kDreamOmen);
+        GameTimer& timer = rules_->dreamCountdownTimer;
+        timer.update();
+        if (timer.isDone()) {
+            machine_.setNext(kDreamOmen);
+        } else if (record.isDreamTapAppear) {
+            // A requested dream interrupts the countdown: where it stood is what it goes on from,
+            // not what the record kept at the last move to the background.
+            record.dreamElapsedTime = timer.elapsed();
+            machine_.setNext(kDreamOmen);
+        }
     };
 
     util::StateMachine::State* omen = machine_.createState(kDreamOmen);

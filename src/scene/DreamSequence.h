@@ -60,8 +60,8 @@ public:
 
     // The waiting balloon was tapped: it leaves by its tap animation.
     void leaveTapped();
-    // Going home: a waiting balloon leaves and the omen hides.
-    void clearForHome();
+    // Another cat takes the room: a waiting balloon leaves and the omen hides.
+    void clearForCatChange();
 
 private:
     void onBalloonAnimationEnd();

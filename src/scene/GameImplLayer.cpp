@@ -11,6 +11,7 @@
 #include "model/BoostRules.h"
 #include "model/CatGoodsRules.h"
 #include "model/GameData.h"
+#include "model/SaveHealth.h"
 #include "platform/ADGConnection.h"
 #include "platform/LocalNotification.h"
 #include "reward/ZevCloub.h"
@@ -18,6 +19,7 @@
 #include "scene/MainRoomLayer.h"
 #include "scene/MainUILayer.h"
 #include "util/AudioManager.h"
+#include "util/NoticeLayer.h"
 #include "util/TextHelpers.h"
 
 namespace {
@@ -30,9 +32,9 @@ constexpr int kListenerPriority = 1;
 
 }  // namespace
 
-GameImplLayer* GameImplLayer::create() {
+GameImplLayer* GameImplLayer::create(RestartSceneFactory restartScene) {
     auto* layer = new GameImplLayer();
-    return engine::autoreleaseIf(layer, layer->init());
+    return engine::autoreleaseIf(layer, layer->init(std::move(restartScene)));
 }
 
 GameImplLayer::GameImplLayer() {
@@ -103,7 +105,7 @@ void GameImplLayer::onBackKey() {
                             });
 }
 
-bool GameImplLayer::init() {
+bool GameImplLayer::init(RestartSceneFactory restartScene) {
     if (!engine::Layer::init()) return false;
     GameData::GameRulesData& record = getGameData().rules;
     const double now = engine::clockNow();
@@ -112,16 +114,15 @@ bool GameImplLayer::init() {
     rules_.boostTimer.setDuration(GameData::kBoostTime);
     if (record.isBoost) rules_.boostTimer.restart(record.boostElapsedTime);
 
-    // A stored start in the future (a clock set back) counts from now.
     rules_.tapRecoveryTimer.setDuration(GameData::kTapHairballRecoveryTime);
-    rules_.tapRecoveryTimer.setStartTime(std::min(record.tapRecoveryStartTime, now));
+    rules_.tapRecoveryTimer.startAtClockTime(record.tapRecoveryStartTime);
     rules_.tapRecoveryTimer.clearElapsed();
     rules_.tapRecoveryTimer.update();
 
     room_ = MainRoomLayer::create(&rules_);
     if (room_) addChild(room_);
     else engine::logError("the room could not be built; the game scene stands empty");
-    mainUI_ = MainUILayer::create(&rules_);
+    mainUI_ = MainUILayer::create(&rules_, std::move(restartScene));
     if (mainUI_) {
         mainUI_->setRoomLayer(room_);
         addChild(mainUI_);
@@ -149,18 +150,28 @@ void GameImplLayer::update(float) {
     }
     refillTapHairballStock(rules_, data.rules);
     checkNewIcon();
+    showDueSaveNotice();
     if (rules_.isGatherSoundRequested) {
         audio->playSE(kGatherSound, false);
         rules_.isGatherSoundRequested = false;
     }
 }
 
+void GameImplLayer::showDueSaveNotice() {
+    const SaveNotice notice = saveHealth().takeNotice();
+    if (notice == SaveNotice::None) return;
+    const std::string prefix = notice == SaveNotice::Failed ? "saveFailedNotice" : "saveRestoredNotice";
+    util::NoticeLayer::showOverRunningScene(Common::getStringsText(prefix + "Title"),
+                                            Common::getStringsText(prefix + "Message"),
+                                            Common::getStringsText("noticeOkText"));
+}
+
 void GameImplLayer::onEnterBackground() {
     GameData& data = getGameData();
     data.rules.boostElapsedTime = rules_.boostTimer.elapsed();
-    data.rules.tapRecoveryStartTime = rules_.tapRecoveryTimer.startTime();
+    data.rules.tapRecoveryStartTime = rules_.tapRecoveryTimer.startClockTime();
     data.rules.dreamElapsedTime = rules_.dreamCountdownTimer.elapsed();
-    data.rules.rulesResetTime = rules_.balloonTimer.startTime();
+    data.rules.rulesResetTime = rules_.balloonTimer.startClockTime();
     if (room_) room_->saveHairballs();
     if (data.setting.isNotification) scheduleRoomFullReminder();
 }

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/scene/Layer.h"
+#include "menus/SettingLanguageLayer.h"
 #include "scene/GameRules.h"
 
 namespace engine {
@@ -27,8 +28,8 @@ class MainUILayer;
 
 class GameImplLayer : public engine::Layer {
 public:
-    // Null when the room cannot be built.
-    static GameImplLayer* create();
+    // Null when the room cannot be built. `restartScene` goes to the heads-up layer's game menu.
+    static GameImplLayer* create(RestartSceneFactory restartScene);
     ~GameImplLayer() override;
 
     GameRules& getRules() { return rules_; }
@@ -48,13 +49,16 @@ public:
 
 protected:
     GameImplLayer();
-    bool init() override;
+    using engine::Layer::init;
+    bool init(RestartSceneFactory restartScene);
 
     // The back key released.
     void onBackKey();
 
 private:
     void scheduleRoomFullReminder();
+    // Tells the player that saving fails, or works again, when a save has just said so.
+    void showDueSaveNotice();
     // The banner ad, on a phone's or a tablet's place.
     void initADG();
     // The host activity was created or destroyed ("onCreated", "onDestroyed").

@@ -3,10 +3,13 @@
 #include "engine/scene/Scene.h"
 #include "reward/ZevUpdateNode.h"
 #include "scene/GameImplLayer.h"
+#include "util/LogoLayer.h"
 
 engine::Scene* GameLayer::createScene() {
     engine::Scene* scene = engine::Scene::create();
-    if (GameImplLayer* root = GameImplLayer::create()) scene->addChild(root);
+    // A language change restarts through the logo into a new game scene.
+    auto restart = [] { return LogoLayer::createScene(GameLayer::createScene); };
+    if (GameImplLayer* root = GameImplLayer::create(restart)) scene->addChild(root);
     if (ZevUpdateNode* rewards = ZevUpdateNode::create()) scene->addChild(rewards);
     return scene;
 }

@@ -5,13 +5,16 @@
 #include "engine/base/TimeAndChance.h"
 
 void GameTimer::restart(double offset) {
-    // Two readings, the smaller kept: a clock that steps between them never starts us late.
-    const double first = engine::clockNow();
-    const double second = engine::clockNow();
-    start_ = std::min(first, second);
+    start_ = engine::steadyNow();
     elapsed_ = 0;
     offset_ = offset;
     update();
 }
 
-void GameTimer::update() { elapsed_ = offset_ + (engine::clockNow() - start_); }
+void GameTimer::update() { elapsed_ = offset_ + (engine::steadyNow() - start_); }
+
+void GameTimer::startAtClockTime(double clockSeconds) {
+    start_ = engine::steadyNow() - std::max(0.0, engine::clockNow() - clockSeconds);
+}
+
+double GameTimer::startClockTime() const { return engine::clockNow() - (engine::steadyNow() - start_); }

@@ -32,7 +32,7 @@ GestureLayer::TouchInfo* GestureLayer::TouchInfo::create(Touch* touch) {
         info->touchId_ = touch->getId();
         info->pointHistory_.push_back(touch->getLocation());
     }
-    info->startTime_ = engine::clockNow();
+    info->startTime_ = engine::steadyNow();
     return engine::autoreleaseIf(info, true);
 }
 
@@ -106,6 +106,7 @@ void GestureLayer::onDown(Vec2, int) {}
 void GestureLayer::onHold(Vec2, int) {}
 void GestureLayer::onTap(Vec2, int) {}
 void GestureLayer::onCancelled(Vec2, int) {}
+void GestureLayer::onMove(Vec2, int) {}
 void GestureLayer::onScroll(Vec2, int) {}
 void GestureLayer::onFlick(Vec2, int, int) {}
 void GestureLayer::onSwipe(Vec2, int, int) {}
@@ -154,6 +155,7 @@ void GestureLayer::onTouchesMoved(const std::vector<Touch*>& touches, engine::Ev
         const Vec2 location = touch->getLocation();
         if (!info->isMoved() && info->getPointHistory(0).distance(location) > moveThreshold_) info->setMoved();
         info->addPointHistory(location);
+        onMove(location, id);
         if (pinchEnabled_ && pinchActionHandler(touch, false)) continue;
         if (info->isMoved()) {
             if (info->isHeld()) {
@@ -180,7 +182,7 @@ void GestureLayer::onTouchesEnded(const std::vector<Touch*>& touches, engine::Ev
         if (pinchEnabled_ && pinchActionHandler(touch, true)) continue;
         if (pinchTouchIds_[0] != -1 || pinchTouchIds_[1] != -1) continue;
         if (info->isMoved()) {
-            const double elapsed = engine::clockNow() - info->getStartTime();
+            const double elapsed = engine::steadyNow() - info->getStartTime();
             const int direction = info->getDirection(moveThreshold_);
             if (elapsed < flickTime_) {
                 onFlick(location, id, direction);
@@ -227,7 +229,7 @@ void GestureLayer::clearPendingTap() {
 
 void GestureLayer::tapActionHandler(Touch* touch) {
     unschedule(kSingleTapTimerKey);
-    const double now = engine::clockNow();
+    const double now = engine::steadyNow();
     const Vec2 location = touch->getLocation();
     if (touch->getId() == lastTapTouchId_ && now - lastTapTime_ <= doubleTapInterval_ &&
         lastTapPosition_.distance(location) <= moveThreshold_) {
@@ -250,7 +252,7 @@ void GestureLayer::scheduleSingleTapHandler(float) {
 }
 
 void GestureLayer::scheduleHoldHandler(float) {
-    const double now = engine::clockNow();
+    const double now = engine::steadyNow();
     const bool pinching = pinchTouchIds_[0] != -1 && pinchTouchIds_[1] != -1;
     // Copy the records: a hook may start or replace touches.
     std::vector<engine::RefPtr<TouchInfo>> infos;

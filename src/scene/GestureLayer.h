@@ -1,8 +1,8 @@
 #pragma once
 // A full-screen layer that turns raw multi-touch input into gestures and reports each one
-// through a virtual hook (empty here): down, tap, single and double tap, hold, scroll, flick,
-// swipe, drag, drag ended, cancelled and the two-finger pinch. Subclasses override the hooks
-// they need. Positions are design points (origin bottom left); times are engine::clockNow().
+// through a virtual hook (empty here): down, every move, tap, single and double tap, hold,
+// scroll, flick, swipe, drag, drag ended, cancelled and the two-finger pinch. Subclasses override the hooks
+// they need. Positions are design points (origin bottom left); times are engine::steadyNow().
 //
 // One TouchInfo per touch id holds the touch's whole point history; it lives until a new touch
 // with the same id replaces it or the layer goes. Two timers run: a repeating hold check and a
@@ -76,6 +76,8 @@ public:
     virtual void onHold(engine::Vec2 position, int touchId);
     virtual void onTap(engine::Vec2 position, int touchId);
     virtual void onCancelled(engine::Vec2 position, int touchId);
+    // Every move of a touch, before it is told apart as a scroll, a drag or not yet a move.
+    virtual void onMove(engine::Vec2 position, int touchId);
     virtual void onScroll(engine::Vec2 position, int touchId);
     virtual void onFlick(engine::Vec2 position, int touchId, int direction);
     virtual void onSwipe(engine::Vec2 position, int touchId, int direction);

@@ -1,8 +1,8 @@
 #include "scene/Hairball.h"
 
-#include <set>
 
 #include "engine/action/Actions.h"
+#include "engine/base/FirstReport.h"
 #include "engine/base/Log.h"
 #include "engine/base/TimeAndChance.h"
 
@@ -39,8 +39,7 @@ void Hairball::setFrameId(int frameId) {
     frameId_ = frameId;
     const std::string name = hairballFrameName(frameId);
     if (setSpriteFrame(name)) return;
-    static std::set<std::string> reported;
-    if (reported.insert(name).second) {
+    if (engine::isFirstReport("hairball sprite frame " + name)) {
         engine::logError("image_ext/kedama/sprites.plist: no sprite frame \"%s\"; the first cat's is shown",
                          name.c_str());
     }

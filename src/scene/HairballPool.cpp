@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/FirstReport.h"
 #include "engine/base/Log.h"
 #include "engine/base/TimeAndChance.h"
 
@@ -53,9 +54,9 @@ engine::Vec2 HairballPool::randomPoint() const {
 int HairballPool::depthZOrder(float y) const {
     const float height = area_.getMaxY() - area_.getMinY();
     if (height <= 0) {
-        static bool reported = false;
-        if (!reported) engine::logError("hairball_area has no height: every hairball lies at one depth");
-        reported = true;
+        if (engine::isFirstReport("hairball_area without height")) {
+            engine::logError("hairball_area has no height: every hairball lies at one depth");
+        }
         return 120;
     }
     return int(std::floor(120.0f - (y - area_.getMinY()) / height * 100.0f));

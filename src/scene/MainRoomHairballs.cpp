@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <random>
 
 #include "engine/action/Actions.h"
+#include "engine/base/FirstReport.h"
 #include "engine/base/Log.h"
 #include "engine/base/TimeAndChance.h"
 #include "engine/director/Director.h"
@@ -20,9 +20,9 @@
 namespace {
 
 constexpr const char* kAutoTickKey = "autoHairballTick";
-constexpr const char* kAutoBatchKey = "autoHairballs";
-constexpr const char* kResumeBatchKey = "resumeHairballs";
-constexpr const char* kGroomingBatchKey = "groomingHairballs";
+constexpr const char* kAutoBatchKind = "autoHairballs";
+constexpr const char* kResumeBatchKind = "resumeHairballs";
+constexpr const char* kGroomingBatchKind = "groomingHairballs";
 constexpr float kGatherReach = 3.0f;
 constexpr float kBasketPulseScale = 1.3f;
 constexpr float kBasketPulseDuration = 0.03f;
@@ -50,18 +50,23 @@ void placeIn(engine::Node* root, Hairball* hairball, int z) {
 
 }  // namespace
 
-void MainRoomLayer::scheduleBatch(const std::string& key, int n, float interval, std::function<void()> one) {
-    if (n < 1) return;
+std::string MainRoomLayer::scheduleBatch(const char* kind, int n, float interval, std::function<void()> one) {
+    if (n < 1) return {};
     one();
-    if (n > 1) schedule([one = std::move(one)](float) { one(); }, interval, unsigned(n - 2), interval, key);
+    if (n == 1) return {};
+    // A key of its own: the scheduler replaces a running timer of the same key, which would
+    // cut the batch still delivering short.
+    std::string key = engine::formatString("%s#%u", kind, ++batchSerial_);
+    schedule([one = std::move(one)](float) { one(); }, interval, unsigned(n - 2), interval, key);
+    return key;
 }
 
 int MainRoomLayer::randomUnlockedCatNo() {
     const int unlocked = getCatUnlockNum();
     if (unlocked < 1) {
-        static bool reported = false;
-        if (!reported) engine::logError("no unlocked cat: hairballs take the first cat's colour");
-        reported = true;
+        if (engine::isFirstReport("no unlocked cat")) {
+            engine::logError("no unlocked cat: hairballs take the first cat's colour");
+        }
         return catArrayIndexToCatNo(0);
     }
     return catArrayIndexToCatNo(engine::random().nextInt(1, unlocked) - 1);
@@ -107,12 +112,12 @@ void MainRoomLayer::scheduleAutoHairballs() {
 }
 
 void MainRoomLayer::addAutoHairballs() {
-    lastAutoHairballTime_ = engine::clockNow();
+    lastAutoHairballTime_ = engine::steadyNow();
     const int n = std::min(freeUnderActiveCap(pool_.activeCount()), GameData::kAutoHairballNum);
     if (n <= 0) return;
     recomputeAutoHairballValue(*rules_);
     const BigInt value = rules_->autoHairballValue;
-    scheduleBatch(kAutoBatchKey, n, GameData::kAutoHairballOneInterval,
+    scheduleBatch(kAutoBatchKind, n, GameData::kAutoHairballOneInterval,
                   [this, value] { addSideHairball(value, Hairball::Kind::Automatic); });
 }
 
@@ -126,7 +131,7 @@ void MainRoomLayer::addResumeHairballs() {
     recomputeAutoHairballValue(*rules_);
     const int rateTenths = int(std::floor(GameData::kResumeHairballRate * 10.0f));
     const BigInt value = rules_->autoHairballValue * rateTenths / BigInt(10);
-    scheduleBatch(kResumeBatchKey, n, GameData::kAutoHairballOneInterval,
+    scheduleBatch(kResumeBatchKind, n, GameData::kAutoHairballOneInterval,
                   [this, value] { addSideHairball(value, Hairball::Kind::Resume); });
 }
 
@@ -169,11 +174,17 @@ void MainRoomLayer::startGrooming(engine::Vec2 origin, bool arm) {
     if (m <= 0) return;
     groomingOrigin_ = roomRoot_->convertToNodeSpace(origin);
     recomputeTapHairballValue(*rules_);
-    scheduleBatch(kGroomingBatchKey, m, arm ? GameData::kGroomingArmInterval : GameData::kGroomingFootInterval,
-                  [this] { scheduleGroomingHairballOne(); });
+    std::erase_if(groomingBatches_, [this](const std::string& key) { return !isScheduled(key); });
+    std::string key = scheduleBatch(kGroomingBatchKind, m,
+                                    arm ? GameData::kGroomingArmInterval : GameData::kGroomingFootInterval,
+                                    [this] { scheduleGroomingHairballOne(); });
+    if (!key.empty()) groomingBatches_.push_back(std::move(key));
 }
 
-void MainRoomLayer::cancelGrooming() { unschedule(kGroomingBatchKey); }
+void MainRoomLayer::cancelGrooming() {
+    for (const std::string& key : groomingBatches_) unschedule(key);
+    groomingBatches_.clear();
+}
 
 void MainRoomLayer::scheduleGroomingHairballOne() {
     if (isRoomFull()) return;
@@ -226,9 +237,7 @@ void MainRoomLayer::autoGather() {
     if (int(floor.size()) < GameData::kAutoGatherHairballThreshold) return;
     std::vector<char> chosen(floor.size(), 0);
     std::fill_n(chosen.begin(), GameData::kAutoGatherHairballNum, 1);
-    // Its own generator, seeded from the engine's source, so a seeded session replays exactly.
-    std::mt19937 shuffler(static_cast<std::uint32_t>(engine::random().generator()()));
-    std::shuffle(chosen.begin(), chosen.end(), shuffler);
+    engine::random().shuffle(chosen);
     for (std::size_t i = 0; i < floor.size(); ++i) {
         if (chosen[i]) gather(floor[i]);
     }

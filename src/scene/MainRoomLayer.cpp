@@ -78,7 +78,7 @@ bool MainRoomLayer::initWithRules(GameRules* rules) {
 
     multiTouchEnabled_ = false;
     pinchEnabled_ = false;
-    lastAutoHairballTime_ = engine::clockNow();
+    lastAutoHairballTime_ = engine::steadyNow();
     scheduleAutoHairballs();
     scheduleUpdate();
     return true;
@@ -164,11 +164,12 @@ void MainRoomLayer::showSelectedCat() {
     if (selected != currentCatIndex_) {
         if (CatSlot* old = currentCat()) old->leave();
         cancelGrooming();
+        // The balloon and the omen hang on the old cat's anchors: they go with it.
+        dream_.clearForCatChange();
         currentCatIndex_ = selected;
         setUpCurrentCat();
         startCurrentCat();
     }
-    dream_.clearForHome();
 }
 
 int MainRoomLayer::selectedCatIndex() {
@@ -260,8 +261,11 @@ void MainRoomLayer::onDown(engine::Vec2 position, int) {
     swipeCountdown_ = 0;
 }
 
+// Gathering goes by every move: a slow stroke (a drag to the recogniser) and the first stretch
+// of any stroke, short of the move threshold, gather what they pass too.
+void MainRoomLayer::onMove(engine::Vec2 position, int) { gatherAt(position); }
+
 void MainRoomLayer::onScroll(engine::Vec2 position, int) {
-    gatherAt(position);
     if (CatSlot* cat = currentCat()) cat->markTouched();
     if (!pool_.getArea().containsPoint(roomRoot_->convertToNodeSpace(position))) return;
     if (swipeCountdown_ - 1 < 0) {
@@ -289,7 +293,7 @@ void MainRoomLayer::onTouchesEnded(const std::vector<engine::Touch*>& touches, e
 }
 
 std::string MainRoomLayer::getDescription() const {
-    const double sinceTick = engine::clockNow() - lastAutoHairballTime_;
+    const double sinceTick = engine::steadyNow() - lastAutoHairballTime_;
     const double toNextTick = std::min(double(GameData::kAutoHairballInterval),
                                        std::max(0.0, double(GameData::kAutoHairballInterval) - sinceTick));
     std::string text = engine::formatString("hairballs: %3d / %3d / %3d\n", pool_.floorCount(), pool_.activeCount(),

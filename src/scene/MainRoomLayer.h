@@ -5,8 +5,8 @@
 // z order: the cat and every landed hairball get a z from their height on the floor.
 //
 // Touches come through the gesture recogniser: a tap on the cat spends the tap stock and throws
-// hairballs; a touch or a stroke over the floor gathers hairballs into the counter, and only
-// then does their value count. Hairballs also come by themselves every 30 s, when the app comes
+// hairballs; a touch over the floor, and every move of it however slow or short, gathers
+// hairballs into the counter, and only their arrival counts. Hairballs also come by themselves every 30 s, when the app comes
 // back (for the time away) and from grooming; a dream balloon pours out a ring of them.
 //
 // The GameRules belong to the scene root, which outlives the room. Node handles point into the
@@ -16,6 +16,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/base/Geometry.h"
 #include "model/BigInt.h"
@@ -58,12 +59,14 @@ public:
 
     void update(float dt) override;
     void onDown(engine::Vec2 position, int touchId) override;
+    void onMove(engine::Vec2 position, int touchId) override;
     void onScroll(engine::Vec2 position, int touchId) override;
     void onTap(engine::Vec2 position, int touchId) override;
     void onTouchesEnded(const std::vector<engine::Touch*>& touches, engine::Event* event) override;
 
-    // Going home from a menu: the cat the player selected takes the room (the old one's
-    // grooming hairballs are cancelled), a waiting dream balloon leaves and the omen hides.
+    // Going home from a menu: the cat the player selected takes the room; when it is another
+    // cat, the old one's grooming hairballs are cancelled, a waiting dream balloon leaves and
+    // the omen hides. With the same cat a waiting balloon stays.
     void showSelectedCat();
 
     // Shows the cleaning effect once (the last hairball was gathered).
@@ -114,8 +117,10 @@ private:
     bool isRoomFull() const;
     // A cat number for a hairball's image: a random unlocked cat.
     int randomUnlockedCatNo();
-    // Calls `one` n times, the first at once, then every `interval` seconds, under `key`.
-    void scheduleBatch(const std::string& key, int n, float interval, std::function<void()> one);
+    // Calls `one` n times, the first at once, then every `interval` seconds, under a key of its
+    // own made from `kind` (returned; empty when nothing is left to schedule), so batches of one
+    // kind run side by side.
+    std::string scheduleBatch(const char* kind, int n, float interval, std::function<void()> one);
 
     GameRules* rules_ = nullptr;
     int currentCatIndex_ = 0;
@@ -140,4 +145,7 @@ private:
     DreamSequence dream_;
 
     engine::Vec2 groomingOrigin_;
+    // The grooming batches that may still be running: another cat cancels them.
+    std::vector<std::string> groomingBatches_;
+    unsigned batchSerial_ = 0;
 };

@@ -16,13 +16,11 @@
 #include "reward/ZevCloub.h"
 #include "reward/Zevmanager.h"
 #include "scene/BoostInducementNode.h"
-#include "scene/GameLayer.h"
 #include "scene/GameRules.h"
 #include "scene/MainRoomLayer.h"
 #include "util/AudioManager.h"
 #include "util/ButtonAnimation.h"
 #include "util/LayoutNodes.h"
-#include "util/LogoLayer.h"
 #include "util/MainUILayerInterface.h"
 
 namespace {
@@ -41,14 +39,15 @@ using engine::ui::Button;
 MainUILayer::MainUILayer()
     : switcher_([this](bool visible) { util::setShown(board_, visible); }), chain_(this) {}
 
-MainUILayer* MainUILayer::create(GameRules* rules) {
+MainUILayer* MainUILayer::create(GameRules* rules, RestartSceneFactory restartScene) {
     auto* layer = new MainUILayer();
-    return engine::autoreleaseIf(layer, layer->init(rules));
+    return engine::autoreleaseIf(layer, layer->init(rules, std::move(restartScene)));
 }
 
-bool MainUILayer::init(GameRules* rules) {
+bool MainUILayer::init(GameRules* rules, RestartSceneFactory restartScene) {
     if (!engine::Layer::init()) return false;
     rules_ = rules;
+    restartScene_ = std::move(restartScene);
 
     struct Part {
         const char* file;
@@ -130,8 +129,7 @@ engine::Layer* MainUILayer::getPanel(Menu menu) {
             panel = GoodsMenuLayer::create();
             break;
         case Menu::Game:
-            // A language change restarts through the logo into a new game scene.
-            panel = GameMenuLayer::create([] { return LogoLayer::createScene(GameLayer::createScene); });
+            panel = GameMenuLayer::create(restartScene_);
             break;
     }
     if (panel == nullptr) {
@@ -213,6 +211,7 @@ void MainUILayer::updateBoostOffer() {
 
 void MainUILayer::finishMadeGoods() {
     for (int i = 0; i < GameData::kActiveEntryCount; ++i) {
+        keepMakingWithinClock(i);
         if (!isMakeFinish(i)) continue;
         levelUpGoods(i);
         util::AudioManager::getInstance()->playSE(kLevelUpSound, false);

@@ -13,6 +13,7 @@
 
 #include "engine/scene/Layer.h"
 #include "engine/ui/Widget.h"
+#include "menus/SettingLanguageLayer.h"
 #include "scene/BalanceCounter.h"
 #include "scene/HomePopupChain.h"
 #include "scene/MenuSwitcher.h"
@@ -29,8 +30,9 @@ class MainUILayer : public engine::Layer {
 public:
     enum class Menu { Cat = 0, Goods = 1, Game = 2 };
 
-    // Null (logged) when a layout of the layer cannot be loaded.
-    static MainUILayer* create(GameRules* rules);
+    // Null (logged) when a layout of the layer cannot be loaded. `restartScene` goes to the game
+    // menu (without one, a language change is refused).
+    static MainUILayer* create(GameRules* rules, RestartSceneFactory restartScene = {});
 
     void setRoomLayer(MainRoomLayer* room) { room_ = room; }
     // Null menu: home. See MenuSwitcher.
@@ -46,7 +48,7 @@ public:
 protected:
     MainUILayer();
     using engine::Layer::init;
-    bool init(GameRules* rules);
+    bool init(GameRules* rules, RestartSceneFactory restartScene);
 
 private:
     // The kept panel, set up again and shown; made and added the first time. Null (logged)
@@ -61,6 +63,7 @@ private:
     void coverRewardCloud();
 
     GameRules* rules_ = nullptr;
+    RestartSceneFactory restartScene_;
     MainRoomLayer* room_ = nullptr;
     BalanceCounter counter_;
     util::MultipleButtonsChecker checker_;

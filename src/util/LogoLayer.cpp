@@ -13,7 +13,10 @@
 
 namespace {
 
-constexpr float kShowSeconds = 1.0f;
+constexpr double kShowSeconds = 1.0;
+// Frame times are floats: sixty of 1/60 s may sum to a hair under one second. Far shorter than
+// any frame, so the hand-over comes on the frame that completes the second.
+constexpr double kFrameSumSlack = 1e-4;
 
 class LogoImplLayer : public engine::Layer {
 public:
@@ -28,8 +31,8 @@ public:
     }
 
     void update(float dt) override {
-        remainingTime_ = std::max(0.0f, remainingTime_ - dt);
-        if (remainingTime_ > 0 || handedOver_) return;
+        remainingTime_ = std::max(0.0, remainingTime_ - static_cast<double>(dt));
+        if (remainingTime_ > kFrameSumSlack || handedOver_) return;
         handedOver_ = true;
         engine::Scene* next = next_ ? next_() : nullptr;
         if (next) engine::Director::getInstance()->replaceScene(next);
@@ -61,7 +64,7 @@ private:
     }
 
     LogoLayer::SceneFactory next_;
-    float remainingTime_ = 0;
+    double remainingTime_ = 0;
     bool handedOver_ = false;
 };
 

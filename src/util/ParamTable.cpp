@@ -47,6 +47,14 @@ bool ParamTable::readRecords(const std::string& path, bool parsed) {
     return true;
 }
 
+std::vector<ParamRecord> ParamTable::getRowsWithIndex(int index) const {
+    std::vector<ParamRecord> found;
+    for (const ParamRecord& row : rows_) {
+        if (row.getInt(kIndexKey, 0) == index) found.push_back(row);
+    }
+    return found;
+}
+
 IndexedRows::IndexedRows(const ParamTable& table, int count) : rows_(static_cast<std::size_t>(count)) {
     const char* path = table.getPath().c_str();
     bool inOrder = true;

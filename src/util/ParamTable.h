@@ -48,6 +48,8 @@ public:
     // Empty when the root has no "dict".
     const ParamRecord& getDict() const { return dict_; }
     const std::vector<ParamRecord>& getRows() const { return rows_; }
+    // The rows whose "index" is `index`, in the table's order (for a screen showing one entry).
+    std::vector<ParamRecord> getRowsWithIndex(int index) const;
 
 private:
     // Names the table `path` and takes the dict and the rows out of the document when it parsed.

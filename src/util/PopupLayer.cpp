@@ -1,5 +1,6 @@
 #include "util/PopupLayer.h"
 
+#include "app/config/Common.h"
 #include "engine/layout/LayoutLoader.h"
 #include "util/AudioManager.h"
 #include "util/ButtonAnimation.h"
@@ -9,6 +10,13 @@ namespace util {
 
 using Type = engine::ui::Widget::TouchEventType;
 
+std::optional<LayoutNodes> PopupLayer::initWithContent(const char* fileName) {
+    if (!ModalLayer::init()) return std::nullopt;
+    std::string layoutPath = Common::getLayoutDirLanguage(fileName);
+    if (!loadContent(layoutPath)) return std::nullopt;
+    return LayoutNodes(std::move(layoutPath));
+}
+
 bool PopupLayer::loadContent(const std::string& layoutPath) {
     engine::Node* root = engine::layout::loadNode(layoutPath);
     if (root == nullptr) return false;  // the loader logged why
@@ -16,6 +24,10 @@ bool PopupLayer::loadContent(const std::string& layoutPath) {
     setRecursiveButtonAnimation(root);
     content_ = root;
     return true;
+}
+
+void PopupLayer::setBackButton(LayoutNodes& nodes) {
+    setBackButton(nodes.find<engine::ui::Widget>(content_, "button_back"));
 }
 
 void PopupLayer::setBackButton(engine::ui::Widget* button) {

@@ -8,9 +8,11 @@
 // whoever listens to the close hears of it exactly once.
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/ui/Widget.h"
+#include "util/LayoutNodes.h"
 #include "util/ModalLayer.h"
 #include "util/MultipleButtonsChecker.h"
 
@@ -33,11 +35,17 @@ public:
 protected:
     PopupLayer() = default;
 
+    // The shared start of every popup's init: the modal layer, then the current language's
+    // layout `fileName` as the content. The finder of the layout's nodes; nothing (logged) when
+    // either fails.
+    std::optional<LayoutNodes> initWithContent(const char* fileName);
     // Loads the layout file (a full content path), adds it, gives its buttons the press
     // animation and keeps it as the content node. False (logged) when it cannot be loaded.
     bool loadContent(const std::string& layoutPath);
     // The button closes the popup on the end of a touch; registered with the checker.
     void setBackButton(engine::ui::Widget* button);
+    // The same for the content's "button_back" (logged by the finder when it is missing).
+    void setBackButton(LayoutNodes& nodes);
     MultipleButtonsChecker& getChecker() { return checker_; }
 
 private:

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cassert>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <ctime>
 
 namespace util {
 
@@ -34,6 +36,25 @@ int getElapsedDays(long now, long earlier) {
     constexpr long kSecondsPerDay = 86400;
     const long earliest = std::min(earlier, now);
     return static_cast<int>(now / kSecondsPerDay - earliest / kSecondsPerDay);
+}
+
+namespace {
+
+// Days since 1970-01-01 of the local calendar date of `seconds`.
+long localDayNumber(std::int64_t seconds) {
+    const auto when = static_cast<std::time_t>(seconds);
+    std::tm local{};
+    if (!localtime_r(&when, &local)) return static_cast<long>(seconds / 86400);
+    using namespace std::chrono;
+    const year_month_day date{year{local.tm_year + 1900}, month{static_cast<unsigned>(local.tm_mon + 1)},
+                              day{static_cast<unsigned>(local.tm_mday)}};
+    return static_cast<long>(sys_days(date).time_since_epoch().count());
+}
+
+}  // namespace
+
+int getElapsedLocalDays(std::int64_t now, std::int64_t earlier) {
+    return static_cast<int>(std::max(0L, localDayNumber(now) - localDayNumber(std::min(earlier, now))));
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
 // Small, stateless helpers for turning values into text and numbers into display precision.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +19,9 @@ float round(float value, int places);
 // Calendar-day boundaries in UTC between two instants (seconds since the epoch); 0 when earlier
 // is later than now. 23:59:59 and 00:00:01 of the next day are one day apart.
 int getElapsedDays(long now, long earlier);
+// The same in the local calendar (the time zone localtime shows dates in): midnights of the
+// player's own days. 0 when earlier is later than now.
+int getElapsedLocalDays(std::int64_t now, std::int64_t earlier);
 
 // Fills a format text taken from a table (never handed to printf as a format) with one value:
 // its one floating-point conversion (f, e, g or a, either case, with flags, a width and a

@@ -20,6 +20,7 @@
 #include "engine/storage/KeyValueStore.h"
 #include "engine/storage/SqliteKeyValueStore.h"
 #include "model/GameData.h"
+#include "model/SaveDataCodec.h"
 #include "platform/GoogleAnalyticsTracker.h"
 #include "platform/Host.h"
 #include "platform/SNSLauncher.h"
@@ -70,12 +71,13 @@ TEST_F(AppDelegateTest, LaunchSetsUpTheEngineAndCountsTheFirstStart) {
 }
 
 // Each frame size in a world of its own.
-TEST(AppDelegateFrames, DesignSizeFollowsTheFrameOrientation) {
+// The layouts are portrait: a landscape frame letter-boxes them with bars left and right.
+TEST(AppDelegateFrames, EveryFrameShapeLetterBoxesThePortraitDesign) {
     struct Case {
         int width, height;
         float designWidth, designHeight;
     };
-    const Case cases[] = {{720, 1280, 720, 1280}, {1280, 720, 1280, 720}, {900, 900, 720, 1280}, {1081, 1080, 1280, 720}};
+    const Case cases[] = {{720, 1280, 720, 1280}, {1280, 720, 720, 1280}, {900, 900, 720, 1280}, {1081, 1080, 720, 1280}};
     for (const auto& c : cases) {
         engine::headless::DriverOptions options;
         options.frameWidth = c.width;
@@ -86,6 +88,11 @@ TEST(AppDelegateFrames, DesignSizeFollowsTheFrameOrientation) {
         const engine::Size design = world.driver().director().getDesignResolutionSize();
         EXPECT_EQ(design.width, c.designWidth) << c.width << "x" << c.height;
         EXPECT_EQ(design.height, c.designHeight) << c.width << "x" << c.height;
+        const engine::Rect viewport = world.driver().director().getDesignResolution().viewportInFrame();
+        EXPECT_FLOAT_EQ(viewport.origin.x * 2 + viewport.size.width, float(c.width)) << "centred across";
+        EXPECT_FLOAT_EQ(viewport.origin.y * 2 + viewport.size.height, float(c.height)) << "centred down";
+        EXPECT_TRUE(viewport.size.width == float(c.width) || viewport.size.height == float(c.height))
+            << "as large as the frame allows";
     }
 }
 
@@ -120,7 +127,10 @@ TEST_F(AppDelegateTest, BackgroundSavesAndStopsAndForegroundResumes) {
     EXPECT_EQ(heard_, std::vector<std::string>{"EnterBackgroundCustomEvent"});
     EXPECT_EQ(getGameData().tapCount, 0);
     EXPECT_DOUBLE_EQ(getGameData().suspendTime, suspendAt);
-    EXPECT_TRUE(engine::keyValueStore().contains("PASDV3")) << "the game is saved";
+    // The launch saved too: the save of the background is the one holding its suspend time.
+    GameData saved;
+    ASSERT_TRUE(savecodec::decodeV1(engine::keyValueStore().getBinary("PASD", {}), saved)) << "the game is saved";
+    EXPECT_DOUBLE_EQ(saved.suspendTime, suspendAt) << "the game is saved as it went to the background";
     EXPECT_TRUE(director.isPaused());
     EXPECT_FALSE(director.isAnimating());
     EXPECT_TRUE(driver.backend().isAudioPaused());

@@ -6,9 +6,11 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "app/AppDelegate.h"
@@ -398,6 +400,65 @@ TEST_F(ScriptRunnerTest, DumpSaveWritesTheStoredGenerationsByteForByte) {
     EXPECT_EQ(outcome.status, 1);
     EXPECT_EQ(outcome.failedLine, 1);
     EXPECT_TRUE(seen_.empty()) << "a dump that cannot be written stops the run";
+}
+
+// Every file on disk below `root`, by its path from there, with its contents.
+std::vector<std::pair<std::string, std::string>> filesBelow(const std::filesystem::path& root) {
+    std::vector<std::pair<std::string, std::string>> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+        if (!entry.is_regular_file()) continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        files.emplace_back(std::filesystem::relative(entry.path(), root).string(),
+                           std::string(std::istreambuf_iterator<char>(in), {}));
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+// A script from outside the machine (the page's address) may write into its output folder only:
+// every command, given every name that tries to leave it, writes nothing anywhere else.
+TEST_F(ScriptRunnerTest, AnOutputFolderKeepsEveryFileTheScriptWritesInside) {
+    const engine::TemporaryFolder root("hb_script_output");
+    const std::filesystem::path scratch = root.path() / "scratch", other = root.path() / "save";
+    std::filesystem::create_directories(scratch);
+    std::filesystem::create_directories(other);
+    std::ofstream(other / "store.sqlite") << "the player's game";
+    const auto before = filesBelow(root.path());
+    const std::vector<std::string> leaving = {(other / "store.sqlite").string(), "../save/store.sqlite",
+                                              "../save/new.json", "..", ".", "sub/file", "..\\save\\file", ""};
+    const std::vector<std::string> commands = {
+        "screenshot %", "dump-state %", "dump-save %", "tap-node % if-shown", "expect-node % visible",
+        "expect-state % == 1", "expect-text % == x", "count-nodes % == 0", "wait 0.02", "tap 1 1",
+        "swipe 1 1 5 5 0.05", "hold 1 1 0.05", "key back", "background", "foreground", "away 1", "describe-room"};
+    for (const std::string& command : commands) {
+        for (const std::string& name : leaving) {
+            std::string line = command;
+            if (const auto at = line.find('%'); at != std::string::npos) {
+                if (name.empty()) continue;
+                line.replace(at, 1, name);
+            }
+            const auto script = app::parseScript(line + "\n");
+            if (!script.ok()) continue;  // a name the command cannot even take
+            app::ScriptRunner runner(driver_->director(), driver_->clock(), [] { return std::string("{}"); });
+            runner.setOutputFolder(scratch.string());
+            const bool writes = line.starts_with("screenshot") || line.starts_with("dump-");
+            const app::ScriptOutcome outcome = runner.run(script.commands);
+            if (writes) {
+                EXPECT_EQ(outcome.failedLine, 1) << line << ": a name outside the folder stops the run";
+            }
+            EXPECT_EQ(filesBelow(root.path()), before) << line;
+        }
+    }
+    // Plain names land in the folder.
+    for (const char* line : {"screenshot shot.png\n", "dump-state state.json\n", "dump-save save.json\n"}) {
+        app::ScriptRunner runner(driver_->director(), driver_->clock(), [] { return std::string("{}"); });
+        runner.setOutputFolder(scratch.string());
+        EXPECT_EQ(runner.run(app::parseScript(line).commands).status, 0) << line;
+    }
+    EXPECT_TRUE(std::filesystem::exists(scratch / "shot.png"));
+    EXPECT_TRUE(std::filesystem::exists(scratch / "state.json"));
+    EXPECT_TRUE(std::filesystem::exists(scratch / "save.json"));
+    EXPECT_EQ(filesBelow(other), (std::vector<std::pair<std::string, std::string>>{{"store.sqlite", "the player's game"}}));
 }
 
 TEST_F(ScriptRunnerTest, PublisherCodesReachTheRewardManagerAndCode50EndsTheSessionSaved) {

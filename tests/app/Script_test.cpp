@@ -121,6 +121,23 @@ TEST(ScriptTest, PublisherCommandCarriesAnyWholeCode) {
     EXPECT_EQ(result.commands[2].code, 12345);
 }
 
+TEST(ScriptTest, ClockStepTakesADateSetEitherWay) {
+    const auto result = parseScript("clock-step -86400\nclock-step 31536000.5\n");
+    ASSERT_TRUE(result.ok()) << result.error;
+    ASSERT_EQ(result.commands.size(), 2u);
+    EXPECT_EQ(result.commands[0].kind, K::ClockStep);
+    EXPECT_DOUBLE_EQ(result.commands[0].seconds, -86400);
+    EXPECT_DOUBLE_EQ(result.commands[1].seconds, 31536000.5);
+}
+
+TEST(ScriptTest, ByteOrderMarkBeforeTheFirstLineIsSkipped) {
+    const auto result = parseScript("\xEF\xBB\xBFwait 2\n");
+    ASSERT_TRUE(result.ok()) << result.error;
+    ASSERT_EQ(result.commands.size(), 1u);
+    EXPECT_EQ(result.commands[0].kind, K::Wait);
+    EXPECT_EQ(parseScript("wait 1\n\xEF\xBB\xBFwait 2").errorLine, 2) << "only at the start";
+}
+
 TEST(ScriptTest, EmptyAndCommentOnlyScriptsHaveNoCommands) {
     for (const char* text : {"", "\n\n", "# nothing\n   # still nothing", "\r\n"}) {
         const auto result = parseScript(text);
@@ -143,6 +160,10 @@ TEST(ScriptTest, MalformedLinesStopWithTheirNumber) {
         {"wait -1", 1, "seconds must be"},
         {"wait nan", 1, "with numbers"},
         {"away inf", 1, "with numbers"},
+        {"wait 0x10", 1, "with numbers"},
+        {"clock-step -4000000000", 1, "within 100 years"},
+        {"clock-step", 1, "expected \"clock-step SECONDS\""},
+        {"away 0x1p20", 1, "with numbers"},
         {"tap 1", 1, "expected \"tap X Y\""},
         {"tap 1 2x", 1, "with numbers"},
         {"#ok\n\nswipe 1 2 3 4", 3, "expected \"swipe X1 Y1 X2 Y2 SECONDS\""},

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "engine/scene/Scene.h"
 #include "platform/PublisherBridge.h"
 #include "platform/desktop/DesktopHost.h"
+#include "platform/desktop/JsonLinesFile.h"
 #include "testsupport/TestWorld.h"
 
 namespace {
@@ -183,6 +185,37 @@ TEST_F(DesktopHostTest, AnalyticsAndSharingAreAppendedAsJsonLines) {
     EXPECT_EQ(sharing[0]["service"], "twitter");
     EXPECT_EQ(sharing[0]["text"], "猫");
     EXPECT_EQ(sharing[0]["text3"], "/tmp/screenshot.png");
+}
+
+TEST(JsonLinesFileTest, RotatesBeforeAnAppendWouldPassTheLimitKeepingOneOldFile) {
+    engine::TemporaryFolder folder;
+    const std::string path = (folder.path() / "log.jsonl").string();
+    const platform::desktop::JsonLinesFile file(path, 64);
+    for (int i = 0; i < 10; ++i) ASSERT_TRUE(file.append({{"n", i}, {"pad", "0123456789"}}));  // 28 bytes a line
+    // Two lines a file: 8 and 9 in the file, 6 and 7 in the one before, the rest gone.
+    const auto current = file.read();
+    ASSERT_EQ(current.size(), 2u);
+    EXPECT_EQ(current[0]["n"], 8);
+    const auto previous = platform::desktop::JsonLinesFile(path + ".1").read();
+    ASSERT_EQ(previous.size(), 2u);
+    EXPECT_EQ(previous[0]["n"], 6);
+    EXPECT_FALSE(std::filesystem::exists(path + ".2"));
+}
+
+TEST_F(DesktopHostTest, AnalyticsStayBoundedOverAVeryLongLife) {
+    // A file grown over years of play: a megabyte of events.
+    const std::string line = R"({"category":"GameCount","action":"TapCount","label":"7","value":1})" "\n";
+    {
+        std::ofstream grown(host->analyticsPath());
+        for (std::size_t size = 0; size + line.size() <= 1024 * 1024; size += line.size()) grown << line;
+    }
+    platform::host().sendEvent("GameCount", "TapCount", "after", 1);
+    const std::string old = host->analyticsPath() + ".1";
+    ASSERT_TRUE(std::filesystem::exists(old)) << "rotated at its limit";
+    EXPECT_LE(std::filesystem::file_size(old), 1024u * 1024u);
+    const auto current = lines(host->analyticsPath());
+    ASSERT_EQ(current.size(), 1u);
+    EXPECT_EQ(current.back()["label"], "after");
 }
 
 TEST_F(DesktopHostTest, NotificationsFileHoldsWhatIsScheduled) {

@@ -134,7 +134,9 @@ TEST(DirectorTest, InputIsCleanedBeforeListenersSeeIt) {
     auto* listener = EventListenerTouchAllAtOnce::create();
     auto record = [&](const char* what) {
         return [&log, what](const std::vector<Touch*>& touches, Event*) {
-            for (Touch* t : touches) log.push_back(what + std::to_string(t->getId()));
+            for (Touch* t : touches) {
+                log.push_back(what + std::to_string(t->getId()) + " at " + std::to_string(int(t->getLocation().x)));
+            }
         };
     };
     listener->onTouchesBegan = record("began");
@@ -142,9 +144,12 @@ TEST(DirectorTest, InputIsCleanedBeforeListenersSeeIt) {
     listener->onTouchesEnded = record("ended");
     driver.director().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, layer);
     driver.touchMove({1, 1}, 5);  // never began
-    driver.touchDown({1, 1}, 0);
-    driver.touchDown({2, 2}, 0);  // the old touch 0 was lost: it ends first
-    EXPECT_EQ((std::vector<std::string>{"began0", "ended0", "began0"}), log);
+    driver.touchUp({1, 1}, 5);
+    driver.touchDown({10, 10}, 0);
+    driver.touchMove({20, 20}, 0);
+    driver.touchMove({20, 20}, 0);  // goes nowhere
+    driver.touchDown({30, 30}, 0);  // the old touch 0 was lost: it ends first, where it was last seen
+    EXPECT_EQ((std::vector<std::string>{"began0 at 10", "moved0 at 20", "ended0 at 20", "began0 at 30"}), log);
     EXPECT_EQ(1u, driver.director().getActiveTouchCount());
 }
 

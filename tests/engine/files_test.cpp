@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -8,6 +9,7 @@
 
 #include "engine/files/FileUtils.h"
 #include "engine/files/NativePaths.h"
+#include "engine/files/PngHeader.h"
 #include "engine/files/TemporaryFolder.h"
 #include "engine/files/Plist.h"
 #include "engine/headless/LogCapture.h"
@@ -185,6 +187,41 @@ TEST_F(FilesTest, UnusableSheetsAndImagesFailCleanly) {
     EXPECT_EQ("image/wide.png", sprite->getImageName()) << "the old image stays";
     EXPECT_TRUE(sprite->setTexture("image/button.png"));
     EXPECT_EQ(Size(100, 50), sprite->getContentSize());
+}
+
+namespace {
+
+// A PNG signature and an IHDR chunk claiming width x height, and nothing after it.
+std::string writePngHeader(const std::filesystem::path& path, std::uint32_t width, std::uint32_t height) {
+    std::string bytes("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+    for (std::uint32_t side : {width, height}) {
+        for (int shift = 24; shift >= 0; shift -= 8) bytes.push_back(char((side >> shift) & 0xff));
+    }
+    bytes.append("\x08\x06\0\0\0", 5);
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path.string();
+}
+
+}  // namespace
+
+TEST_F(FilesTest, PicturesBeyondTheLargestSideAreRefusedFromTheirHeader) {
+    const std::filesystem::path folder = driver.director().getFileUtils().getWritablePath();
+    struct Case {
+        std::uint32_t width, height;
+        bool allowed;
+    };
+    for (const Case& c : {Case{4096, 4096, true}, Case{1, 4096, true}, Case{4097, 16, false},
+                          Case{16, 4097, false}, Case{30000, 30000, false}}) {
+        const std::string path = writePngHeader(folder / "claim.png", c.width, c.height);
+        EXPECT_EQ(c.allowed, oversizedPicture(path).empty()) << c.width << "x" << c.height;
+    }
+    EXPECT_EQ(oversizedPicture(HB_TEST_DATA_DIR "/image/not_a_png.png"), "") << "other files: their decoder judges";
+
+    world.log().clear();
+    writePngHeader(folder / "huge.png", 30000, 30000);
+    files.setSearchPaths({folder.string(), HB_TEST_DATA_DIR});
+    EXPECT_EQ(nullptr, Sprite::create("huge.png"));
+    EXPECT_TRUE(world.log().hasError("claims 30000x30000")) << world.log().all();
 }
 
 TEST(DriverFilesTest, RelativeSearchPathsHangOffTheDriversResourceRoot) {

@@ -151,11 +151,10 @@ TEST_F(GameMenuTest, TheMoreGamesItemsComeWithTheFlagAndWorkWhileTheButtonsAreOf
         }
         return nullptr;
     };
-    if (!Zevmanager::getInstance()->isShowMoreGames()) {
-        open();
-        EXPECT_EQ(moreGames(), nullptr) << "none without the flag";
-        screens->removeFromParent();
-    }
+    ASSERT_FALSE(Zevmanager::getInstance()->isShowMoreGames()) << "each test world starts with a fresh manager";
+    open();
+    EXPECT_EQ(moreGames(), nullptr) << "none without the flag";
+    screens->removeFromParent();
     Zevmanager::getInstance()->JavaCallBack(98);
     open(false);
     engine::Menu* items = moreGames();

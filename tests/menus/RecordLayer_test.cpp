@@ -45,22 +45,35 @@ protected:
     RecordLayer* open() { return showOpened(RecordLayer::create()); }
 };
 
-TEST_F(RecordLayerTest, DayCountCountsUtcDayBoundariesFromDayOneAndStopsAt999) {
+TEST_F(RecordLayerTest, DayCountCountsMidnightsOfTheShownCalendarFromDayOneAndStopsAt999) {
     struct Case {
         const char* what;
+        const char* zone;
         long startTime;
+        long now;
         const char* days;
     };
+    constexpr long kHour = 3600;
     const Case cases[] = {
-        {"started right now", kNow, "1"},
-        {"started earlier the same UTC day", kMidnightBeforeNow, "1"},
-        {"one second before the last UTC midnight", kMidnightBeforeNow - 1, "2"},
-        {"998 boundaries back", kNow - 998 * kDay, "999"},
-        {"1000 days back", kNow - 1000 * kDay, "999"},
-        {"in the future (clock set back)", kNow + 3 * kDay, "1"},
+        {"started right now", "UTC0", kNow, kNow, "1"},
+        {"started earlier the same day", "UTC0", kMidnightBeforeNow, kNow, "1"},
+        {"one second before the last midnight", "UTC0", kMidnightBeforeNow - 1, kNow, "2"},
+        {"998 midnights back", "UTC0", kNow - 998 * kDay, kNow, "999"},
+        {"1000 days back", "UTC0", kNow - 1000 * kDay, kNow, "999"},
+        {"in the future (clock set back)", "UTC0", kNow + 3 * kDay, kNow, "1"},
+        // East of UTC: 07:00 and 11:00 of one Tokyo day lie on both sides of a UTC midnight.
+        {"one Tokyo day across a UTC midnight", "JST-9", kMidnightBeforeNow - 2 * kHour,
+         kMidnightBeforeNow + 2 * kHour, "1"},
+        {"across a Tokyo midnight within one UTC day", "JST-9", kMidnightBeforeNow + 14 * kHour,
+         kMidnightBeforeNow + 16 * kHour, "2"},
+        // West of UTC the same the other way round.
+        {"one New York day across a UTC midnight", "EST5", kMidnightBeforeNow - 2 * kHour,
+         kMidnightBeforeNow + 2 * kHour, "1"},
     };
     for (const Case& c : cases) {
-        world.record().record.startTime = static_cast<std::int32_t>(c.startTime);
+        TimeZone zone(c.zone);
+        world.clock().set(static_cast<double>(c.now));
+        world.record().record.startTime = static_cast<std::uint32_t>(c.startTime);
         RecordLayer* layer = open();
         EXPECT_EQ(text("text_value_2"), c.days) << c.what;
         layer->removeFromParent();
@@ -69,11 +82,23 @@ TEST_F(RecordLayerTest, DayCountCountsUtcDayBoundariesFromDayOneAndStopsAt999) {
 
 TEST_F(RecordLayerTest, StartDateIsTheLocalCalendarDate) {
     TimeZone tokyo("JST-9");  // UTC+9: 22:13 UTC is already the next day there
-    world.record().record.startTime = static_cast<std::int32_t>(kNow);
+    world.record().record.startTime = static_cast<std::uint32_t>(kNow);
     open();
     EXPECT_EQ(text("text_value_1_y"), "2023");
     EXPECT_EQ(text("text_value_1_m"), "11");
     EXPECT_EQ(text("text_value_1_d"), "15");
+}
+
+TEST_F(RecordLayerTest, PlayFirstStartedAfter2038ShowsItsDateAndDays) {
+    TimeZone utc("UTC0");
+    constexpr std::uint32_t kStart = 2'200'000'000u;  // 2039-09-18 23:06:40 UTC, past 32 signed bits
+    world.record().record.startTime = kStart;
+    world.clock().set(static_cast<double>(kStart) + 5 * kDay);
+    open();
+    EXPECT_EQ(text("text_value_1_y"), "2039");
+    EXPECT_EQ(text("text_value_1_m"), "09");
+    EXPECT_EQ(text("text_value_1_d"), "18");
+    EXPECT_EQ(text("text_value_2"), "6");
 }
 
 TEST_F(RecordLayerTest, RecordsShowWithThousandsSeparators) {

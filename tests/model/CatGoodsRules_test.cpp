@@ -104,7 +104,7 @@ TEST_F(CatGoodsRulesTest, MakingGoodsRunsThirtySecondsAndThenLevelsUp) {
     EXPECT_FALSE(isMakeFinish(0)) << "finished only once now is later than the end";
     clock().advance(0.5);
     EXPECT_TRUE(isMakeFinish(0));
-    EXPECT_LT(getMakeWaitTime(0), 0.0);
+    EXPECT_EQ(getMakeWaitTime(0), 0.0) << "never below 0";
 
     data().goods[0].isChanged = false;
     levelUpGoods(0);
@@ -114,6 +114,32 @@ TEST_F(CatGoodsRulesTest, MakingGoodsRunsThirtySecondsAndThenLevelsUp) {
     EXPECT_FALSE(isMakingGoods(0));
     EXPECT_FALSE(isMakeFinish(0));
     EXPECT_EQ(data().goods[0].effectedPrice, BigInt(1353));
+}
+
+// The device clock moved under a running making.
+TEST_F(CatGoodsRulesTest, AMakingsTimeLeftStaysWithinZeroAndItsLength) {
+    constexpr double kYear = 365 * 86400.0;
+    const struct {
+        const char* what;
+        double clockMove;
+        double left;
+    } cases[] = {
+        {"ten seconds on", 10, 20},
+        {"the clock a year ahead", kYear, 0},
+        {"the clock a year back", -kYear, 30},
+        {"the clock eighty years back", -80 * kYear, 30},
+    };
+    for (const auto& c : cases) {
+        data().hairball = BigInt(2000);
+        makeGoods(0);
+        clock().advance(c.clockMove);
+        EXPECT_DOUBLE_EQ(getMakeWaitTime(0), c.left) << c.what;
+        keepMakingWithinClock(0);
+        clock().advance(30.5);
+        EXPECT_TRUE(isMakeFinish(0)) << c.what << ": over 30 s later at the latest";
+        EXPECT_EQ(getMakeWaitTime(0), 0.0) << c.what;
+        levelUpGoods(0);
+    }
 }
 
 TEST_F(CatGoodsRulesTest, EveryTwentiethGoodsLevelRaisesTheAdOffer) {

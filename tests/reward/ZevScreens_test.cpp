@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/config/Common.h"
 #include "engine/director/Director.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/EventListener.h"
@@ -139,8 +140,12 @@ TEST(ZevUpdateNode, RecomputesCoolDownsAndRunsThemDownEveryFrame) {
     EXPECT_NEAR(manager->getCoolDown(1), 260, 0.1);
     driver.advance(2.0);
     EXPECT_NEAR(manager->getCoolDown(1), 258, 0.1);
-    world.store().remove("ADCD1");
-    manager->GetAllCD();  // the singleton outlives the world: leave it with no cool-down
+    // No frames run while the app is away: the return reads the stored start again.
+    driver.enterBackground();
+    driver.clock().advance(200);
+    driver.enterForeground();
+    engine::Director::getInstance()->getEventDispatcher().dispatchCustomEvent(Common::getEnterForegroundEventName());
+    EXPECT_NEAR(manager->getCoolDown(1), 58, 0.1);
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "app/config/Common.h"
+#include "engine/director/Director.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/EventListener.h"
 #include "engine/headless/Driver.h"
@@ -157,6 +159,38 @@ TEST_F(ZevShowLayerTest, TheCoolDownSurvivesARestart) {
     open();
     EXPECT_TRUE(shop->isOnCoolDown(3));
     EXPECT_EQ(timer(3), "01:19");
+}
+
+// No frames run while the app is away; the return to the foreground reads the clock again.
+TEST_F(ZevShowLayerTest, AnHourAwayEndsTheCoolDownsOfAnOpenShopAndOfTheCloud) {
+    manager()->SetCloubCD();
+    open();
+    tapButton(0);
+    open();
+    tapButton(2);  // a long cool-down and a room item's
+    open();
+    world.driver().advance(5);
+    EXPECT_EQ(timer(0), "05:54");
+    world.driver().enterBackground();
+    world.clock().advance(3600);
+    world.driver().enterForeground();
+    engine::Director::getInstance()->getEventDispatcher().dispatchCustomEvent(Common::getEnterForegroundEventName());
+    EXPECT_FLOAT_EQ(manager()->getCoolDown(0), 0) << "the cloud is ready again";
+    world.driver().step();
+    for (const int item : {0, 2}) {
+        EXPECT_FALSE(shop->isOnCoolDown(item)) << item;
+        EXPECT_EQ(timer(item), "") << item;
+        EXPECT_EQ(button(item), "Zevres/zh-Hans/ZevShowADoff.png") << item;
+    }
+
+    tapButton(1);
+    open();
+    world.driver().enterBackground();
+    world.clock().advance(100);  // away for less than the cool-down: the rest is shown
+    world.driver().enterForeground();
+    engine::Director::getInstance()->getEventDispatcher().dispatchCustomEvent(Common::getEnterForegroundEventName());
+    world.driver().step();
+    EXPECT_EQ(timer(1), "04:19");
 }
 
 TEST_F(ZevShowLayerTest, RoomItemsShowTheirCountAndRefuseTapsPastThree) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <utility>
 
 #include "engine/director/Application.h"
 #include "engine/headless/Driver.h"
@@ -128,8 +129,24 @@ TEST_F(ZevmanagerTest, ASaveDuringATimedRewardKeepsTheFlagsFromBefore) {
     EXPECT_TRUE(getGameData().isAddOn(AddOn::TapInfinity)) << "the running reward itself is untouched";
 
     manager.ZevmanagerUpdate(21.0f);
+    EXPECT_TRUE(getGameData().isAddOn(AddOn::HairballAddition)) << "a flag owned before the reward outlives it";
+    EXPECT_FALSE(getGameData().isAddOn(AddOn::TapInfinity)) << "the reward's own switch-on ends with it";
     ASSERT_TRUE(savecodec::decodeV3(savecodec::encodeV3(getGameData()), loaded));
-    EXPECT_FALSE(loaded.isAddOn(AddOn::HairballAddition)) << "once over, the reward's flag is saved cleared";
+    EXPECT_TRUE(loaded.isAddOn(AddOn::HairballAddition));
+    EXPECT_FALSE(loaded.isAddOn(AddOn::TapInfinity));
+}
+
+TEST_F(ZevmanagerTest, ATimedRewardGivesBackEachFlagAsItWasBefore) {
+    for (const bool owned : {false, true}) {
+        for (const auto& [code, flag] : {std::pair{4, AddOn::TapInfinity}, std::pair{5, AddOn::HairballAddition}}) {
+            getGameData().setAddOn(flag, owned);
+            manager.JavaCallBack(code);
+            manager.ZevmanagerUpdate(10.0f);
+            manager.JavaCallBack(code);  // overlapping rewards keep the value from before the first
+            manager.ZevmanagerUpdate(21.0f);
+            EXPECT_EQ(getGameData().isAddOn(flag), owned) << "callback " << code << ", flag owned before: " << owned;
+        }
+    }
 }
 
 TEST_F(ZevmanagerTest, BonusIsATenthInSinglePrecisionSaturatedAt32Bits) {

@@ -1,4 +1,4 @@
-// hairball-tool's store and save-dump commands, run as the built program.
+// hairball-tool's store, save-dump, repair and restore commands, run as the built program.
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <nlohmann/json.hpp>
 
+#include "engine/storage/StoreLock.h"
 #include "testsupport/Files.h"
 
 namespace {
@@ -46,7 +48,9 @@ protected:
     std::string store = dir.file("store.sqlite");
 };
 
-TEST_F(HairballToolTest, SaveDumpStartsAFreshStoreAndThenLoadsIt) {
+TEST_F(HairballToolTest, RepairStartsAStoreAndSaveDumpThenLoadsIt) {
+    const ToolRun repair = run({"repair", "--store", store});
+    ASSERT_EQ(repair.status, 0) << repair.err;
     const nlohmann::json first = dump();
     ASSERT_FALSE(first.is_discarded());
     EXPECT_EQ(first["cats"][0]["isUnlocked"], true);
@@ -60,31 +64,89 @@ TEST_F(HairballToolTest, SaveDumpStartsAFreshStoreAndThenLoadsIt) {
                              "isDisableReviewDialog\tbool\tfalse\n"}) {
         EXPECT_NE(list.out.find(line), std::string::npos) << line << " in\n" << list.out;
     }
-    EXPECT_EQ(dump(), first) << "the second start loads what the first one saved";
+    EXPECT_EQ(dump(), first) << "the second look sees what the repair saved";
+    const ToolRun again = run({"repair", "--store", store});
+    EXPECT_EQ(again.status, 0) << again.err;
+    EXPECT_NE(again.out.find("nothing changed"), std::string::npos) << again.out;
     EXPECT_EQ(run({"store", "get", "resetSaveCount", "--store", store}).out, "1\n");
 }
 
-TEST_F(HairballToolTest, SaveDumpOnADamagedSaveKeepsItAndResets) {
-    dump();
+// Every file of the folder with its bytes.
+std::map<std::string, std::string> folderContents(const engine::TemporaryFolder& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+        if (entry.path().filename() == "stdout" || entry.path().filename() == "stderr") continue;
+        files[entry.path().filename().string()] = readFile(entry.path().string());
+    }
+    return files;
+}
+
+TEST_F(HairballToolTest, InspectionChangesNothingWhateverTheStoreHolds) {
+    ASSERT_EQ(run({"repair", "--store", store}).status, 0);
     const std::string garbage(333, '\x42');
     writeFile(dir.file("garbage.bin"), garbage);
     ASSERT_EQ(run({"store", "set-blob", "PASD", dir.file("garbage.bin"), "--store", store}).status, 0);
+    writeFile(dir.file("junk.sqlite"), std::string(4096, '\x99'));
 
-    const nlohmann::json state = dump();
-    EXPECT_EQ(state["cats"][0]["level"], 1);
+    const auto before = folderContents(dir);
+    const ToolRun damaged = run({"save-dump", "--store", store});
+    EXPECT_EQ(damaged.status, 1) << "a damaged generation is reported";
+    EXPECT_NE(damaged.err.find("'PASD' does not load"), std::string::npos) << damaged.err;
+    const nlohmann::json shown = nlohmann::json::parse(damaged.out, nullptr, false);
+    ASSERT_FALSE(shown.is_discarded()) << damaged.out;
+    EXPECT_EQ(shown["cats"][0]["level"], 1) << "shown as the game would start it";
+    for (const std::vector<std::string>& look :
+         {std::vector<std::string>{"save-dump", "--store", dir.file("junk.sqlite")},
+          {"save-dump", "--store", dir.file("absent.sqlite")},
+          {"store", "list", "--store", store},
+          {"store", "get", "PASD", "--store", store},
+          {"store", "list", "--store", dir.file("junk.sqlite")}}) {
+        run(look);
+    }
+    EXPECT_EQ(folderContents(dir), before) << "nothing created, moved aside, reset or committed";
+}
+
+TEST_F(HairballToolTest, RepairKeepsADamagedSaveAndMovesGarbageAside) {
+    ASSERT_EQ(run({"repair", "--store", store}).status, 0);
+    const std::string garbage(333, '\x42');
+    writeFile(dir.file("garbage.bin"), garbage);
+    ASSERT_EQ(run({"store", "set-blob", "PASD", dir.file("garbage.bin"), "--store", store}).status, 0);
+    ASSERT_EQ(run({"repair", "--store", store}).status, 0);
+    EXPECT_EQ(dump()["cats"][0]["level"], 1);
     EXPECT_EQ(run({"store", "get", "resetSaveCount", "--store", store}).out, "2\n");
     ASSERT_EQ(run({"store", "get-blob", "PASD.bad", dir.file("kept.bin"), "--store", store}).status, 0);
     EXPECT_TRUE(readFile(dir.file("kept.bin")) == garbage);
+
+    const std::string junk(4096, '\x99');
+    writeFile(store, junk);
+    const ToolRun r = run({"repair", "--store", store});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.err.find(".damaged"), std::string::npos) << r.err;
+    EXPECT_TRUE(readFile(store + ".damaged") == junk);
+    EXPECT_EQ(dump()["cats"][0]["level"], 1);
 }
 
-TEST_F(HairballToolTest, SaveDumpOnAStoreFileOfGarbageMovesItAside) {
-    const std::string garbage(4096, '\x99');
-    writeFile(store, garbage);
-    const ToolRun r = run({"save-dump", "--store", store});
-    ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_FALSE(nlohmann::json::parse(r.out, nullptr, false).is_discarded());
-    EXPECT_NE(r.err.find(".damaged"), std::string::npos) << r.err;
-    EXPECT_TRUE(readFile(store + ".damaged") == garbage);
+TEST_F(HairballToolTest, ChangesWaitForTheGameHoldingTheStoreToClose) {
+    ASSERT_EQ(run({"repair", "--store", store}).status, 0);
+    ASSERT_EQ(run({"backup", "--store", store, "--out", dir.file("copy.sqlite")}).status, 0);
+    writeFile(dir.file("blob.bin"), "x");
+    engine::StoreLock::Outcome outcome{};
+    std::string message;
+    auto game = engine::StoreLock::acquire(store, outcome, message);  // as a running game holds it
+    ASSERT_TRUE(game) << message;
+    const std::string held = readFile(store);
+    for (const std::vector<std::string>& change :
+         {std::vector<std::string>{"restore", "--store", store, "--from", dir.file("copy.sqlite")},
+          {"repair", "--store", store},
+          {"store", "set-blob", "PASD", dir.file("blob.bin"), "--store", store}}) {
+        const ToolRun r = run(change);
+        EXPECT_EQ(r.status, 1) << change[0];
+        EXPECT_NE(r.err.find("the game is open on"), std::string::npos) << r.err;
+    }
+    EXPECT_EQ(readFile(store), held);
+    EXPECT_EQ(run({"save-dump", "--store", store}).status, 0) << "looking needs no lock";
+    game.reset();
+    EXPECT_EQ(run({"restore", "--store", store, "--from", dir.file("copy.sqlite")}).status, 0);
 }
 
 TEST_F(HairballToolTest, BlobsGoInAndOutUnchanged) {
@@ -98,7 +160,7 @@ TEST_F(HairballToolTest, BlobsGoInAndOutUnchanged) {
 }
 
 TEST_F(HairballToolTest, ErrorsGiveOneLineAndAFailingStatus) {
-    dump();
+    ASSERT_EQ(run({"repair", "--store", store}).status, 0);
     writeFile(dir.file("garbage.sqlite"), std::string(2048, 'x'));
     const struct {
         std::vector<std::string> words;
@@ -114,7 +176,9 @@ TEST_F(HairballToolTest, ErrorsGiveOneLineAndAFailingStatus) {
         {{"store", "set-blob", "PASD", dir.file("missing.bin"), "--store", store}, "cannot read"},
         {{"store", "list", "--store", dir.file("absent.sqlite")}, "no store at"},
         {{"store", "list", "--store", dir.file("garbage.sqlite")}, "not a database"},
-        {{"save-dump", "--store", dir.file("no-folder/store.sqlite")}, "cannot open or create a store"},
+        {{"save-dump", "--store", dir.file("no-folder/store.sqlite")}, "no store at"},
+        {{"save-dump", "--store", dir.file("absent.sqlite")}, "no store at"},
+        {{"repair"}, "usage: repair --store PATH"},
         {{"save-dump"}, "needs --store"},
         {{"nonsense"}, "unknown command 'nonsense'"},
     };

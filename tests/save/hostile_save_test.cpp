@@ -38,6 +38,11 @@ struct CraftedV1 {
     double tapRecoveryStartTime = 1000.0;
     double dreamAppearTime = 70.0;
     double suspendTime = 2000.0;
+    std::uint8_t isBoost = 0;
+    double boostElapsedTime = 0.0;
+    double dreamElapsedTime = 0.0;
+    double goodsMakeStartTime = 0.0;
+    double goodsMakeTime = 0.0;
 
     Bytes build() const {
         flatbuffers::FlatBufferBuilder b;
@@ -46,7 +51,7 @@ struct CraftedV1 {
         // length is then read from that unlocked flag.
         const savedata::CatData cats[] = {{1, 1, 0.0}, {0, 0, 0.0}, {1, 9, 0.0}};
         const auto catVector = b.CreateVectorOfStructs(cats, 3);
-        const savedata::GoodsData goods[] = {{1, 3, 0.0, 0.0}, {0, 0, 0.0, 0.0}};
+        const savedata::GoodsData goods[] = {{1, 3, goodsMakeStartTime, goodsMakeTime}, {0, 0, 0.0, 0.0}};
         const auto goodsVector = b.CreateVectorOfStructs(goods, 2);
         const auto amount = b.CreateString(storedAmount);
         const flatbuffers::Offset<savedata::HairballData> stored[] = {
@@ -54,8 +59,8 @@ struct CraftedV1 {
         const auto hairballVector = b.CreateVector(stored, 1);
         const auto record = savedata::CreateRecordData(b, 0, 0, b.CreateString(hairballTotal));
         const auto hairballText = b.CreateString(hairball);
-        const savedata::GameRulesData rules(0, 0.0, 0.0, tapHairballStock, tapRecoveryStartTime, 0, 0.0,
-                                            dreamAppearTime, 0, 0.0);
+        const savedata::GameRulesData rules(isBoost, boostElapsedTime, 0.0, tapHairballStock, tapRecoveryStartTime, 0,
+                                            dreamElapsedTime, dreamAppearTime, 0, 0.0);
         savedata::SaveDataBuilder root(b);
         root.add_version(version);
         root.add_catData(catVector);
@@ -196,6 +201,30 @@ TEST_F(HostileSaveTest, EachCraftedSaveLoadsSoundlyAndWhatDidNotLoadAsItWasIsKep
              EXPECT_EQ(data.suspendTime, kStartClock);
              EXPECT_GE(data.rules.dreamAppearTime, 60.0);
              EXPECT_LT(data.rules.dreamAppearTime, 120.0);
+             loadsTheRest(data);
+         }},
+        // A boost that never ends, a making a year long, times after now (a clock set back).
+        {"times the game never reaches", "PASD",
+         crafted([](CraftedV1& b) {
+             b.isBoost = 1;
+             b.boostElapsedTime = -1e300;
+             b.dreamElapsedTime = 1e300;
+             b.dreamAppearTime = -5.0;
+             b.goodsMakeStartTime = kStartClock + 365 * 86400.0;
+             b.goodsMakeTime = 31'536'000.0;
+             b.suspendTime = -1e300;
+             b.tapRecoveryStartTime = kStartClock + 1e9;
+         }),
+         false, false,
+         [&](const GameData& data) {
+             EXPECT_TRUE(data.rules.isBoost);
+             EXPECT_EQ(data.rules.boostElapsedTime, 0.0) << "a boost of at most its 30 s";
+             EXPECT_EQ(data.rules.dreamElapsedTime, GameData::kDreamAppearTimeMax);
+             EXPECT_EQ(data.rules.dreamAppearTime, 0.0);
+             EXPECT_EQ(data.goods[0].makeStartTime, kStartClock);
+             EXPECT_EQ(data.goods[0].makeTime, GameData::kGoodsMakeTime);
+             EXPECT_EQ(data.suspendTime, 0.0);
+             EXPECT_EQ(data.rules.tapRecoveryStartTime, kStartClock);
              loadsTheRest(data);
          }},
         {"counters, steps and hairballs outside their meaning", "PASD",

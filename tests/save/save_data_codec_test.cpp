@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <optional>
 #include <nlohmann/json.hpp>
 
 #include "model/GameDataJson.h"
@@ -32,7 +33,7 @@ GameData distinctiveRecord() {
         goods.isUnlocked = i % 3 == 0;
         goods.level = i;
         goods.makeStartTime = 2000.25 + i;
-        goods.makeTime = 30.5 * i;
+        goods.makeTime = 0.75 * i;  // within a making's 30 s
     }
     for (int i = 0; i < GameData::kStoryCapacity; i += 4) data.stories[static_cast<std::size_t>(i)].isOpened = true;
     data.hairballNum = 3;
@@ -44,9 +45,9 @@ GameData distinctiveRecord() {
     }
     data.rules.isBoost = true;
     data.rules.boostElapsedTime = 12.5;
-    data.rules.lastTapTime = 1'700'000'100.5;
+    data.rules.lastTapTime = 1'699'999'100.5;
     data.rules.tapHairballStock = 77;
-    data.rules.tapRecoveryStartTime = 1'700'000'200.5;
+    data.rules.tapRecoveryStartTime = 1'699'999'200.5;
     data.rules.isDreamTimerStarted = true;
     data.rules.dreamElapsedTime = 40.125;
     data.rules.dreamAppearTime = 700.0;
@@ -66,8 +67,8 @@ GameData distinctiveRecord() {
     data.hairball = BigInt("31415926535897932384626433832795");
     for (int i = 0; i < GameData::kSavedFlagCount; i += 3) data.savedFlags[static_cast<std::size_t>(i)] = true;
     data.tutorialStep = 5;
-    data.suspendTime = 1'700'000'300.75;
-    data.adBoostInducementBaseTime = 1'700'000'400.5;
+    data.suspendTime = 1'699'999'300.75;
+    data.adBoostInducementBaseTime = 1'699'999'400.5;
     data.placement = {2, 3, 1, 0, -1, 2, 1, 0, 4, 3, 2, 1};
     for (int i = 0; i < GameData::kAddOnCount; i += 2) data.addOn[static_cast<std::size_t>(i)] = true;
     return data;
@@ -118,9 +119,9 @@ TEST_F(SaveCodecTest, FirstGenerationHasTheStoredByteLayout) {
     EXPECT_EQ(root.GetField<std::int32_t>(slot(7), -1), 7);
     EXPECT_EQ(textAt(root, 8), "31415926535897932384626433832795");
     EXPECT_EQ(root.GetField<std::int32_t>(slot(10), -1), 3);
-    EXPECT_EQ(root.GetField<double>(slot(12), 0), 1'700'000'300.75);
+    EXPECT_EQ(root.GetField<double>(slot(12), 0), 1'699'999'300.75);
     EXPECT_EQ(root.GetField<std::int32_t>(slot(13), -1), 5);
-    EXPECT_EQ(root.GetField<double>(slot(14), 0), 1'700'000'400.5);
+    EXPECT_EQ(root.GetField<double>(slot(14), 0), 1'699'999'400.5);
 
     const auto [catCount, cats] = vectorAt(root, 1);
     ASSERT_EQ(catCount, 32u);
@@ -136,7 +137,7 @@ TEST_F(SaveCodecTest, FirstGenerationHasTheStoredByteLayout) {
     EXPECT_EQ(goods3[0], 1);
     EXPECT_EQ(readAt<std::int32_t>(goods3, 4), 3);
     EXPECT_EQ(readAt<double>(goods3, 8), 2003.25);
-    EXPECT_EQ(readAt<double>(goods3, 16), 91.5);
+    EXPECT_EQ(readAt<double>(goods3, 16), 2.25);
 
     const auto [storyCount, stories] = vectorAt(root, 3);
     ASSERT_EQ(storyCount, 32u);
@@ -172,9 +173,9 @@ TEST_F(SaveCodecTest, FirstGenerationHasTheStoredByteLayout) {
     ASSERT_TRUE(rules);
     EXPECT_EQ(rules[0], 1);
     EXPECT_EQ(readAt<double>(rules, 8), 12.5);
-    EXPECT_EQ(readAt<double>(rules, 16), 1'700'000'100.5);
+    EXPECT_EQ(readAt<double>(rules, 16), 1'699'999'100.5);
     EXPECT_EQ(readAt<std::int32_t>(rules, 24), 77);
-    EXPECT_EQ(readAt<double>(rules, 32), 1'700'000'200.5);
+    EXPECT_EQ(readAt<double>(rules, 32), 1'699'999'200.5);
     EXPECT_EQ(rules[40], 1);
     EXPECT_EQ(readAt<double>(rules, 48), 40.125);
     EXPECT_EQ(readAt<double>(rules, 56), 700.0);
@@ -246,6 +247,7 @@ struct HandBuiltV1 {
     std::int32_t currentCatIndex = 0;
     std::int32_t hairballNum = 0;
     double adBoostInducementBaseTime = 0.0;
+    std::optional<std::int64_t> startTime;
 
     Bytes build() const {
         flatbuffers::FlatBufferBuilder b;
@@ -256,7 +258,10 @@ struct HandBuiltV1 {
         }
         const auto hairballVector = hairballAmounts.empty() ? 0 : b.CreateVector(hairballs);
         const auto hairballText = hairball ? b.CreateString(hairball) : 0;
-        const auto record = recordTotal ? savedata::CreateRecordData(b, 0, 0, b.CreateString(recordTotal)) : 0;
+        const bool hasRecord = recordTotal || startTime;
+        const auto record = hasRecord ? savedata::CreateRecordData(b, 0, 0, recordTotal ? b.CreateString(recordTotal) : 0,
+                                                                   0, 0, 0, startTime.value_or(0))
+                                      : 0;
         std::vector<savedata::CatData> cats(static_cast<std::size_t>(catCount), savedata::CatData(1, 300, 0));
         const auto catVector = catCount ? b.CreateVectorOfStructs(cats) : 0;
         savedata::SaveDataBuilder root(b);
@@ -264,7 +269,7 @@ struct HandBuiltV1 {
         if (catCount) root.add_catData(catVector);
         if (!hairballAmounts.empty()) root.add_hairballData(hairballVector);
         if (hairball) root.add_hairball(hairballText);
-        if (recordTotal) root.add_recordData(record);
+        if (hasRecord) root.add_recordData(record);
         root.add_currentCatIndex(currentCatIndex);
         root.add_hairballNum(hairballNum);
         root.add_adBoostInducementBaseTime(adBoostInducementBaseTime);
@@ -382,7 +387,7 @@ TEST_F(SaveCodecTest, MissingPartsReadAsZero) {
     EXPECT_EQ(data.rules.tapHairballStock, 0) << "a missing rules struct counts as all zero";
     EXPECT_EQ(data.hairball, BigInt(0));
     EXPECT_EQ(data.record.tapCountTotal, BigInt(0));
-    EXPECT_EQ(data.record.startTime, 0);
+    EXPECT_EQ(data.record.startTime, 0u);
     EXPECT_EQ(data.hairballNum, 0);
     EXPECT_EQ(data.cats[3].level, 13) << "a missing vector copies nothing";
 }
@@ -395,6 +400,41 @@ TEST_F(SaveCodecTest, AnUnsetAdTimerLoadsAsNow) {
         ASSERT_TRUE(savecodec::decodeV1(built.build(), data));
         EXPECT_EQ(data.adBoostInducementBaseTime, stored > 0 ? stored : kStartClock) << "stored " << stored;
     }
+}
+
+// Unsigned 32-bit seconds: stored starts before 2038 keep their meaning, later ones survive.
+TEST_F(SaveCodecTest, StartOfPlayIsUnsigned32BitSeconds) {
+    const struct {
+        const char* what;
+        std::int64_t stored;
+        std::uint32_t loaded;
+        bool warned;
+    } cases[] = {
+        {"before 2038", 1'650'000'000, 1'650'000'000, false},
+        {"after 2038, as this build writes it", 2'200'000'000, 2'200'000'000u, false},
+        {"after 2038, sign-extended by an older build", -2'094'967'296, 2'200'000'000u, false},
+        {"the last second of 2106", 4'294'967'295, 4'294'967'295u, false},
+        {"past 2106", 5'000'000'000, 4'294'967'295u, true},
+        {"far below any 32 bits", -5'000'000'000, 0, true},
+    };
+    for (const auto& c : cases) {
+        HandBuiltV1 built;
+        built.startTime = c.stored;
+        world.log().clear();
+        GameData data;
+        ASSERT_TRUE(savecodec::decodeV1(built.build(), data)) << c.what;
+        EXPECT_EQ(data.record.startTime, c.loaded) << c.what;
+        EXPECT_EQ(world.log().contains("startTime", engine::LogLevel::Warning), c.warned) << c.what;
+    }
+
+    GameData late;
+    late.record.startTime = 2'200'000'000u;
+    const Bytes bytes = savecodec::encodeV1(late);
+    const auto* root = flatbuffers::GetRoot<savedata::SaveData>(bytes.data());
+    EXPECT_EQ(root->recordData()->startTime(), 2'200'000'000) << "written as the unsigned value";
+    GameData loaded;
+    ASSERT_TRUE(savecodec::decodeV1(bytes, loaded));
+    EXPECT_EQ(loaded.record.startTime, 2'200'000'000u);
 }
 
 TEST_F(SaveCodecTest, OutOfRangeIndicesAreBroughtIntoRangeWithAWarning) {

@@ -58,7 +58,7 @@ TEST_F(SaveDataTest, FirstStartResetsAndSavesEveryGeneration) {
     EXPECT_EQ(data.rules.rulesResetTime, kStartClock);
     EXPECT_EQ(data.suspendTime, kStartClock);
     EXPECT_EQ(data.adBoostInducementBaseTime, kStartClock);
-    EXPECT_EQ(data.record.startTime, 1'700'000'000);
+    EXPECT_EQ(data.record.startTime, 1'700'000'000u);
     EXPECT_GE(data.rules.dreamAppearTime, 60.0);
     EXPECT_LT(data.rules.dreamAppearTime, 120.0);
     EXPECT_NE(data.placement[0], -1);
@@ -127,6 +127,7 @@ TEST_F(SaveDataTest, ASaveTheStoreRefusesKeepsThePreviousSaveWhole) {
     engine::headless::LogCapture& log = world.log();
     log.clear();  // what this test logs from here on
     EXPECT_FALSE(saveGameData()) << "a failed save is not reported as done";
+    EXPECT_TRUE(log.contains("saveGameData: the store did not keep the save; the previous one remains"));
     EXPECT_TRUE(store().getBinary("PASD", {}) == v1);
     EXPECT_TRUE(store().getBinary("PASDV2", {}) == v2);
 }

@@ -20,7 +20,8 @@ TEST_F(RoomBadContentTest, MissingPiecesAreLoggedAndTheRoomPlaysOn) {
     EXPECT_EQ(room->getCurrentCatSlot(), nullptr);
     EXPECT_TRUE(world.log().contains("cs/common/cat05.csb: needs cat_root with emotion, dream_point, dream_omen_point and tap_area"));
     EXPECT_TRUE(world.log().contains("main_room_layer.csb: no node \"goods01_01\""));
-    EXPECT_TRUE(world.log().contains("no sprite frame \"kedama99_9.png\""));
+    EXPECT_TRUE(world.log().contains(
+        "image_ext/kedama/sprites.plist: no sprite frame \"kedama99_9.png\"; the first cat's is shown"));
     EXPECT_EQ(room->getActiveHairballCount(), 2) << "both stored hairballs are back on the floor";
 
     // Without a cat a tap gathers, and every hairball still reaches the counter.

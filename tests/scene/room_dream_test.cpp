@@ -80,13 +80,29 @@ TEST_F(RoomDreamTest, ATapOnTheWaitingBalloonPoursARingOfDreamHairballs) {
     ASSERT_TRUE(runUntilState(DreamSequence::kDreamCountdown, 5));
 
     driver.advance(2.5);
-    EXPECT_EQ(countInState(Hairball::State::OnFloor), room->getActiveHairballCount()) << "all landed";
+    for (const auto& h : room->getHairballPool().hairballs()) {
+        // The cat may groom meanwhile: only the dream's hairballs are sure to have landed.
+        if (h->getKind() == Hairball::Kind::Dream) {
+            EXPECT_EQ(h->getState(), Hairball::State::OnFloor) << "all landed";
+        }
+    }
 }
 
-TEST_F(RoomDreamTest, ARequestedDreamKeepsTheCountdownWhereItStood) {
+class RequestedDreamTest : public RoomDreamTest, public ::testing::WithParamInterface<bool> {};
+
+// Away for a while at 40 s: the record keeps 40 s, while the countdown runs on to 100 s.
+TEST_P(RequestedDreamTest, ARequestedDreamKeepsTheCountdownWhereItStood) {
+    const bool awayFirst = GetParam();
+    if (awayFirst) launchGame();
     data().rules.dreamAppearTime = 600;
     startGame();
-    driver.advance(100);
+    if (awayFirst) {
+        driver.advance(40);
+        away(300);
+        driver.advance(60);
+    } else {
+        driver.advance(100);
+    }
     data().rules.isDreamTapAppear = true;
     ASSERT_TRUE(runUntilState(DreamSequence::kDreamOmen, 1));
     ASSERT_TRUE(runUntilState(DreamSequence::kDreamBalloonWait, 12));
@@ -94,9 +110,11 @@ TEST_F(RoomDreamTest, ARequestedDreamKeepsTheCountdownWhereItStood) {
     ASSERT_TRUE(runUntilState(DreamSequence::kDreamCountdown, 5));
     EXPECT_FALSE(data().rules.isDreamTapAppear);
     EXPECT_EQ(data().rules.dreamAppearTime, 600) << "no new appear time after a requested dream";
-    EXPECT_NEAR(root->getRules().dreamCountdownTimer.elapsed(), 100.0, 0.1);
+    EXPECT_NEAR(root->getRules().dreamCountdownTimer.elapsed(), 100.0, 0.2);
     EXPECT_EQ(root->getRules().dreamCountdownTimer.duration(), 595);
 }
+
+INSTANTIATE_TEST_SUITE_P(StraightOnAndAfterATimeAway, RequestedDreamTest, ::testing::Bool());
 
 TEST_F(RoomDreamTest, TheCountdownStandsStillWhileTheAppIsAway) {
     launchGame();

@@ -102,6 +102,47 @@ TEST_F(RoomGatherTest, AStrokeGathersWhatItPassesAndTheLastOneStartsTheCleaning)
     EXPECT_EQ(data().hairball, BigInt(3));
 }
 
+// The recogniser calls a slow stroke a drag and the first stretch of any stroke nothing yet;
+// the room gathers along every move all the same.
+TEST_F(RoomGatherTest, EveryStrokeGathersAlongItsWholePathHoweverSlow) {
+    const struct {
+        const char* what;
+        double holdFirst;
+        double seconds;
+        int steps;
+    } cases[] = {
+        {"a quick stroke", 0, 0.5, 30},
+        {"a slow stroke", 0, 6.0, 360},
+        {"a stroke after a hold", 1.5, 1.0, 60},
+    };
+    // The first lies within the move threshold of the touch-down.
+    const std::vector<Vec2> onPath = {{150, 300}, {250, 300}, {350, 300}, {450, 300}, {550, 300}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        newPlayer();
+        storeHairballs(6, BigInt(1));
+        startGame();
+        stopAutomaticHairballs();
+        std::vector<Vec2> points = onPath;
+        points.push_back({300, 700});  // off the path
+        layOut(points);
+        driver.touchDown({90, 320});
+        driver.advance(c.holdFirst);
+        for (int i = 1; i <= c.steps; ++i) {
+            driver.touchMove({90 + 560.0f * float(i) / float(c.steps), 320});
+            driver.advance(c.seconds / c.steps);
+        }
+        driver.touchUp({650, 320});
+        driver.step();
+        // The laid-out ones by pool order (a grooming cat may add others meanwhile).
+        const auto& pool = room->getHairballPool().hairballs();
+        for (std::size_t i = 0; i < onPath.size(); ++i) {
+            EXPECT_NE(pool[i]->getState(), Hairball::State::OnFloor) << "hairball at x " << onPath[i].x;
+        }
+        EXPECT_EQ(pool[onPath.size()]->getState(), Hairball::State::OnFloor) << "the one off the path stays";
+    }
+}
+
 TEST_F(RoomGatherTest, ATapWith180OnTheFloorFirstSendsTwentyToTheCounter) {
     for (const int onFloor : {179, 180}) {
         SCOPED_TRACE(onFloor);

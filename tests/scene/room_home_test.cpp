@@ -1,4 +1,5 @@
-// Coming home from a menu: the cat selected there takes the room, and a waiting dream leaves.
+// Coming home from a menu: the cat selected there takes the room, and a waiting dream leaves
+// with the cat it hangs on.
 
 #include "support/GameSceneFixture.h"
 
@@ -42,19 +43,37 @@ TEST_F(RoomHomeTest, TheSelectedCatTakesTheRoomAndTheOldOneIsPutAwayForLater) {
     EXPECT_FALSE(second->getLayoutRoot()->isVisible());
 }
 
-TEST_F(RoomHomeTest, AWaitingBalloonLeavesAndTheSameCatStays) {
-    data().rules.dreamAppearTime = 5;
-    startGame();
-    const CatSlot* cat = room->getCurrentCatSlot();
-    for (int frame = 0; frame < 60 * 12 && room->getDream().getStateId() != DreamSequence::kDreamBalloonWait; ++frame) {
+// The balloon hangs on the cat's anchor: it goes with the cat it hangs on, and stays with it.
+TEST_F(RoomHomeTest, AWaitingBalloonStaysWithTheSameCatAndLeavesWithAnother) {
+    const struct {
+        const char* what;
+        int selectedCat;
+        int state;
+    } cases[] = {
+        {"home with the same cat", 0, DreamSequence::kDreamBalloonWait},
+        {"home with another cat", 1, DreamSequence::kDreamBalloonOut},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        newPlayer();
+        data().rules.dreamAppearTime = 5;
+        startGame();
+        const CatSlot* cat = room->getCurrentCatSlot();
+        for (int frame = 0; frame < 60 * 12 && room->getDream().getStateId() != DreamSequence::kDreamBalloonWait;
+             ++frame) {
+            driver.step();
+        }
+        ASSERT_EQ(room->getDream().getStateId(), DreamSequence::kDreamBalloonWait);
+        data().currentCatIndex = c.selectedCat;
+        room->showSelectedCat();
         driver.step();
+        EXPECT_EQ(room->getDream().getStateId(), c.state);
+        if (c.selectedCat == 0) {
+            EXPECT_EQ(room->getCurrentCatSlot(), cat);
+            EXPECT_TRUE(cat->getTimeline()->isPlaying()) << "the same cat plays on";
+            EXPECT_NE(room->getDream().getShownBalloon(), nullptr) << "its balloon still there to be tapped";
+        }
     }
-    ASSERT_EQ(room->getDream().getStateId(), DreamSequence::kDreamBalloonWait);
-    room->showSelectedCat();
-    driver.step();
-    EXPECT_EQ(room->getDream().getStateId(), DreamSequence::kDreamBalloonOut);
-    EXPECT_EQ(room->getCurrentCatSlot(), cat);
-    EXPECT_TRUE(cat->getTimeline()->isPlaying()) << "the same cat plays on";
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // Hairballs that come by themselves: the automatic tick, the time away, and the limits on both;
 // what the scene keeps when the app goes away and what it does on return.
 
+#include <algorithm>
+
 #include "support/GameSceneFixture.h"
 
 #include "model/EffectRates.h"
@@ -39,7 +41,9 @@ TEST_F(RoomProductionTest, TheTickFillsTheRoomUpTo200AndNoFurther) {
         storeHairballs(c.stored, BigInt(1));
         startGame();
         driver.advance(31.5);
-        EXPECT_EQ(countOfKind(Hairball::Kind::Automatic) - c.stored, c.added);
+        // A grooming cat may take some of the room's places first; together they stop at 200.
+        EXPECT_EQ(room->getActiveHairballCount(), std::max(c.stored, 200));
+        EXPECT_LE(countOfKind(Hairball::Kind::Automatic) - c.stored, c.added);
     }
 }
 
@@ -96,6 +100,19 @@ TEST_F(RoomProductionTest, BatchesSideBySideNeverFillTheRoomPast200) {
     driver.advance(12.0);
     EXPECT_GT(countOfKind(Hairball::Kind::Automatic), 0) << "the tick came during the return";
     EXPECT_EQ(room->getActiveHairballCount(), 200);
+}
+
+// Each return's batch runs under a key of its own: a later one never cancels the rest of an
+// earlier one still coming in.
+TEST_F(RoomProductionTest, ASecondReturnDoesNotCutTheFirstReturnsHairballsShort) {
+    launchGame();
+    stopAutomaticHairballs();
+    away(10800);  // 200 hairballs, one every 0.05 s
+    driver.advance(3.0);
+    ASSERT_LT(room->getActiveHairballCount(), 100) << "the first batch is still coming in";
+    away(120);  // two more
+    driver.advance(12.0);
+    EXPECT_EQ(room->getActiveHairballCount(), 200) << "all of the first batch, up to the cap";
 }
 
 TEST_F(RoomProductionTest, TheHairballsOfTheRoomSurviveTheAppGoingAway) {

@@ -1,4 +1,5 @@
-// Desktop input: SDL events in, clean touch sequences, back key and lifecycle changes out.
+// Desktop input: SDL events in, touches, back key and lifecycle changes out (the director cleans
+// the touch sequences: tests/engine/director_test.cpp).
 
 #include <gtest/gtest.h>
 
@@ -96,7 +97,6 @@ TEST(DesktopInputTest, TranslatesEventSequences) {
         {"moves without a pressed button and other buttons are not touches",
          {mouseMove(1, 1), mouseButton(true, 5, 5, SDL_BUTTON_RIGHT), mouseButton(false, 5, 5, SDL_BUTTON_RIGHT)},
          ""},
-        {"a move to the same place is no move", {mouseButton(true, 1, 1), mouseMove(1, 1)}, "began(0 2,2) "},
         {"another window's events are ignored",
          {mouseButton(true, 1, 1, SDL_BUTTON_LEFT, 99), window(SDL_WINDOWEVENT_MINIMIZED, 99)},
          ""},
@@ -105,21 +105,21 @@ TEST(DesktopInputTest, TranslatesEventSequences) {
           finger(SDL_FINGERUP, 1000, 0.5f, 0.5f), finger(SDL_FINGERDOWN, 3000, 1.0f, 1.0f),
           finger(SDL_FINGERMOTION, 2000, 0.5f, 0.25f)},
          "began(1 100,200) began(2 50,100) ended(1 100,200) began(1 200,400) moved(2 100,100) "},
-        {"a finger that begins again first ends where it was",
+        {"a finger that begins again keeps its id",
          {finger(SDL_FINGERDOWN, 5, 0.1f, 0.1f), finger(SDL_FINGERMOTION, 5, 0.2f, 0.2f),
           finger(SDL_FINGERDOWN, 5, 0.5f, 0.5f)},
-         "began(1 20,40) moved(1 40,80) ended(1 40,80) began(1 100,200) "},
+         "began(1 20,40) moved(1 40,80) began(1 100,200) "},
         {"moves and ends of unknown fingers are dropped",
          {finger(SDL_FINGERMOTION, 9, 0.1f, 0.1f), finger(SDL_FINGERUP, 9, 0.1f, 0.1f)},
          ""},
         {"mouse and finger touches are separate",
          {mouseButton(true, 0, 0), finger(SDL_FINGERDOWN, 1, 0.5f, 0.5f), mouseButton(false, 0, 0)},
          "began(0 0,0) began(1 100,200) ended(0 0,0) "},
-        {"minimised: touches cancelled, background once; restored: foreground once",
+        {"minimised: background once, the touches down forgotten; restored: foreground once",
          {mouseButton(true, 3, 3), finger(SDL_FINGERDOWN, 1, 0.5f, 0.5f), window(SDL_WINDOWEVENT_MINIMIZED),
-          window(SDL_WINDOWEVENT_HIDDEN), mouseButton(false, 3, 3), window(SDL_WINDOWEVENT_SHOWN),
-          window(SDL_WINDOWEVENT_RESTORED)},
-         "began(0 6,6) began(1 100,200) cancelled(0 6,6) cancelled(1 100,200) background foreground "},
+          window(SDL_WINDOWEVENT_HIDDEN), mouseButton(false, 3, 3), finger(SDL_FINGERUP, 1, 0.5f, 0.5f),
+          window(SDL_WINDOWEVENT_SHOWN), window(SDL_WINDOWEVENT_RESTORED)},
+         "began(0 6,6) began(1 100,200) background foreground "},
         {"no touches while in the background",
          {window(SDL_WINDOWEVENT_HIDDEN), mouseButton(true, 3, 3), finger(SDL_FINGERDOWN, 1, 0.5f, 0.5f)},
          "background "},
@@ -144,20 +144,6 @@ TEST(DesktopInputTest, TranslatesEventSequences) {
         for (const auto& e : c.events) translator.translate(e, out);
         EXPECT_EQ(describe(out), c.expected) << c.name;
     }
-}
-
-TEST(DesktopInputTest, CleanerEndsLostTouchesAndCancelsAll) {
-    engine::TouchCleaner cleaner;
-    std::vector<InputEvent> out;
-    cleaner.began(3, 1, 1, out);
-    cleaner.moved(3, 2, 2, out);
-    cleaner.began(3, 9, 9, out);
-    EXPECT_TRUE(cleaner.isDown(3));
-    cleaner.ended(4, 0, 0, out);
-    cleaner.cancelAll(out);
-    EXPECT_FALSE(cleaner.isDown(3));
-    cleaner.ended(3, 9, 9, out);
-    EXPECT_EQ(describe(out), "began(3 1,1) moved(3 2,2) ended(3 2,2) began(3 9,9) cancelled(3 9,9) ");
 }
 
 TEST(DesktopInputTest, FingerIdsStayStableWhileDown) {

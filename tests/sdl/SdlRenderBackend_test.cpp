@@ -181,6 +181,23 @@ TEST_F(SdlRenderBackendTest, BadImagesAndTexturesAreLoggedNotFatal) {
     expectColour(frame(), 5, 5, {0, 0, 0, 255});
 }
 
+TEST_F(SdlRenderBackendTest, PictureClaimingAHugeSizeIsRefusedBeforeDecoding) {
+    const std::string image = dir_.file("huge.png");
+    ASSERT_TRUE(sdltest::writePng(image, 8, 8, greenLeftBlueRight));
+    {
+        // The header now claims 30000 x 30000 (bytes 16 to 23 are the IHDR's width and height).
+        std::FILE* f = std::fopen(image.c_str(), "r+b");
+        ASSERT_TRUE(f);
+        const unsigned char claim[8] = {0, 0, 0x75, 0x30, 0, 0, 0x75, 0x30};
+        std::fseek(f, 16, SEEK_SET);
+        std::fwrite(claim, 1, sizeof claim, f);
+        std::fclose(f);
+    }
+    engine::headless::LogCapture log;
+    EXPECT_FALSE(renderer_->loadTexture(image));
+    EXPECT_TRUE(log.hasError("claims 30000x30000")) << log.all();
+}
+
 TEST_F(SdlRenderBackendTest, CaptureToAnUnwritablePlaceFails) {
     engine::headless::LogCapture log;
     renderer_->beginFrame();

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <filesystem>
 #include <limits>
+#include <map>
 
 #include "engine/headless/LogCapture.h"
 #include "testsupport/Files.h"
@@ -282,6 +283,85 @@ TEST_F(SqliteStoreTest, NoStoreWhereNoFileCanBeCreated) {
     EXPECT_FALSE(engine::openPersistentStore(dir.path().string())) << "a folder is not a store";
     EXPECT_TRUE(std::filesystem::is_directory(dir.path())) << "a folder is never moved aside";
     EXPECT_TRUE(log.contains("no persistent store", engine::LogLevel::Error));
+}
+
+// Every file of the folder with its bytes.
+std::map<std::string, std::string> folderContents(const engine::TemporaryFolder& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+        files[entry.path().filename().string()] = testsupport::readFile(entry.path().string());
+    }
+    return files;
+}
+
+TEST_F(SqliteStoreTest, AReaderLeavesTheFolderAsItWasAndWritesNothing) {
+    openOrFail(path)->setText("kept", "yes");
+    const auto before = folderContents(dir);
+    {
+        engine::headless::LogCapture log;
+        std::string message;
+        auto reader = SqliteKeyValueStore::openReadOnly(path, nullptr, &message);
+        ASSERT_TRUE(reader) << message;
+        EXPECT_EQ(reader->getText("kept", ""), "yes");
+        reader->setText("kept", "no");
+        reader->beginBatch();
+        reader->setInteger("other", 1);
+        EXPECT_FALSE(reader->commitBatch());
+        EXPECT_EQ(reader->getText("kept", ""), "yes");
+    }
+    EXPECT_EQ(folderContents(dir), before) << "no log, no shared memory, no change";
+    EXPECT_FALSE(SqliteKeyValueStore::openReadOnly(dir.file("absent.sqlite")));
+    EXPECT_FALSE(std::filesystem::exists(dir.file("absent.sqlite"))) << "a reader creates nothing";
+}
+
+TEST_F(SqliteStoreTest, AStoreWhoseLogCannotBeMadeFailsItsSavesAndKeepsTheOldOne) {
+    openOrFail(path)->setText("kept", "yes");
+    const std::string bytes = testsupport::readFile(path);
+    // No shared-memory file can be made beside the store (the tests may run as root, whom no
+    // folder refuses; the read-only folder itself is the next test).
+    std::filesystem::create_directory(path + "-shm");
+    engine::headless::LogCapture log;
+    auto store = engine::openPersistentStore(path);
+    ASSERT_TRUE(store) << log.all();
+    EXPECT_EQ(store->getText("kept", ""), "yes") << "the save is played, not a fresh one";
+    store->beginBatch();
+    store->setText("kept", "a fresh game");
+    EXPECT_FALSE(store->commitBatch()) << "every save says it was not kept";
+    store.reset();
+    EXPECT_TRUE(testsupport::readFile(path) == bytes) << "the save stays as it was";
+    EXPECT_FALSE(std::filesystem::exists(path + ".damaged")) << "a sound store is never moved aside";
+}
+
+TEST_F(SqliteStoreTest, AStoreInAReadOnlyFolderIsPlayedFromACopyThatKeepsNothing) {
+    if (geteuid() == 0) GTEST_SKIP() << "every folder is writable for root";
+    openOrFail(path)->setText("kept", "yes");
+    const std::string bytes = testsupport::readFile(path);
+    namespace fs = std::filesystem;
+    fs::permissions(dir.path(), fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    engine::headless::LogCapture log;
+    auto store = engine::openPersistentStore(path);
+    ASSERT_TRUE(store) << log.all();
+    EXPECT_TRUE(log.contains("nothing of this session is kept", engine::LogLevel::Error)) << log.all();
+    EXPECT_EQ(store->getText("kept", ""), "yes");
+    store->beginBatch();
+    store->setText("kept", "a fresh game");
+    EXPECT_FALSE(store->commitBatch());
+    store.reset();
+    fs::permissions(dir.path(), fs::perms::owner_write, fs::perm_options::add);
+    EXPECT_TRUE(testsupport::readFile(path) == bytes);
+}
+
+TEST_F(SqliteStoreTest, TheLogIsCheckpointedOffTheCommittingThread) {
+    auto store = openOrFail(path);
+    ASSERT_TRUE(store->checkpointer());
+    const Bytes block(256 * 1024, 0x5a);  // 64 pages a commit
+    for (int i = 0; i < 40; ++i) store->setBinary("block" + std::to_string(i % 4), block);
+    store->checkpointer()->waitUntilIdle();
+    EXPECT_GE(store->checkpointer()->completedCheckpoints(), 1);
+    store.reset();
+    auto reopened = openOrFail(path);
+    EXPECT_EQ(reopened->getBinary("block3", {}), block);
 }
 
 }  // namespace

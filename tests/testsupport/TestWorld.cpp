@@ -4,16 +4,19 @@
 
 #include <cstdlib>
 
+#include "engine/base/FirstReport.h"
 #include "engine/base/TimeAndChance.h"
 #include "engine/director/Director.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/storage/MemoryKeyValueStore.h"
 #include "model/GameData.h"
+#include "model/SaveHealth.h"
 #include "platform/CommonAndroid.h"
 #include "platform/GoogleAnalyticsTracker.h"
 #include "platform/Host.h"
 #include "platform/PublisherBridge.h"
 #include "platform/SNSLauncherAndroid.h"
+#include "reward/Zevmanager.h"
 #include "testsupport/RecordingHost.h"
 
 namespace testsupport {
@@ -22,7 +25,10 @@ namespace {
 
 // Every piece goes back to what a fresh process has.
 void restoreProcessWideState() {
+    *Zevmanager::getInstance() = Zevmanager();
+    engine::forgetFirstReports();
     getGameData() = GameData{};
+    saveHealth() = SaveHealth{};
     engine::setKeyValueStore(nullptr);
     platform::setHost(nullptr);
     GoogleAnalyticsTracker::setup({});
@@ -68,6 +74,8 @@ TestWorld::TestWorld(TestWorldOptions options) : driverOptions_(std::move(option
 }
 
 TestWorld::~TestWorld() {
+    // The cloud the reward manager may hold goes while its engine still runs.
+    *Zevmanager::getInstance() = Zevmanager();
     driver_.reset();
     restoreProcessWideState();
 }

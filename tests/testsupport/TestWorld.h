@@ -1,8 +1,9 @@
 #pragma once
 // One test's whole process-wide state, put in place when the world is made and restored when it
-// goes: a fresh game record, an in-memory key-value store, a manual clock and a seeded random
-// source, the recording host, a capture of the log and, when asked for, a headless driver (whose
-// backend records music, effects and draw calls).
+// goes: a fresh game record, a fresh reward manager, the log's first reports forgotten, an
+// in-memory key-value store, a manual clock and a seeded random source, the recording host, a
+// capture of the log and, when asked for, a headless driver (whose backend records music,
+// effects and draw calls).
 //
 //   testsupport::TestWorld world;                                      // no engine
 //   testsupport::TestWorld world(testsupport::TestWorld::headless());   // with a driver

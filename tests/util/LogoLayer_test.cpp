@@ -49,6 +49,18 @@ TEST_F(LogoLayerTest, ShowsTheTitleOfTheLanguageInForceForOneSecond) {
     EXPECT_TRUE(showsNext());
 }
 
+TEST_F(LogoLayerTest, HandsOverOnTheFrameThatCompletesTheSecond) {
+    for (const int rate : {60, 30, 120, 144}) {
+        driver.director().setAnimationInterval(1.0 / rate);
+        handOvers = 0;
+        runLogo();  // its first frame
+        driver.step(rate - 2);
+        EXPECT_EQ(handOvers, 0) << rate << " frames a second";
+        driver.step();
+        EXPECT_EQ(handOvers, 1) << rate << " frames a second: frame " << rate << " ends the second";
+    }
+}
+
 TEST_F(LogoLayerTest, ALongFrameHandsOverAtOnceAndOnlyOnce) {
     runLogo();
     driver.stepBy(2.0);

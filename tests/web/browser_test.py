@@ -1,10 +1,12 @@
 #!/usr/bin/python3
 """The game's web page in headless Chromium, against the desktop program.
 
-Serves build/web on 127.0.0.1, plays a scripted session in the page (the script handed over in
-the address), checks the game record the page dumps, reloads and finds the same game, compares
-the page's screenshot with the desktop program's headless one of the same moment, and reports the
-page's figures (time to the first frame, download size, a steady frame's update time).
+Serves the test page (build/web-test) on 127.0.0.1, plays a scripted session in it (the script
+handed over in the address), checks the game record the page dumps, reloads and finds the same
+game, compares the page's screenshot with the desktop program's headless one of the same moment.
+Then the player's page (build/web, an origin of its own): a crafted script link plays nothing,
+a visitor's clicks and taps reach the game, and the page's figures (time to the first frame, the
+download, a steady frame's update time).
 
 Exit status 77 (a skip for CTest) when there is no browser build or no browser can be started on
 this machine: neither is a fault of the game.
@@ -12,88 +14,21 @@ this machine: neither is a fault of the game.
 
 import argparse
 import base64
-import functools
-import http.server
 import io
 import json
 import os
 import shutil
 import subprocess
-import sys
 import tempfile
-import threading
 import time
 import urllib.parse
 
-SKIP = 77
+from webtest import check, failures, finish, serve, skip, start_browser, stop, tap_in_page, wait_for
+
 STORE = "browser-test"  # the scripted sessions' store, kept by the page as /save/sessions/browser-test.sqlite
 SEED = "7"
 CLOCK = 1800000000  # the scripted sessions' start (the reload's a minute later), page and desktop alike
 HERE = os.path.dirname(os.path.abspath(__file__))
-
-failures = []
-passes = []
-
-
-def check(condition, what):
-    (passes if condition else failures).append(what)
-    print(("ok   " if condition else "FAIL ") + what, flush=True)
-    return condition
-
-
-def skip(reason):
-    print(f"skipped: {reason}")
-    sys.exit(SKIP)
-
-
-class QuietHandler(http.server.SimpleHTTPRequestHandler):
-    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, ".wasm": "application/wasm"}
-
-    def log_message(self, *args):
-        pass
-
-
-def serve(folder):
-    handler = functools.partial(QuietHandler, directory=folder)
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
-    threading.Thread(target=server.serve_forever, daemon=True).start()
-    return server
-
-
-def start_browser(profile):
-    try:
-        from selenium import webdriver
-        from selenium.webdriver.chrome.service import Service
-    except ImportError:
-        skip("python3-selenium is not installed (tools/setup.sh web installs it)")
-    options = webdriver.ChromeOptions()
-    options.binary_location = shutil.which("chromium") or "/usr/bin/chromium"
-    for flag in ("--headless=new", "--no-sandbox", "--disable-dev-shm-usage", "--window-size=720,1280",
-                 "--force-device-scale-factor=1", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
-                 f"--user-data-dir={profile}"):
-        options.add_argument(flag)
-    try:
-        driver = webdriver.Chrome(service=Service(shutil.which("chromedriver") or "/usr/bin/chromedriver"),
-                                  options=options)
-    except Exception as error:  # the browser or its driver is missing or cannot start here
-        skip(f"headless Chromium could not start: {str(error).splitlines()[0] if str(error) else error}")
-    driver.set_script_timeout(120)
-    # The page's viewport is the design size at one pixel a point, like the desktop's frame.
-    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
-                           {"width": 720, "height": 1280, "deviceScaleFactor": 1, "mobile": False})
-    driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
-    return driver
-
-
-def wait_for(driver, expression, seconds=120):
-    """Polls a JavaScript expression until it is truthy; returns its value or None."""
-    deadline = time.time() + seconds
-    while time.time() < deadline:
-        value = driver.execute_script(f"try {{ return {expression}; }} catch (e) {{ return null; }}")
-        if value:
-            return value
-        time.sleep(0.05)
-    return None
 
 
 def page_address(base, script=None, **words):
@@ -141,19 +76,6 @@ def mean_difference(png_a, png_b):
     return sum(ImageStat.Stat(ImageChops.difference(a, b)).mean) / 3
 
 
-def tap_in_page(driver, x, y, finger):
-    """A mouse click, or a finger's tap, at (x, y) CSS pixels from the canvas's top left."""
-    if finger:
-        for kind, points in (("touchStart", [{"x": x, "y": y, "id": 1}]), ("touchEnd", [])):
-            driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": kind, "touchPoints": points})
-            time.sleep(0.1)
-        return
-    for kind in ("mousePressed", "mouseReleased"):
-        driver.execute_cdp_cmd("Input.dispatchMouseEvent",
-                               {"type": kind, "x": x, "y": y, "button": "left", "clickCount": 1})
-        time.sleep(0.1)
-
-
 def desktop_session(program, script, folder):
     """Plays a script in the desktop program headless; returns its status and its wall time (s)."""
     path = os.path.join(folder, "desktop.txt")
@@ -185,19 +107,23 @@ def frame_times(driver, base, program, folder):
 
 def main():
     parser = argparse.ArgumentParser()
-    parser.add_argument("--page", required=True, help="the browser build's folder (build/web)")
+    parser.add_argument("--page", required=True, help="the player's page (build/web)")
+    parser.add_argument("--test-page", required=True, help="the test page, which plays address scripts (build/web-test)")
     parser.add_argument("--desktop", required=True, help="the desktop program, for the reference picture")
     args = parser.parse_args()
-    if not os.path.exists(os.path.join(args.page, "hairball.html")):
-        skip(f"no browser build in {args.page} (tools/web.sh makes it)")
+    for folder in (args.page, args.test_page):
+        if not os.path.exists(os.path.join(folder, "hairball.html")):
+            skip(f"no browser build in {folder} (tools/web.sh makes it)")
 
     with open(os.path.join(HERE, "session.txt")) as f:
         session = f.read()
     with open(os.path.join(HERE, "reload.txt")) as f:
         reload_session = f.read()
 
-    server = serve(args.page)
+    server = serve(args.test_page)
     base = f"http://127.0.0.1:{server.server_address[1]}"
+    player_server = serve(args.page)
+    player = f"http://127.0.0.1:{player_server.server_address[1]}"
     work = tempfile.mkdtemp(prefix="hb-web-test-")
     driver = start_browser(os.path.join(work, "profile"))
     try:
@@ -205,25 +131,28 @@ def main():
         check(status == 0, f"the scripted session ran in the page (status {status})")
         if status is None:
             return
-        state = json.loads(page_file(driver, "/state.json", text=True))
+        state = json.loads(page_file(driver, "/scratch/state.json", text=True))
         check(int(state["hairball"]) > 0, f"taps on the cat and strokes over the floor grew the balance to {state['hairball']}")
-        page_shot = page_file(driver, "/shot.png", text=False)
+        page_shot = page_file(driver, "/scratch/shot.png", text=False)
 
         # A new load of the page finds the game where the first one left it.
         status = run_page_session(driver, base, reload_session, clock=CLOCK + 60)
         check(status == 0, f"the reloaded page ran its session (status {status})")
         if status == 0:
-            again = json.loads(page_file(driver, "/state.json", text=True))
+            again = json.loads(page_file(driver, "/scratch/state.json", text=True))
             check(again["record"]["startTime"] == state["record"]["startTime"],
                   "the reloaded page found the saved game, not a new one")
             check(int(again["hairball"]) >= int(state["hairball"]),
                   f"the balance survived the reload ({again['hairball']} after, {state['hairball']} before)")
-        # A script from an address writes its files into the page's working folder only.
+        # A script from an address writes its files into its scratch folder only.
         status = run_page_session_status(driver, base, "dump-state /save/sessions/browser-test.sqlite\n")
-        check(status == 2, f"a script that would write over a saved game is refused (status {status})")
+        check(status == 1, f"a script that would write over a saved game stops there (status {status})")
+        if run_page_session(driver, base, reload_session, clock=CLOCK + 90) == 0:
+            kept = json.loads(page_file(driver, "/scratch/state.json", text=True))
+            check(kept["record"]["startTime"] == state["record"]["startTime"], "and the saved game is still there")
         # An address names a session's store by a plain name only: a path cannot reach another store.
         if run_page_session(driver, base, reload_session, clock=CLOCK + 120, store="../sessions/" + STORE) == 0:
-            other = json.loads(page_file(driver, "/state.json", text=True))
+            other = json.loads(page_file(driver, "/scratch/state.json", text=True))
             check(other["record"]["startTime"] != state["record"]["startTime"],
                   "a store path in the address reaches no saved game")
 
@@ -238,8 +167,17 @@ def main():
             check(difference < 4.0, f"the page's picture matches the desktop's (mean difference {difference:.2f} of 255;"
                                     f" pictures in {work})")
 
+        # The player's page takes no script from its address, whatever the link says.
+        driver.get(player + "/hairball.html?" + urllib.parse.urlencode(
+            {"script": "dump-save /save/hairball/store.sqlite\n", "store": STORE}))
+        check(wait_for(driver, "Module.hairball.firstFrameMs", seconds=60) is not None and
+              driver.execute_script("return Module.hairball.scriptStatus") is None,
+              "a crafted script link plays nothing in the player's page: the game starts as always")
+        check(wait_for(driver, "Module.hairball.nodeCentre('tap_area')", seconds=30) is not None,
+              "and reaches the room of the player's own game")
+
         # A visitor's load: the page plays in real time; hiding it saves the game.
-        driver.get(f"{base}/hairball.html")
+        driver.get(f"{player}/hairball.html")
         first = wait_for(driver, "Module.hairball.firstFrameMs", seconds=60)
         check(first is not None, "an ordinary load of the page shows its first frame")
         update = wait_for(driver, "Module.hairball.frameUpdateMs", seconds=60)
@@ -271,21 +209,19 @@ def main():
                               "document.dispatchEvent(new Event('visibilitychange'));")
         saved = wait_for(driver, f"Module.hairball.flushesDone > {saved_before} && !Module.hairball.flushing", 30)
         check(bool(saved), "hiding the page runs the background sequence and saves the game")
-        size = sum(os.path.getsize(os.path.join(args.page, name)) for name in os.listdir(args.page)
-                   if name.startswith("hairball."))
         page_frame, desktop_frame = frame_times(driver, base, args.desktop, work)
-        print(f"figures: first frame {first:.0f} ms after navigation; download {size / 1e6:.1f} MB; "
+        print(f"figures: first frame {first:.0f} ms after navigation; "
               f"steady frame update in the page {update if update is None else round(update, 2)} ms (mean of 120); "
               f"a scripted frame {page_frame if page_frame is None else round(page_frame, 2)} ms in the page, "
               f"{desktop_frame if desktop_frame is None else round(desktop_frame, 2)} ms in the desktop program")
     finally:
         driver.quit()
-        server.shutdown()
+        stop(server)
+        stop(player_server)
     if not failures:
         shutil.rmtree(work, ignore_errors=True)
 
 
 if __name__ == "__main__":
     main()
-    print(f"{len(passes)} passed, {len(failures)} failed")
-    sys.exit(1 if failures else 0)
+    finish()

@@ -74,7 +74,7 @@ def _chords(path, chords, beat, tmp):
 def music(out_dir, tmp):
     bgm = os.path.join(out_dir, "sound", "bgm")
     os.makedirs(bgm, exist_ok=True)
-    # the room's tune: easy-going, 4 bars of 4 beats at 100 bpm, twice (19.2 s, loops cleanly)
+    # the room's tune: easy-going, 4 bars of 4 beats at 100 bpm (9.6 s, played looping)
     beat = 0.6
     tune = [("E5", 1), ("G5", 1), ("A5", 1), ("G5", 1), ("E5", 1), ("D5", 1), ("C5", 2),
             ("D5", 1), ("E5", 1), ("G5", 1), ("E5", 1), ("D5", 2), ("-", 2),
@@ -85,9 +85,7 @@ def music(out_dir, tmp):
     m, c = os.path.join(tmp, "normal_m.wav"), os.path.join(tmp, "normal_c.wav")
     _melody(m, tune, beat, tmp)
     _chords(c, chords, beat, tmp)
-    once = os.path.join(tmp, "normal_once.wav")
-    _mix(once, [m, c])
-    _concat(os.path.join(bgm, "normal.wav"), [once, once])
+    _mix(os.path.join(bgm, "normal.wav"), [m, c])
     # the boost: bouncy and quick, 30 s so it spans a whole boost
     beat = 0.25
     riff = [("C5", 1), ("E5", 1), ("G5", 1), ("E5", 1), ("A5", 1), ("G5", 1), ("E5", 1), ("G5", 1),

@@ -1,12 +1,14 @@
 // hairball-tool backup --store PATH --out FILE: a copy of the game's store, safe while it runs.
 // hairball-tool restore --store PATH --from FILE: puts such a copy back in place of the store.
-// Both go through SQLite's online backup (engine/storage/StoreBackup.h).
+// Both go through SQLite's online backup (engine/storage/StoreBackup.h). A restore refuses while a
+// game holds the store, which would save its own state over the restored one.
 
 #include <cstdio>
 #include <string>
 
 #include "commands.h"
 #include "engine/storage/StoreBackup.h"
+#include "engine/storage/StoreLock.h"
 
 namespace {
 
@@ -21,6 +23,8 @@ int runCopy(const char* name, const char* otherOption, const tool::Args& args,
                                    : error.c_str());
         return 1;
     }
+    std::unique_ptr<engine::StoreLock> lock;
+    if (intoStore && !tool::lockStoreForChange(store, name, lock)) return 1;
     std::string message;
     if (!(intoStore ? copy(other, store, message) : copy(store, other, message))) {
         std::fprintf(stderr, "hairball-tool %s: %s\n", name, message.c_str());

@@ -5,6 +5,7 @@
 
 #include "programs/desktop/ProgramArguments.h"
 #include "commands.h"
+#include "engine/storage/StoreLock.h"
 
 namespace tool {
 
@@ -18,6 +19,16 @@ bool takeOption(const Args& args, const std::string& name, std::string& value, s
         value = args[i + 1];
         return true;
     }
+    return false;
+}
+
+bool lockStoreForChange(const std::string& path, const char* name, std::unique_ptr<engine::StoreLock>& lock) {
+    engine::StoreLock::Outcome outcome = engine::StoreLock::Outcome::Unavailable;
+    std::string message;
+    lock = engine::StoreLock::acquire(path, outcome, message);
+    if (outcome != engine::StoreLock::Outcome::HeldElsewhere) return true;
+    std::fprintf(stderr, "hairball-tool %s: the game is open on '%s'; close it first (nothing was changed)\n", name,
+                 path.c_str());
     return false;
 }
 

@@ -1,13 +1,16 @@
-// hairball-tool save-dump --store PATH: starts the save data exactly as the game does (loading
-// each generation, or resetting and saving it into the store) and prints the record as JSON.
+// hairball-tool save-dump --store PATH: prints the record as JSON, as the game would start it from
+// the store: the generations that load, and fresh ones in place of those that do not. It only
+// reads: the store is opened read-only and the start is played on a copy in memory, so nothing
+// is created, moved aside or reset. A damaged generation is named on standard error with status
+// 1; `hairball-tool repair` mends the store.
 
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "commands.h"
-#include "engine/base/Log.h"
 #include "engine/storage/KeyValueStore.h"
+#include "engine/storage/MemoryKeyValueStore.h"
 #include "engine/storage/SqliteKeyValueStore.h"
 #include "model/GameData.h"
 #include "model/GameDataJson.h"
@@ -25,29 +28,34 @@ int runSaveDump(const tool::Args& args) {
         std::fprintf(stderr, "hairball-tool save-dump: usage: save-dump --store PATH\n");
         return 1;
     }
-    // Hold the opening's messages back: an unusable store gets one line, a repaired one its story.
-    struct Held {
-        engine::LogLevel level;
-        std::string message;
-    };
-    std::vector<Held> held;
-    engine::setLogSink([&held](engine::LogLevel level, std::string_view message) {
-        if (level >= engine::LogLevel::Warning) held.push_back({level, std::string(message)});
-    });
-    auto store = engine::openPersistentStore(path);
-    engine::setLogSink({});
-    if (!store) {
-        std::fprintf(stderr, "hairball-tool save-dump: cannot open or create a store at '%s'\n", path.c_str());
+    std::string message;
+    auto reader = engine::SqliteKeyValueStore::openReadOnly(path, nullptr, &message);
+    if (!reader) {
+        std::fprintf(stderr, "hairball-tool save-dump: cannot read the store: %s\n", message.c_str());
         return 1;
     }
-    for (const Held& entry : held) engine::logMessage(entry.level, entry.message);
+    engine::setKeyValueStore(engine::MemoryKeyValueStore::copyOf(*reader));
+    reader.reset();  // the file is closed before the game's start runs on the copy
 
-    engine::setKeyValueStore(std::move(store));
+    // The generations present in the store that the game could not load as they are.
+    std::vector<std::string> damaged;
+    const auto& keys = getSaveDataKeys();
+    bool (*const loaders[])() = {loadGameDataV1, loadGameDataV2, loadGameDataV3};
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        if (engine::keyValueStore().contains(keys[i]) && !loaders[i]()) damaged.emplace_back(keys[i]);
+    }
+    getGameData() = GameData();
     initGameData();
     const std::string json = gameDataToJsonText(getGameData());
-    engine::setKeyValueStore(nullptr);  // closes the file before the output is complete
+    engine::setKeyValueStore(nullptr);
     std::printf("%s\n", json.c_str());
-    return 0;
+    for (const std::string& key : damaged) {
+        std::fprintf(stderr,
+                     "hairball-tool save-dump: '%s' does not load; the game would start it afresh "
+                     "(shown so here; 'hairball-tool repair --store %s' does it in the store)\n",
+                     key.c_str(), path.c_str());
+    }
+    return damaged.empty() ? 0 : 1;
 }
 
 const tool::CommandRegistration registration({

@@ -3,12 +3,12 @@
 //   store get KEY --store PATH              one value (binary as hex)
 //   store get-blob KEY FILE --store PATH    a binary value into FILE
 //   store set-blob KEY FILE --store PATH    FILE's bytes as a binary value (creates the store)
-// Looking never changes the file: a file that is not a store is reported, not moved aside.
+// Looking opens the store read-only and changes nothing (a file that is not a store is reported,
+// not moved aside); set-blob refuses while a game holds the store.
 
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
@@ -17,6 +17,7 @@
 #include "engine/base/HexText.h"
 #include "engine/files/NativePaths.h"
 #include "engine/storage/SqliteKeyValueStore.h"
+#include "engine/storage/StoreLock.h"
 
 namespace {
 
@@ -98,12 +99,12 @@ int runStore(const tool::Args& args) {
         std::ifstream in(engine::pathFromUtf8(words[2]), std::ios::binary);
         if (!in) return fail("cannot read '" + words[2] + "'");
         blobIn.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    } else {
-        std::error_code ignored;
-        if (!std::filesystem::exists(engine::pathFromUtf8(path), ignored)) return fail("no store at '" + path + "'");
     }
+    std::unique_ptr<engine::StoreLock> lock;
+    if (writes && !tool::lockStoreForChange(path, "store set-blob", lock)) return 1;
     std::string message;
-    const auto store = SqliteKeyValueStore::open(path, nullptr, &message);
+    const auto store = writes ? SqliteKeyValueStore::open(path, nullptr, &message)
+                              : SqliteKeyValueStore::openReadOnly(path, nullptr, &message);
     if (!store) return fail("cannot use the store: " + message);
 
     if (sub == "list") {

@@ -120,10 +120,11 @@ public:
     virtual void setWindowTitle(const std::string& /*title*/) {}
 };
 
-// What the user did, as a program's main loop reads it. The backend cleans input first: touch
-// sequences are well formed (a touch that begins while its id is down first ends the old one;
-// moves and ends of touches that are not down never come; going to the background cancels the
-// touches that are down).
+// What the user did, as a program's main loop reads it and hands it to the director. Touches
+// come as the platform reported them; the director is the one place that makes the sequences
+// well formed for every backend (a touch that begins while its id is down first ends the old
+// one; moves and ends of touches that are not down, and moves that go nowhere, are dropped;
+// going to the background cancels the touches that are down).
 enum class InputKind {
     TouchBegan,
     TouchMoved,

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <thread>
 
 namespace engine {
 
@@ -15,23 +16,35 @@ std::int64_t SystemClock::systemSeconds() const {
     return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
 }
 
+double SystemClock::steadyNow() const {
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+void SystemClock::sleepFor(double seconds) {
+    if (seconds > 0) std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+}
+
 std::int64_t ManualClock::systemSeconds() const {
     return static_cast<std::int64_t>(std::floor(now_));
 }
 
-int Random::nextInt(int low, int high) {
-    return std::uniform_int_distribution<int>(low, high)(engine_);
+void ManualClock::advance(double seconds) {
+    if (!(seconds > 0)) return;
+    now_ += seconds;
+    steady_ += seconds;
 }
 
-double Random::nextReal(double low, double high) {
-    if (!(low < high)) return low;
-    return std::uniform_real_distribution<double>(low, high)(engine_);
+void ManualClock::set(double seconds) {
+    if (seconds > now_) steady_ += seconds - now_;
+    now_ = seconds;
 }
 
-float Random::nextFloat(float low, float high) {
-    if (!(low < high)) return low;
-    return std::uniform_real_distribution<float>(low, high)(engine_);
-}
+int Random::nextInt(int low, int high) { return drawInt(engine_, low, high); }
+
+double Random::nextReal(double low, double high) { return drawReal(engine_, low, high); }
+
+float Random::nextFloat(float low, float high) { return drawFloat(engine_, low, high); }
 
 double stopwatchSeconds() {
     using namespace std::chrono;

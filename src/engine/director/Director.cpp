@@ -78,14 +78,9 @@ Director::ProbedPhase::~ProbedPhase() {
 void Director::enterBackground() {
     const ProbedPhase phase(*this, FramePhase::Events);
     // Fingers on the screen are lost with the window: their touches are cancelled first.
-    if (!activeTouches_.empty()) {
-        std::vector<TouchInput> down;
-        for (const auto& [id, touch] : activeTouches_) {
-            Vec2 pixel = resolution_.designToFrame(touch->getLocation());
-            down.push_back({id, pixel.x, pixel.y});
-        }
-        dispatchTouches(EventTouch::EventCode::Cancelled, down);
-    }
+    std::vector<int> down;
+    for (const auto& [id, touch] : activeTouches_) down.push_back(id);
+    finishTouchesWhereTheyAre(EventTouch::EventCode::Cancelled, down);
     if (application_) application_->applicationDidEnterBackground();
 }
 
@@ -229,15 +224,32 @@ Director::FrameStats Director::getLastFrameStats() const {
 // --- Input ----------------------------------------------------------------------------------
 
 void Director::dispatchTouches(EventTouch::EventCode code, const std::vector<TouchInput>& touches) {
+    std::vector<TouchStep> steps;
+    steps.reserve(touches.size());
+    for (const TouchInput& input : touches) {
+        steps.push_back({input.id, resolution_.frameToDesign(Vec2(input.x, input.y))});
+    }
+    deliverTouches(code, steps);
+}
+
+void Director::finishTouchesWhereTheyAre(EventTouch::EventCode code, const std::vector<int>& ids) {
+    if (ids.empty()) return;
+    std::vector<TouchStep> steps;
+    steps.reserve(ids.size());
+    for (int id : ids) steps.push_back({id, std::nullopt});
+    deliverTouches(code, steps);
+}
+
+void Director::deliverTouches(EventTouch::EventCode code, const std::vector<TouchStep>& steps) {
     touchBatch_.clear();
     std::vector<RefPtr<Touch>> finished;
-    for (const TouchInput& input : touches) {
-        auto it = activeTouches_.find(input.id);
+    for (const TouchStep& step : steps) {
+        auto it = activeTouches_.find(step.id);
         if (it == activeTouches_.end()) continue;  // never began (or already ended): dropped
-        Vec2 location = resolution_.frameToDesign(Vec2(input.x, input.y));
-        if (code == EventTouch::EventCode::Moved || location != it->second->getLocation()) {
-            it->second->moveTo(location);
-        }
+        const bool moves = step.location && *step.location != it->second->getLocation();
+        // A move to where the touch already is is no move.
+        if (code == EventTouch::EventCode::Moved && !moves) continue;
+        if (moves) it->second->moveTo(*step.location);
         touchBatch_.push_back(it->second.get());
         if (code != EventTouch::EventCode::Moved) {
             finished.push_back(it->second);
@@ -252,11 +264,12 @@ void Director::dispatchTouches(EventTouch::EventCode code, const std::vector<Tou
 void Director::handleTouchesBegan(const std::vector<TouchInput>& touches) {
     const ProbedPhase phase(*this, FramePhase::Events);
     if (ended_) return;
-    std::vector<TouchInput> stale;
+    // The end of a touch whose id begins again was lost: it ended where it was last seen.
+    std::vector<int> stale;
     for (const TouchInput& input : touches) {
-        if (activeTouches_.count(input.id)) stale.push_back(input);
+        if (activeTouches_.count(input.id)) stale.push_back(input.id);
     }
-    if (!stale.empty()) dispatchTouches(EventTouch::EventCode::Ended, stale);
+    finishTouchesWhereTheyAre(EventTouch::EventCode::Ended, stale);
 
     std::vector<Touch*> began;
     for (const TouchInput& input : touches) {

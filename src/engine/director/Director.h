@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -116,8 +117,9 @@ public:
     float getDeltaTime() const { return deltaTime_; }
 
     // --- Input (frame pixels, origin top left) ---------------------------------------------
-    // A touch beginning with an id that is still down first ends the old touch; moves and ends
-    // of unknown ids are dropped.
+    // The one place input is cleaned, for every backend: a touch beginning with an id that is
+    // still down first ends the old touch where it was last seen; moves and ends of ids that
+    // are not down are dropped, and so are moves to where the touch already is.
     void handleTouchesBegan(const std::vector<TouchInput>& touches);
     void handleTouchesMoved(const std::vector<TouchInput>& touches);
     void handleTouchesEnded(const std::vector<TouchInput>& touches);
@@ -169,7 +171,18 @@ private:
     };
 
     void applyPendingScene();
+    // One touch of a batch: its id and, unless it stays where it was, its new design point.
+    struct TouchStep {
+        int id;
+        std::optional<Vec2> location;
+    };
+    // A backend's batch, in frame pixels.
     void dispatchTouches(EventTouch::EventCode code, const std::vector<TouchInput>& touches);
+    // Ends or cancels the touches of these ids that are down, where they were last seen.
+    void finishTouchesWhereTheyAre(EventTouch::EventCode code, const std::vector<int>& ids);
+    // The touches of the batch that are down (the others are dropped) go to the listeners;
+    // moves that go nowhere are dropped too.
+    void deliverTouches(EventTouch::EventCode code, const std::vector<TouchStep>& steps);
     void setRunningScene(Scene* scene);
 
     RenderBackend& render_;

@@ -6,31 +6,11 @@
 
 #include "engine/base/Log.h"
 #include "engine/files/NativePaths.h"
+#include "engine/files/PngHeader.h"
 
 namespace engine::headless {
 
 namespace {
-
-std::uint32_t readBigEndian32(const unsigned char* p) {
-    return (std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) | (std::uint32_t(p[2]) << 8) | p[3];
-}
-
-// The width and height from a PNG's IHDR chunk; false when the file is not a PNG.
-bool readPngSize(const std::string& path, int& width, int& height) {
-    std::ifstream in(pathFromUtf8(path), std::ios::binary);
-    std::array<unsigned char, 24> header{};
-    if (!in.read(reinterpret_cast<char*>(header.data()), header.size())) return false;
-    static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    for (int i = 0; i < 8; ++i) {
-        if (header[static_cast<std::size_t>(i)] != kSignature[i]) return false;
-    }
-    if (header[12] != 'I' || header[13] != 'H' || header[14] != 'D' || header[15] != 'R') return false;
-    std::uint32_t w = readBigEndian32(&header[16]), h = readBigEndian32(&header[20]);
-    if (w == 0 || h == 0 || w > 1u << 16 || h > 1u << 16) return false;
-    width = static_cast<int>(w);
-    height = static_cast<int>(h);
-    return true;
-}
 
 std::uint32_t crc32(const std::vector<unsigned char>& bytes, std::size_t from) {
     std::uint32_t crc = 0xFFFFFFFFu;
@@ -119,11 +99,16 @@ TextureInfo HeadlessBackend::loadTexture(const std::string& resolvedPath) {
         const TextureRecord& record = textures_[it->second];
         return {it->second, record.width, record.height};
     }
-    int width = 0, height = 0;
-    if (!readPngSize(resolvedPath, width, height)) {
+    const std::optional<PngSize> size = readPngSize(resolvedPath);
+    if (!size) {
         logError("HeadlessBackend: \"%s\" is not a readable PNG", resolvedPath.c_str());
         return {};
     }
+    if (const std::string oversized = oversizedPicture(resolvedPath); !oversized.empty()) {
+        logError("HeadlessBackend: \"%s\" not loaded: %s", resolvedPath.c_str(), oversized.c_str());
+        return {};
+    }
+    const int width = size->width, height = size->height;
     TextureId id = addTexture({resolvedPath, width, height, false});
     byPath_[resolvedPath] = id;
     return {id, width, height};

@@ -6,43 +6,6 @@
 
 namespace engine {
 
-// ---- TouchCleaner
-
-void TouchCleaner::began(int id, float x, float y, std::vector<InputEvent>& out) {
-    auto found = std::find_if(down_.begin(), down_.end(), [id](const Down& d) { return d.id == id; });
-    if (found != down_.end()) {
-        // The end of the previous touch was lost; it ended where it was last seen.
-        out.push_back({InputKind::TouchEnded, id, found->x, found->y});
-        down_.erase(found);
-    }
-    down_.push_back({id, x, y});
-    out.push_back({InputKind::TouchBegan, id, x, y});
-}
-
-void TouchCleaner::moved(int id, float x, float y, std::vector<InputEvent>& out) {
-    auto found = std::find_if(down_.begin(), down_.end(), [id](const Down& d) { return d.id == id; });
-    if (found == down_.end() || (found->x == x && found->y == y)) return;
-    found->x = x;
-    found->y = y;
-    out.push_back({InputKind::TouchMoved, id, x, y});
-}
-
-void TouchCleaner::ended(int id, float x, float y, std::vector<InputEvent>& out) {
-    auto found = std::find_if(down_.begin(), down_.end(), [id](const Down& d) { return d.id == id; });
-    if (found == down_.end()) return;
-    down_.erase(found);
-    out.push_back({InputKind::TouchEnded, id, x, y});
-}
-
-void TouchCleaner::cancelAll(std::vector<InputEvent>& out) {
-    for (const Down& d : down_) out.push_back({InputKind::TouchCancelled, d.id, d.x, d.y});
-    down_.clear();
-}
-
-bool TouchCleaner::isDown(int id) const {
-    return std::any_of(down_.begin(), down_.end(), [id](const Down& d) { return d.id == id; });
-}
-
 // ---- FingerIds
 
 int FingerIds::acquire(std::int64_t finger) {
@@ -92,7 +55,7 @@ void SdlInputTranslator::setFrameSize(int width, int height) {
 
 void SdlInputTranslator::toBackground(std::vector<InputEvent>& out) {
     if (auto change = lifecycle_.hidden()) {
-        touches_.cancelAll(out);
+        // The director cancels the touches that are down as it goes to the background.
         fingers_.clear();
         mouseDown_ = false;
         out.push_back({*change});
@@ -149,15 +112,15 @@ void SdlInputTranslator::translate(const SDL_Event& event, std::vector<InputEven
         }
         if (event.type == SDL_MOUSEBUTTONDOWN) {
             mouseDown_ = true;
-            touches_.began(0, float(event.button.x) * scaleX_, float(event.button.y) * scaleY_, out);
+            out.push_back({InputKind::TouchBegan, 0, float(event.button.x) * scaleX_, float(event.button.y) * scaleY_});
         } else if (mouseDown_) {
             mouseDown_ = false;
-            touches_.ended(0, float(event.button.x) * scaleX_, float(event.button.y) * scaleY_, out);
+            out.push_back({InputKind::TouchEnded, 0, float(event.button.x) * scaleX_, float(event.button.y) * scaleY_});
         }
         break;
     case SDL_MOUSEMOTION:
         if (!ours(event.motion.windowID) || event.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) break;
-        touches_.moved(0, float(event.motion.x) * scaleX_, float(event.motion.y) * scaleY_, out);
+        out.push_back({InputKind::TouchMoved, 0, float(event.motion.x) * scaleX_, float(event.motion.y) * scaleY_});
         break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
@@ -167,14 +130,11 @@ void SdlInputTranslator::translate(const SDL_Event& event, std::vector<InputEven
         const float y = event.tfinger.y * float(frameHeight_);
         const std::int64_t finger = event.tfinger.fingerId;
         if (event.type == SDL_FINGERDOWN) {
-            touches_.began(fingers_.acquire(finger), x, y, out);
+            out.push_back({InputKind::TouchBegan, fingers_.acquire(finger), x, y});
         } else if (auto id = fingers_.find(finger)) {
-            if (event.type == SDL_FINGERMOTION) {
-                touches_.moved(*id, x, y, out);
-            } else {
-                touches_.ended(*id, x, y, out);
-                fingers_.release(finger);
-            }
+            const bool moved = event.type == SDL_FINGERMOTION;
+            out.push_back({moved ? InputKind::TouchMoved : InputKind::TouchEnded, *id, x, y});
+            if (!moved) fingers_.release(finger);
         }
         break;
     }

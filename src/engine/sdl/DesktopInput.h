@@ -1,13 +1,13 @@
 #pragma once
-// Desktop input, cleaned before the engine sees it.
+// Desktop input: SDL's event stream as the engine's happenings.
 //
 // The SDL event stream is turned into a short list of happenings: touches (the left mouse
 // button is touch 0, each finger gets the smallest free id from kFirstFingerId on, stable while
 // it is down), the back key (Escape, Android back), and lifecycle changes (window hidden or
 // minimised: background; shown or restored: foreground; window closed or a quit signal: quit).
-// Touch sequences always come out well formed: a touch that begins while its id is still down
-// first ends the old one, moves and ends of touches that are not down are dropped, and going to
-// the background cancels every touch that is down.
+// Touches are reported as SDL saw them, apart from what SDL itself says is no touch (a move
+// with no button down, an unknown finger, fingers while the window is away); the director
+// makes the sequences well formed (Director::handleTouchesBegan).
 
 #include <cstdint>
 #include <optional>
@@ -19,27 +19,9 @@ union SDL_Event;
 
 namespace engine {
 
-// Keeps touch sequences well formed.
-class TouchCleaner {
-public:
-    void began(int id, float x, float y, std::vector<InputEvent>& out);
-    void moved(int id, float x, float y, std::vector<InputEvent>& out);
-    void ended(int id, float x, float y, std::vector<InputEvent>& out);
-    // Cancels every touch that is down, at its last position.
-    void cancelAll(std::vector<InputEvent>& out);
-    bool isDown(int id) const;
-
-private:
-    struct Down {
-        int id;
-        float x, y;
-    };
-    std::vector<Down> down_;
-};
-
 // The touch id of a screen's first finger. A desktop keeps 0 for the mouse. A web page's first
 // finger is 0 as on a phone, where most of its players are and where the game answers a single
-// finger only as touch 0; a mouse and a finger at once share that id (the touch cleaner ends the
+// finger only as touch 0; a mouse and a finger at once share that id (the director ends the
 // one before the other begins).
 #ifdef __EMSCRIPTEN__
 inline constexpr int kFirstFingerId = 0;
@@ -94,7 +76,6 @@ private:
     float scaleX_ = 1.0f, scaleY_ = 1.0f;
     int frameWidth_ = 0, frameHeight_ = 0;
     bool mouseDown_ = false;
-    TouchCleaner touches_;
     FingerIds fingers_;
     LifecycleTracker lifecycle_;
 };

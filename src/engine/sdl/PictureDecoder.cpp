@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <thread>
 
+#include "engine/files/PngHeader.h"
+
 namespace engine {
 
 namespace {
@@ -19,6 +21,8 @@ constexpr bool kHasThreads = true;
 }  // namespace
 
 DecodedPicture decodePicture(const std::string& path, std::uint32_t pixelFormat) {
+    // The header first: decoding what a damaged header claims would take seconds and gigabytes.
+    if (std::string oversized = oversizedPicture(path); !oversized.empty()) return {nullptr, std::move(oversized)};
     SDL_Surface* read = IMG_Load(path.c_str());
     if (!read) return {nullptr, IMG_GetError()};
     if (read->format->format == pixelFormat) return {read, {}};

@@ -99,7 +99,7 @@ void SdlAudioBackend::playMusic(const std::string& resolvedPath, bool loop) {
         return;
     }
     musicLoops_ = loop;
-    musicStartedAt_ = clockNow();
+    musicStartedAt_ = steadyNow();
     musicPausedAt_ = -1;
     musicLength_ = Mix_MusicDuration(music_);
 }
@@ -124,7 +124,7 @@ bool SdlAudioBackend::isMusicPlaying() const {
         // Silent runs may be in virtual time: a once-only piece lasts its length on the
         // engine's clock, not on the mixer's, so scripted sessions come out the same on any
         // machine.
-        const double now = musicPausedAt_ >= 0 ? musicPausedAt_ : clockNow();
+        const double now = musicPausedAt_ >= 0 ? musicPausedAt_ : steadyNow();
         return now - musicStartedAt_ < musicLength_;
     }
     return Mix_PlayingMusic() != 0;
@@ -204,7 +204,7 @@ void SdlAudioBackend::pauseAll() {
     if (!open_) return;
     Mix_PauseMusic();
     Mix_Pause(-1);
-    if (musicPausedAt_ < 0) musicPausedAt_ = clockNow();
+    if (musicPausedAt_ < 0) musicPausedAt_ = steadyNow();
 }
 
 void SdlAudioBackend::resumeAll() {
@@ -213,7 +213,7 @@ void SdlAudioBackend::resumeAll() {
     Mix_ResumeMusic();
     Mix_Resume(-1);
     if (musicPausedAt_ >= 0) {
-        musicStartedAt_ += clockNow() - musicPausedAt_;
+        musicStartedAt_ += steadyNow() - musicPausedAt_;
         musicPausedAt_ = -1;
     }
 }

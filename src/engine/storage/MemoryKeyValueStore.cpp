@@ -59,7 +59,24 @@ std::vector<std::string> MemoryKeyValueStore::keys() const {
 
 bool MemoryKeyValueStore::commitBatch() {
     if (batchDepth_ > 0 && --batchDepth_ == 0) ++commitCount_;
-    return true;
+    return !refusesCommits_;
+}
+
+std::unique_ptr<MemoryKeyValueStore> MemoryKeyValueStore::copyOf(const KeyValueStore& store) {
+    auto copy = std::make_unique<MemoryKeyValueStore>();
+    for (const std::string& key : store.keys()) {
+        const std::optional<ValueType> type = store.typeOf(key);
+        if (!type) continue;
+        switch (*type) {
+            case ValueType::Integer: copy->setInteger(key, store.getInteger(key, 0)); break;
+            case ValueType::Bool: copy->setBool(key, store.getBool(key, false)); break;
+            case ValueType::Float: copy->setFloat(key, store.getFloat(key, 0.0f)); break;
+            case ValueType::Double: copy->setDouble(key, store.getDouble(key, 0.0)); break;
+            case ValueType::Text: copy->setText(key, store.getText(key, "")); break;
+            case ValueType::Binary: copy->setBinary(key, store.getBinary(key, {})); break;
+        }
+    }
+    return copy;
 }
 
 namespace {

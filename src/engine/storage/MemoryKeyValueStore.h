@@ -1,7 +1,11 @@
 #pragma once
-// A KeyValueStore held in memory: for tests and for the time before the persistent store opens.
+// A KeyValueStore held in memory: for tests, for the time before the persistent store opens,
+// and in place of a store that cannot be written (a read-only folder, a full disk at start): a
+// copy of what that store held, on which the session plays while every commit reports that
+// nothing was kept, so the game can tell the player.
 
 #include <map>
+#include <memory>
 #include <variant>
 
 #include "engine/storage/KeyValueStore.h"
@@ -10,6 +14,11 @@ namespace engine {
 
 class MemoryKeyValueStore final : public KeyValueStore {
 public:
+    // Every value of `store`, copied.
+    static std::unique_ptr<MemoryKeyValueStore> copyOf(const KeyValueStore& store);
+    // From now on every outermost commit answers false (its writes still take effect here).
+    void refuseCommits() { refusesCommits_ = true; }
+
     std::int64_t getInteger(const std::string& key, std::int64_t fallback) const override;
     bool getBool(const std::string& key, bool fallback) const override;
     float getFloat(const std::string& key, float fallback) const override;
@@ -44,6 +53,7 @@ private:
     std::map<std::string, Value> values_;
     int batchDepth_ = 0;
     int commitCount_ = 0;
+    bool refusesCommits_ = false;
 };
 
 }  // namespace engine

@@ -10,6 +10,8 @@
 
 #include "engine/base/Log.h"
 #include "engine/files/NativePaths.h"
+#include "engine/storage/MemoryKeyValueStore.h"
+#include "engine/storage/WalCheckpointer.h"
 
 namespace engine {
 
@@ -43,6 +45,29 @@ bool isRegularFileOrAbsent(const std::string& path) {
     const std::filesystem::file_status status = std::filesystem::status(pathFromUtf8(path), error);
     if (status.type() == std::filesystem::file_type::not_found) return true;
     return error || status.type() == std::filesystem::file_type::regular;  // errors: SQLite reports them
+}
+
+// Whether the store's write-ahead log holds anything (then the main file alone is not the store).
+bool hasLogContent(const std::string& path) {
+    std::error_code error;
+    const std::filesystem::path log = path + "-wal";
+    if (!std::filesystem::exists(log, error)) return false;
+    return !std::filesystem::is_regular_file(log, error) || std::filesystem::file_size(log, error) > 0 || error;
+}
+
+// The path as an SQLite URI that opens the file as unchanging (no log, no shared memory).
+std::string immutableUri(const std::string& path) {
+    const std::string absolute = std::filesystem::absolute(path).generic_string();
+    // "file:///home/..." here, "file:///C:/..." on Windows.
+    std::string uri = absolute.starts_with('/') ? "file://" : "file:///";
+    for (const char c : absolute) {
+        if (c == '%' || c == '?' || c == '#') {
+            uri += formatString("%%%02X", static_cast<unsigned char>(c));
+        } else {
+            uri += c;
+        }
+    }
+    return uri + "?immutable=1";
 }
 
 // Result codes that say the file's content is not a database we can use.
@@ -94,6 +119,27 @@ struct SqliteKeyValueStore::Statements {
 std::unique_ptr<SqliteKeyValueStore> SqliteKeyValueStore::open(const std::string& path,
                                                                OpenFailure* failure,
                                                                std::string* message) {
+    return openAs(path, Access::ReadWrite, failure, message);
+}
+
+std::unique_ptr<SqliteKeyValueStore> SqliteKeyValueStore::openReadOnly(const std::string& path,
+                                                                       OpenFailure* failure,
+                                                                       std::string* message) {
+    std::error_code error;
+    if (!std::filesystem::exists(path, error)) {
+        if (failure) *failure = OpenFailure::CannotOpen;
+        if (message) *message = formatString("no store at '%s'", path.c_str());
+        return nullptr;
+    }
+    // With nothing in the log the file alone is the whole store: read it as unchanging, which
+    // makes no shared-memory file (a read-only folder or a full disk could not give one) and
+    // leaves the folder as it was. A log with content must be read through, as a reader does.
+    if (!hasLogContent(path)) return openAs(path, Access::Immutable, failure, message);
+    return openAs(path, Access::ReadOnly, failure, message);
+}
+
+std::unique_ptr<SqliteKeyValueStore> SqliteKeyValueStore::openAs(const std::string& path, Access access,
+                                                                 OpenFailure* failure, std::string* message) {
     sqlite3* db = nullptr;
     auto fail = [&](OpenFailure why, const std::string& text) {
         if (failure) *failure = why;
@@ -107,7 +153,11 @@ std::unique_ptr<SqliteKeyValueStore> SqliteKeyValueStore::open(const std::string
     if (!hasDatabaseHeader(path)) {
         return fail(OpenFailure::NotAStore, formatString("'%s' is not a database", path.c_str()));
     }
-    int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int flags = access == Access::ReadWrite ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE
+                      : access == Access::ReadOnly ? SQLITE_OPEN_READONLY
+                                                   : SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
+    const std::string name = access == Access::Immutable ? immutableUri(path) : path;
+    int rc = sqlite3_open_v2(name.c_str(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
         return fail(OpenFailure::CannotOpen,
                     formatString("cannot open '%s': %s", path.c_str(), sqlite3_errstr(rc)));
@@ -133,6 +183,9 @@ std::unique_ptr<SqliteKeyValueStore> SqliteKeyValueStore::open(const std::string
         return fail(OpenFailure::NotAStore, formatString("'%s' holds a table 'kv' of another kind (%s)",
                                                          path.c_str(), columns.c_str()));
     }
+    if (columns.empty() && access != Access::ReadWrite) {
+        return fail(OpenFailure::NotAStore, formatString("'%s' holds no key-value table", path.c_str()));
+    }
     if (columns.empty()) {
         // No store table yet: only an empty database may become a store; one holding other
         // tables belongs to someone else.
@@ -153,6 +206,7 @@ std::unique_ptr<SqliteKeyValueStore> SqliteKeyValueStore::open(const std::string
         }
     }
     for (const char* sql : {"PRAGMA journal_mode = WAL", "PRAGMA synchronous = NORMAL", kCreateTable}) {
+        if (access != Access::ReadWrite) break;  // a reader changes nothing
         rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
         if (rc != SQLITE_OK) {
             const std::string text =
@@ -170,8 +224,9 @@ std::unique_ptr<SqliteKeyValueStore> SqliteKeyValueStore::open(const std::string
         return fail(OpenFailure::NotAStore, text);
     }
     if (failure) *failure = OpenFailure::None;
-    return std::unique_ptr<SqliteKeyValueStore>(
-        new SqliteKeyValueStore(path, db, std::move(statements)));
+    std::unique_ptr<SqliteKeyValueStore> store(new SqliteKeyValueStore(path, db, std::move(statements)));
+    if (access == Access::ReadWrite) store->checkpointer_ = WalCheckpointer::start(path, db);
+    return store;
 }
 
 SqliteKeyValueStore::SqliteKeyValueStore(std::string path, sqlite3* db,
@@ -184,6 +239,7 @@ SqliteKeyValueStore::~SqliteKeyValueStore() {
         if (!sqlite3_get_autocommit(db_)) runControl(statements_->rollback, "rollback");
     }
     statements_.reset();
+    checkpointer_.reset();  // before the close, which checkpoints what remains
     sqlite3_close(db_);
 }
 
@@ -443,6 +499,16 @@ std::unique_ptr<KeyValueStore> openPersistentStore(const std::string& path) {
             store = SqliteKeyValueStore::open(path, &failure, &message);
             if (store) return store;
         }
+    }
+    // A store that is there but cannot be written (a read-only folder, a full disk) is played from
+    // a copy, so the player sees the save instead of a fresh game, and nothing replaces it.
+    std::string readMessage;
+    if (auto reader = SqliteKeyValueStore::openReadOnly(path, nullptr, &readMessage)) {
+        logError("key-value store: %s; the save is played from a copy and nothing of this session is kept",
+                 message.c_str());
+        auto copy = MemoryKeyValueStore::copyOf(*reader);
+        copy->refuseCommits();
+        return copy;
     }
     logError("key-value store: %s; no persistent store", message.c_str());
     return nullptr;

@@ -9,7 +9,8 @@
 // is skipped and the whole batch is rolled back at its commit.
 //
 // Commits do not wait for the disk (synchronous NORMAL): a commit is written to the log and left
-// to the system, and only the log's checkpoints (every thousand pages or so) are flushed. So
+// to the system, and only the log's checkpoints (every thousand pages or so) are flushed; they
+// run on a thread of their own (WalCheckpointer.h), so no commit waits for one either. So
 // whatever becomes of the program, killed included, every committed write stays; a power cut or
 // a crash of the system itself may take back the commits since the last checkpoint, whole
 // batches at a time, never tearing one. Waiting for the disk at every commit would stall the
@@ -19,6 +20,7 @@
 #include <string>
 
 #include "engine/storage/KeyValueStore.h"
+#include "engine/storage/WalCheckpointer.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -36,6 +38,12 @@ public:
     static std::unique_ptr<SqliteKeyValueStore> open(const std::string& path,
                                                      OpenFailure* failure = nullptr,
                                                      std::string* message = nullptr);
+    // Opens an existing store only to read it: nothing is created, converted or written, and
+    // every write fails. With an empty log (no game writing, none killed mid-session) the file is
+    // read as it stands and nothing is made beside it; otherwise through its log, as a reader.
+    static std::unique_ptr<SqliteKeyValueStore> openReadOnly(const std::string& path,
+                                                             OpenFailure* failure = nullptr,
+                                                             std::string* message = nullptr);
     ~SqliteKeyValueStore() override;
     SqliteKeyValueStore(const SqliteKeyValueStore&) = delete;
     SqliteKeyValueStore& operator=(const SqliteKeyValueStore&) = delete;
@@ -63,9 +71,14 @@ public:
     bool commitBatch() override;
 
     const std::string& path() const { return path_; }
+    // The thread that checkpoints the log; null for a reader, or when SQLite checkpoints itself.
+    const WalCheckpointer* checkpointer() const { return checkpointer_.get(); }
 
 private:
     struct Statements;
+    enum class Access { ReadWrite, ReadOnly, Immutable };
+    static std::unique_ptr<SqliteKeyValueStore> openAs(const std::string& path, Access access,
+                                                       OpenFailure* failure, std::string* message);
     SqliteKeyValueStore(std::string path, sqlite3* db, std::unique_ptr<Statements> statements);
 
     // Runs the lookup for key; on a row, leaves the statement positioned on it and returns its
@@ -86,13 +99,15 @@ private:
     std::unique_ptr<Statements> statements_;
     int batchDepth_ = 0;
     bool batchFailed_ = false;
+    std::unique_ptr<WalCheckpointer> checkpointer_;
 };
 
 // Opens the program's store at path. A file that is not a usable store is moved aside (renamed
 // to path + ".damaged", or ".damaged2" and so on when that name is taken; never deleted) together
-// with its WAL files, and a new store is started in its place. Returns null, after logging why,
-// only when no store can be opened at path at all; setKeyValueStore(null) then keeps the program
-// running on an in-memory store.
+// with its WAL files, and a new store is started in its place. A store that can be read but not
+// written is copied into memory, where the session plays while every commit fails (nothing it
+// does can replace the save). Returns null, after logging why, only when no store can be read at
+// path at all.
 std::unique_ptr<KeyValueStore> openPersistentStore(const std::string& path);
 
 }  // namespace engine

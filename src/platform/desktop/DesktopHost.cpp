@@ -18,6 +18,8 @@ namespace {
 using engine::printfLength;
 
 constexpr int kDialogZ = 100001;
+// About 4000 backgrounds of analytics; the file before it stays as analytics.jsonl.1.
+constexpr std::uintmax_t kAnalyticsSizeLimit = 1024 * 1024;
 
 std::string inFolder(const std::string& folder, const char* name) {
     if (folder.empty()) return name;
@@ -36,7 +38,7 @@ std::vector<nlohmann::json> scheduledWithout(const JsonLinesFile& file, int id) 
 DesktopHost::DesktopHost(const std::string& folder, std::string version, std::vector<std::string> languages)
     : version_(std::move(version)),
       languages_(std::move(languages)),
-      analytics_(inFolder(folder, "analytics.jsonl")),
+      analytics_(inFolder(folder, "analytics.jsonl"), kAnalyticsSizeLimit),
       notifications_(inFolder(folder, "notifications.jsonl")),
       sharing_(inFolder(folder, "sharing.jsonl")) {}
 

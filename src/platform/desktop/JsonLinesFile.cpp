@@ -1,5 +1,6 @@
 #include "platform/desktop/JsonLinesFile.h"
 
+#include <filesystem>
 #include <fstream>
 
 #include <nlohmann/json.hpp>
@@ -9,9 +10,19 @@
 
 namespace platform::desktop {
 
+void JsonLinesFile::rotateBefore(std::size_t incoming) const {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(engine::pathFromUtf8(path_), error);
+    if (error || size == 0 || size + incoming <= sizeLimit_) return;
+    std::filesystem::rename(engine::pathFromUtf8(path_), engine::pathFromUtf8(path_ + ".1"), error);
+    if (error) engine::logError("cannot rotate %s: %s", path_.c_str(), error.message().c_str());
+}
+
 bool JsonLinesFile::append(const nlohmann::json& line) const {
+    const std::string text = line.dump() + '\n';
+    if (sizeLimit_ > 0) rotateBefore(text.size());
     std::ofstream out(engine::pathFromUtf8(path_), std::ios::app);
-    out << line.dump() << '\n';
+    out << text;
     if (!out) engine::logError("cannot write %s", path_.c_str());
     return static_cast<bool>(out);
 }

@@ -119,11 +119,11 @@ bool LayoutGallery::initWithFiles(std::vector<std::string> files) {
     listener_->retain();
     listener_->setSwallowTouches(true);
     listener_->onTouchBegan = [this](engine::Touch*, engine::Event*) {
-        touchStartTime_ = engine::clockNow();
+        touchStartTime_ = engine::steadyNow();
         return true;
     };
     listener_->onTouchEnded = [this](engine::Touch* touch, engine::Event*) {
-        onTouchFinished(touch->getStartLocation(), touch->getLocation(), engine::clockNow() - touchStartTime_);
+        onTouchFinished(touch->getStartLocation(), touch->getLocation(), engine::steadyNow() - touchStartTime_);
     };
     showPage(0);
     return true;

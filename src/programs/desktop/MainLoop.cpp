@@ -1,8 +1,6 @@
 #include "programs/desktop/MainLoop.h"
 
 #include <algorithm>
-#include <chrono>
-#include <thread>
 #include <vector>
 
 #include "app/AppDelegate.h"
@@ -16,15 +14,10 @@ namespace app {
 
 namespace {
 
-// A frame never claims more than this, so a stall (or a jump of the wall clock) does not
-// throw the game forward.
+// A frame never claims more than this, so a stall does not throw the game forward.
 constexpr double kLongestFrame = 0.25;
 // How often input is looked at while the frame loop is stopped (in the background).
 constexpr double kBackgroundPoll = 0.05;
-
-void sleepSeconds(double seconds) {
-    if (seconds > 0) std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
-}
 
 }  // namespace
 
@@ -32,9 +25,10 @@ void finishSession(engine::Director& director, AppDelegate& app) {
     if (!app.inBackground()) director.enterBackground();
 }
 
-int runInteractive(engine::Director& director, engine::InputBackend& input, AppDelegate& app) {
+int runInteractive(engine::Director& director, engine::InputBackend& input, const std::function<void()>& finish) {
     std::vector<engine::InputEvent> inputs;
-    double last = engine::clockNow();
+    // Frames are paced on the steady clock: a wall clock set back a day must not sleep a day.
+    double last = engine::steadyNow();
     while (!director.isEnded()) {
         inputs.clear();
         input.pollInput(inputs);
@@ -44,22 +38,22 @@ int runInteractive(engine::Director& director, engine::InputBackend& input, AppD
             }
             if (!routeInput(director, happening)) {
                 engine::logInfo("quit");
-                finishSession(director, app);
+                finish();
                 return 0;
             }
         }
         const double interval = director.getAnimationInterval();
-        const double now = engine::clockNow();
+        const double now = engine::steadyNow();
         const double dt = std::clamp(now - last, 0.0, kLongestFrame);
         last = now;
         if (!director.isAnimating()) {
-            sleepSeconds(kBackgroundPoll);
+            engine::sleepFor(kBackgroundPoll);
             continue;
         }
         director.stepFrame(float(dt));
-        sleepSeconds(interval - (engine::clockNow() - now));
+        engine::sleepFor(interval - (engine::steadyNow() - now));
     }
-    finishSession(director, app);
+    finish();
     return 0;
 }
 

@@ -7,6 +7,7 @@
 
 #include "app/AppDelegate.h"
 #include "app/config/Common.h"
+#include "programs/desktop/AlreadyOpenApp.h"
 #include "programs/desktop/DemoScript.h"
 #include "programs/desktop/FirstScene.h"
 #include "programs/desktop/FrameRecorder.h"
@@ -24,7 +25,9 @@
 #include "engine/sdl/SdlRenderBackend.h"
 #include "engine/sdl/SdlRuntime.h"
 #include "engine/storage/KeyValueStore.h"
+#include "engine/storage/MemoryKeyValueStore.h"
 #include "engine/storage/SqliteKeyValueStore.h"
+#include "engine/storage/StoreLock.h"
 #include "model/GameData.h"
 #include "model/GameDataJson.h"
 #include "platform/desktop/DesktopHost.h"
@@ -35,8 +38,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Opens the persistent store, creating its folder; the in-memory store stays when it cannot.
-void installStore(const std::string& path, const ProgramSession::StoreWrapper& wrapStore) {
+void makeStoreFolder(const std::string& path) {
     std::error_code error;
     const fs::path folder = engine::pathFromUtf8(path).parent_path();
     if (!folder.empty()) fs::create_directories(folder, error);
@@ -44,11 +46,19 @@ void installStore(const std::string& path, const ProgramSession::StoreWrapper& w
         engine::logError("cannot create the store folder %s: %s", engine::utf8FromPath(folder).c_str(),
                          error.message().c_str());
     }
+}
+
+// Opens the persistent store; a store that keeps nothing stands in when it cannot.
+void installStore(const std::string& path, const ProgramSession::StoreWrapper& wrapStore) {
     if (auto store = engine::openPersistentStore(path)) {
         engine::setKeyValueStore(wrapStore ? wrapStore(std::move(store)) : std::move(store));
         engine::logInfo("store %s", path.c_str());
     } else {
+        // Nothing this session does can be kept: every save says so, and the player is told.
         engine::logError("cannot open the store %s; this session will not be kept", path.c_str());
+        auto unkept = std::make_unique<engine::MemoryKeyValueStore>();
+        unkept->refuseCommits();
+        engine::setKeyValueStore(wrapStore ? wrapStore(std::move(unkept)) : std::move(unkept));
     }
 }
 
@@ -123,15 +133,36 @@ std::unique_ptr<ProgramSession> ProgramSession::start(ProgramOptions options, co
     } else {
         engine::logInfo("content %s", options.dataDir.c_str());
     }
+    makeStoreFolder(options.storePath);
+    session->alreadyOpen_ = !session->lockStore(options.storePath);
     session->options_ = std::move(options);
     if (!session->launch(wrapStore)) return nullptr;
     *status = 0;
     return session;
 }
 
+bool ProgramSession::lockStore(const std::string& storePath) {
+    engine::StoreLock::Outcome outcome = engine::StoreLock::Outcome::Unavailable;
+    std::string message;
+    storeLock_ = engine::StoreLock::acquire(storePath, outcome, message);
+    switch (outcome) {
+        case engine::StoreLock::Outcome::Held: return true;
+        case engine::StoreLock::Outcome::HeldElsewhere:
+            std::fprintf(stderr, "hairball: the game is already open on %s; this one only says so and ends\n",
+                         storePath.c_str());
+            engine::logError("%s; this session says so and ends", message.c_str());
+            return false;
+        case engine::StoreLock::Outcome::Unavailable:
+            // No game can write beside a store whose lock file cannot be made: nothing to guard.
+            engine::logWarning("%s; the store is not guarded against a second game", message.c_str());
+            return true;
+    }
+    return true;
+}
+
 bool ProgramSession::launch(const StoreWrapper& wrapStore) {
     const bool headless = options_.headless || !engine::displayAvailable();
-    installStore(options_.storePath, wrapStore);
+    if (!alreadyOpen_) installStore(options_.storePath, wrapStore);
 
     runtime_ = engine::SdlRuntime::start(headless);
     if (!runtime_) return false;
@@ -156,24 +187,31 @@ bool ProgramSession::launch(const StoreWrapper& wrapStore) {
         if (!frameRecorder_->writeFramesTo(options_.frameTimesFile)) return false;
         director_->setFrameProbe(frameRecorder_.get());
     }
-    firstScene_ = std::make_unique<FirstScene>(options_.dataDir, options_.gallery);
-    FirstScene* firstScene = firstScene_.get();
-    // analytics.jsonl and notifications.jsonl go beside the store.
-    delegate_ = std::make_unique<AppDelegate>(
-        std::make_unique<platform::desktop::DesktopHost>(platform_->writablePath(), HB_VERSION, options_.languages),
-        options_.dataDir,
-        [firstScene] { return firstScene->create(); });
-    director_->setApplication(delegate_.get());
+    if (alreadyOpen_) {
+        alreadyOpenApp_ = std::make_unique<AlreadyOpenApp>(options_.dataDir);
+        director_->setApplication(alreadyOpenApp_.get());
+    } else {
+        firstScene_ = std::make_unique<FirstScene>(options_.dataDir, options_.gallery);
+        FirstScene* firstScene = firstScene_.get();
+        // analytics.jsonl and notifications.jsonl go beside the store.
+        delegate_ = std::make_unique<AppDelegate>(
+            std::make_unique<platform::desktop::DesktopHost>(platform_->writablePath(), HB_VERSION, options_.languages),
+            options_.dataDir, [firstScene] { return firstScene->create(); });
+        director_->setApplication(delegate_.get());
+    }
     if (!director_->launch()) {
         engine::logError("the game could not start");
         return false;
     }
-    render_->setTitle(director_->getViewName());
+#ifndef __EMSCRIPTEN__
+    render_->setTitle(director_->getViewName());  // a page keeps its own title
+#endif
     return true;
 }
 
 ProgramSession::~ProgramSession() {
     delegate_.reset();
+    alreadyOpenApp_.reset();
     firstScene_.reset();
     director_.reset();
     frameRecorder_.reset();
@@ -192,19 +230,30 @@ int ProgramSession::runScripted(const ScriptParseResult& script) {
     if (options_.demo) {
         std::printf("hairball: demo screenshots in %s\n", demoFolder_.c_str());
         std::fflush(stdout);
-        commands = parseScript(options_.gallery ? demoScript(demoFolder_, firstScene_->pageCount())
+        commands = parseScript(options_.gallery ? demoScript(demoFolder_, firstScene_ ? firstScene_->pageCount() : 0)
                                                 : gameDemoScript(demoFolder_, readGameData().rules.dreamAppearTime));
     }
     ScriptRunner runner(*director_, *virtualClock_, [] { return gameDataToJsonText(readGameData()); });
     runner.setLiveInput(input_.get());
+    if (!scriptOutputFolder_.empty()) runner.setOutputFolder(scriptOutputFolder_);
     if (FrameRecorder* recorder = frameRecorder_.get()) {
         runner.setCommandObserver([recorder](const ScriptCommand& command) { recorder->setScriptLine(command.line); });
     }
     const ScriptOutcome outcome = runner.run(commands.commands);
-    finishSession(*director_, *delegate_);
+    finish();
     if (outcome.quitEarly) engine::logInfo("the session was ended before its script");
     if (outcome.failedLine != 0) std::fprintf(stderr, "hairball: the script failed at line %d\n", outcome.failedLine);
-    return outcome.status;
+    return alreadyOpen_ ? kAlreadyOpenStatus : outcome.status;
+}
+
+int ProgramSession::runWindow() {
+    if (alreadyOpen_ && (options_.headless || !engine::displayAvailable())) return kAlreadyOpenStatus;
+    const int status = runInteractive(*director_, *input_, [this] { finish(); });
+    return alreadyOpen_ ? kAlreadyOpenStatus : status;
+}
+
+void ProgramSession::finish() {
+    if (delegate_) finishSession(*director_, *delegate_);
 }
 
 }  // namespace app

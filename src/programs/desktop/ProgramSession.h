@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "programs/desktop/ProgramOptions.h"
 #include "programs/desktop/Script.h"
@@ -25,10 +26,12 @@ class SdlRenderBackend;
 class SdlAudioBackend;
 class SdlPlatformBackend;
 class SdlInputBackend;
+class StoreLock;
 }
 
 namespace app {
 
+class AlreadyOpenApp;
 class AppDelegate;
 class FirstScene;
 class FrameRecorder;
@@ -51,14 +54,26 @@ public:
     ProgramSession(const ProgramSession&) = delete;
     ProgramSession& operator=(const ProgramSession&) = delete;
 
+    // The exit status of a game that found its store held by another and only said so.
+    static constexpr int kAlreadyOpenStatus = 3;
+
     // Plays the script of --script or the demonstration, then runs the background sequence.
     // Returns the exit status.
     int runScripted(const ScriptParseResult& script);
+    // Runs the window until it closes or the game ends (runInteractive). Returns the exit status.
+    int runWindow();
+    // The background sequence once, unless the app is already there (nothing for a second game).
+    void finish();
+    // Another game holds the store: this session shows only the notice that says so.
+    bool alreadyOpen() const { return alreadyOpen_; }
+    // The one folder the script's commands may write into (ScriptRunner::setOutputFolder).
+    void confineScriptOutput(std::string folder) { scriptOutputFolder_ = std::move(folder); }
     bool scripted() const { return virtualClock_ != nullptr; }
 
     engine::Director& director() { return *director_; }
     engine::SdlInputBackend& input() { return *input_; }
     engine::SdlRenderBackend& render() { return *render_; }
+    // The game's application object (only when !alreadyOpen()).
     AppDelegate& delegate() { return *delegate_; }
     const ProgramOptions& options() const { return options_; }
     // The demonstration's screenshot folder (empty without --demo).
@@ -71,13 +86,19 @@ public:
 
 private:
     ProgramSession() = default;
+    // Takes the store's lock for the session; false when another game holds it.
+    bool lockStore(const std::string& storePath);
     bool launch(const StoreWrapper& wrapStore);
 
     ProgramOptions options_;
     std::string demoFolder_;
     std::optional<engine::TemporaryFolder> scratchStore_;  // removed after the store is closed
     std::string keptStoreFolder_;
+    std::string scriptOutputFolder_;
     engine::ManualClock* virtualClock_ = nullptr;
+    // Held until the session's store is closed (members go after the destructor's body).
+    std::unique_ptr<engine::StoreLock> storeLock_;
+    bool alreadyOpen_ = false;
     std::unique_ptr<engine::SdlRuntime> runtime_;
     std::unique_ptr<engine::SdlRenderBackend> render_;
     std::unique_ptr<engine::SdlAudioBackend> audio_;
@@ -87,6 +108,7 @@ private:
     std::unique_ptr<engine::Director> director_;
     std::unique_ptr<FirstScene> firstScene_;
     std::unique_ptr<AppDelegate> delegate_;
+    std::unique_ptr<AlreadyOpenApp> alreadyOpenApp_;
 };
 
 }  // namespace app

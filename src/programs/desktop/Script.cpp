@@ -32,8 +32,9 @@ std::vector<std::string> wordsOf(std::string_view line) {
     return words;
 }
 
+// Decimal notation only: strtod alone would also read hexadecimal ("0x10" as 16).
 bool number(const std::string& word, double& out) {
-    if (word.empty()) return false;
+    if (word.empty() || word.find_first_not_of("0123456789+-.eE") != std::string::npos) return false;
     char* end = nullptr;
     out = std::strtod(word.c_str(), &end);
     return end == word.c_str() + word.size() && std::isfinite(out);
@@ -65,6 +66,7 @@ constexpr Grammar kGrammar[] = {
     {"background", ScriptCommandKind::Background, ""},
     {"foreground", ScriptCommandKind::Foreground, ""},
     {"away", ScriptCommandKind::Away, "SECONDS"},
+    {"clock-step", ScriptCommandKind::ClockStep, "SECONDS"},
     {"screenshot", ScriptCommandKind::Screenshot, "FILE"},
     {"dump-state", ScriptCommandKind::DumpState, "FILE"},
     {"dump-save", ScriptCommandKind::DumpSave, "FILE"},
@@ -164,6 +166,11 @@ std::string readCommand(const std::vector<std::string>& words, ScriptCommand& co
         if (!numbers(1, 1)) return notNumber;
         if (!seconds(words[1], values[0])) return secondsError;
         break;
+    case ScriptCommandKind::ClockStep:
+        if (!numbers(1, 1)) return notNumber;
+        if (std::abs(values[0]) > kLongestAway) return "seconds must be within 100 years either way, got " + words[1];
+        command.seconds = values[0];
+        break;
     case ScriptCommandKind::Tap:
         if (!numbers(1, 2)) return notNumber;
         command.x1 = float(values[0]);
@@ -245,6 +252,9 @@ std::string readCommand(const std::vector<std::string>& words, ScriptCommand& co
 
 ScriptParseResult parseScript(std::string_view text) {
     ScriptParseResult result;
+    // Editors on some systems begin a UTF-8 file with a byte-order mark; it is no word.
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) text.remove_prefix(kByteOrderMark.size());
     int lineNumber = 0;
     std::size_t at = 0;
     while (at <= text.size()) {

@@ -8,6 +8,7 @@
 //   expect-node NAME visible|hidden                       expect-state FIELD OP VALUE
 //   expect-text NAME [#N] OP [TEXT...]                    count-nodes NAME OP N
 //   describe-room                publisher CODE           quit
+//   clock-step SECONDS
 //
 // OP is one of == != < <= > >=. expect-text's TEXT is the rest of the line, its words joined by
 // single spaces (none: the node shows no text).
@@ -34,6 +35,7 @@ enum class ScriptCommandKind {
     Background,
     Foreground,
     Away,
+    ClockStep,
     Screenshot,
     DumpState,
     DumpSave,
@@ -49,7 +51,7 @@ enum class ScriptCommandKind {
 struct ScriptCommand {
     ScriptCommandKind kind = ScriptCommandKind::Wait;
     int line = 0;          // 1-based line of the script
-    double seconds = 0;    // wait, swipe, hold, away
+    double seconds = 0;    // wait, swipe, hold, away, clock-step (negative: back)
     float x1 = 0, y1 = 0;  // tap, swipe (start), hold
     float x2 = 0, y2 = 0;  // swipe (end)
     std::string text;      // node name, file or state field

@@ -8,6 +8,7 @@
 #include "engine/backend/Backend.h"
 #include "engine/base/HexText.h"
 #include "engine/base/Log.h"
+#include "engine/base/TimeAndChance.h"
 #include "engine/director/Director.h"
 #include "engine/files/NativePaths.h"
 #include "engine/scene/Label.h"
@@ -67,8 +68,15 @@ std::string saveDataText() {
 }  // namespace
 
 ScriptRunner::ScriptRunner(engine::Director& director, engine::ManualClock& clock, StateDump stateDump)
-    : director_(director), player_(director, clock), stateDump_(std::move(stateDump)) {
+    : director_(director), clock_(clock), player_(director, clock), stateDump_(std::move(stateDump)) {
     player_.setFrameGate([this] { return readLiveInput(); });
+}
+
+std::string ScriptRunner::outputPath(const std::string& name) const {
+    if (outputFolder_.empty()) return absolute(name);
+    const bool plain = !name.empty() && name != "." && name != ".." &&
+                       name.find_first_of("/\\") == std::string::npos;
+    return plain ? outputFolder_ + "/" + name : std::string();
 }
 
 bool ScriptRunner::readLiveInput() {
@@ -125,8 +133,16 @@ bool ScriptRunner::runOne(const ScriptCommand& c, ScriptOutcome& outcome) {
     case K::Away:
         player_.away(c.seconds);
         return player_.step();
+    case K::ClockStep:
+        // A player setting the date: only the wall clock moves.
+        clock_.stepWall(c.seconds);
+        return player_.step();
     case K::Screenshot: {
-        const std::string path = absolute(c.text);
+        const std::string path = outputPath(c.text);
+        if (path.empty()) {
+            fail("\"" + c.text + "\" is no plain name in the session's output folder");
+            return false;
+        }
         if (!director_.captureScreen(path)) {
             fail("cannot write screenshot \"" + path + "\"");
             return false;
@@ -135,7 +151,11 @@ bool ScriptRunner::runOne(const ScriptCommand& c, ScriptOutcome& outcome) {
         return true;
     }
     case K::DumpState: {
-        const std::string path = absolute(c.text);
+        const std::string path = outputPath(c.text);
+        if (path.empty()) {
+            fail("\"" + c.text + "\" is no plain name in the session's output folder");
+            return false;
+        }
         if (!stateDump_) {
             fail("this program cannot dump the game record");
             return false;
@@ -147,7 +167,11 @@ bool ScriptRunner::runOne(const ScriptCommand& c, ScriptOutcome& outcome) {
         return true;
     }
     case K::DumpSave: {
-        const std::string path = absolute(c.text);
+        const std::string path = outputPath(c.text);
+        if (path.empty()) {
+            fail("\"" + c.text + "\" is no plain name in the session's output folder");
+            return false;
+        }
         if (!writeText(path, saveDataText())) {
             fail("cannot write \"" + path + "\"");
             return false;

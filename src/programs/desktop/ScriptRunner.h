@@ -8,7 +8,8 @@
 // expectations (expect-node, expect-state, expect-text, count-nodes) are logged with their line
 // and the run goes on; a command that cannot be carried out (a node to tap that is not shown, a
 // file that cannot be written) stops it.
-// Relative files are taken from the working folder. dump-save writes the three save generations
+// Relative files are taken from the working folder; with an output folder, every file a command
+// writes is a plain name inside it and any other name stops the run. dump-save writes the three save generations
 // exactly as the store holds them (hex), for checks that compare saves byte for byte.
 
 #include <functional>
@@ -48,21 +49,28 @@ public:
         commandObserver_ = std::move(observer);
     }
 
+    // Confines every file the script writes to this folder (a script from outside the machine).
+    void setOutputFolder(std::string folder) { outputFolder_ = std::move(folder); }
+
     ScriptOutcome run(const std::vector<ScriptCommand>& commands);
 
 private:
     // Reads the window's input before a frame; false once a quit came or the game ended.
     bool readLiveInput();
     bool runOne(const ScriptCommand& command, ScriptOutcome& outcome);
+    // Where a command writes the file it names; empty when the output folder refuses the name.
+    std::string outputPath(const std::string& name) const;
     // The game scene's room under `node`, or null.
     static const MainRoomLayer* findRoom(const engine::Node* node);
 
     engine::Director& director_;
+    engine::ManualClock& clock_;
     engine::headless::InputPlayer player_;
     StateDump stateDump_;
     engine::InputBackend* liveInput_ = nullptr;
     std::function<void(const ScriptCommand&)> commandObserver_;
     std::vector<engine::InputEvent> liveInputs_;  // reused every frame
+    std::string outputFolder_;  // empty: files anywhere, relative to the working folder
     bool quit_ = false;
 };
 

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "programs/desktop/MainLoop.h"
 #include "programs/desktop/ProgramArguments.h"
 #include "programs/desktop/ProgramOptions.h"
 #include "programs/desktop/ProgramSession.h"
@@ -50,8 +49,7 @@ int main(int argc, char** argv) {
         if (!session) return status;
         demoFolder = session->demoFolder();
         keptStoreFolder = session->keptStoreFolder();
-        status = session->scripted() ? session->runScripted(script)
-                                     : app::runInteractive(session->director(), session->input(), session->delegate());
+        status = session->scripted() ? session->runScripted(script) : session->runWindow();
         std::fputs(session->frameFigures().c_str(), stdout);
     }
     if (!demoFolder.empty()) std::printf("hairball: demo screenshots in %s\n", demoFolder.c_str());

@@ -1,6 +1,7 @@
-// The game in a web page: the desktop program's session on SDL's browser drivers. The page
-// gives the program its words (page_pre.js turns the address's query into them); frames come
+// The game in a web page: the desktop program's session on SDL's browser drivers. Frames come
 // from the browser's animation callback, so main sets up and returns, and the session lives on.
+// A player's page takes no words; the test page (HB_WEB_ADDRESS_SCRIPTS) takes them from its
+// address (address_words.js), and a script from there writes its files into kScratchFolder only.
 
 #include <emscripten.h>
 
@@ -17,6 +18,8 @@
 #include "programs/desktop/ProgramSession.h"
 #include "programs/desktop/Script.h"
 #include "programs/web/PageBridge.h"
+#include "programs/web/PageContent.h"
+#include "programs/web/SaveFile.h"
 #include "engine/base/Log.h"
 #include "engine/base/TimeAndChance.h"
 #include "engine/director/Director.h"
@@ -54,7 +57,7 @@ void setVisible(bool visible) {
     if (!visible && !session.delegate().inBackground()) session.director().enterBackground();
     if (visible && session.delegate().inBackground()) {
         session.director().enterForeground();
-        page().lastFrame = engine::clockNow();
+        page().lastFrame = engine::steadyNow();
     }
 }
 
@@ -77,12 +80,13 @@ void runFrame() {
         emscripten_cancel_main_loop();
         return;
     }
-    const double now = engine::clockNow();
+    // Frame deltas on the steady clock, as on the desktop: the date may be set meanwhile.
+    const double now = engine::steadyNow();
     const double dt = std::clamp(now - state.lastFrame, 0.0, kLongestFrame);
     state.lastFrame = now;
     if (!session.director().isAnimating()) return;
     session.director().stepFrame(float(dt));
-    state.timedMs += (engine::clockNow() - now) * 1000.0;
+    state.timedMs += (engine::steadyNow() - now) * 1000.0;
     if (++state.timedCount == kTimedFrames) {
         app::web::reportFrameUpdate(state.timedMs / kTimedFrames);
         state.timedMs = 0;
@@ -94,25 +98,32 @@ void runFrame() {
     }
 }
 
-// A page's script comes from its address, that is from whoever made the link: its screenshots
-// and dumps may only be plain names in the page's working folder, never a path into the saved
-// games. Returns the first offending line, 0 when there is none.
-int lineWritingOutsideTheWorkingFolder(const app::ScriptParseResult& script) {
-    for (const app::ScriptCommand& command : script.commands) {
-        const bool writes = command.kind == app::ScriptCommandKind::Screenshot ||
-                            command.kind == app::ScriptCommandKind::DumpState;
-        if (writes && (command.text.find('/') != std::string::npos || command.text.starts_with('.'))) {
-            return command.line;
-        }
-    }
-    return 0;
-}
-
 std::unique_ptr<engine::KeyValueStore> flushedToThePage(std::unique_ptr<engine::KeyValueStore> store) {
     return std::make_unique<engine::FlushingKeyValueStore>(std::move(store), app::web::flushPersistentFolder);
 }
 
 }  // namespace
+
+#ifdef HB_WEB_ADDRESS_SCRIPTS
+constexpr bool kAddressWords = true;
+#else
+constexpr bool kAddressWords = false;
+#endif
+constexpr const char* kScratchFolder = "/scratch";
+
+// The save as a file at `path` for the page to hand to the player: empty, or why not.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* hb_export_save(const char* path) {
+    static std::string message;
+    message = app::web::exportSave(path);
+    return message.c_str();
+}
+
+// Empty when the store file at `path` may replace the save, else why not.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* hb_check_save(const char* path) {
+    static std::string message;
+    message = app::web::unloadableSave(path);
+    return message.c_str();
+}
 
 // The game record as JSON, for the page's visitor and the browser test.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* hb_dump_state() {
@@ -137,6 +148,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* hb_node_centre(const char* name) {
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
+    // A player's page takes the browser's languages and nothing else.
+    if (!kAddressWords && !(args.empty() || (args.size() == 2 && args[0] == "--languages"))) {
+        std::fprintf(stderr, "hairball: a player's page takes no words but the browser's languages\n");
+        return 2;
+    }
     app::ProgramEnvironment environment;
     environment.xdgDataHome = app::web::kPersistentFolder;
     environment.home = "/";
@@ -153,17 +169,14 @@ int main(int argc, char** argv) {
         app::web::reportScriptStatus(2, 0);
         return 2;
     }
-    if (const int line = lineWritingOutsideTheWorkingFolder(script)) {
-        std::fprintf(stderr, "hairball: the script's line %d writes outside the page's working folder\n", line);
-        app::web::reportScriptStatus(2, 0);
-        return 2;
-    }
 
     int status = 0;
     Page& state = page();
+    app::web::unpackPageContent(parsed.options.dataDir);
     state.session = app::ProgramSession::start(parsed.options, flushedToThePage, &status);
     if (!state.session) return status;
     if (state.session->scripted()) {
+        state.session->confineScriptOutput(kScratchFolder);
         // Virtual time: the whole session runs now, then the page keeps its last frame.
         const double started = emscripten_get_now();  // real time, for the page's figures only
         status = state.session->runScripted(script);
@@ -171,7 +184,7 @@ int main(int argc, char** argv) {
         return status;
     }
     app::web::onPageVisibility(setVisible);
-    state.lastFrame = engine::clockNow();
+    state.lastFrame = engine::steadyNow();
     emscripten_set_main_loop(runFrame, 0, EM_FALSE);
     return 0;
 }

@@ -37,12 +37,7 @@ protected:
     explicit GameSceneFixture(std::vector<std::string> firstSearchPaths = {})
         : world(options(std::move(firstSearchPaths))), driver(world.driver()) {
         initGameData();
-        resetRewardManager();
     }
-    // The reward manager is process-wide: each test starts with a fresh one, and the cloud it
-    // holds goes while its engine still runs.
-    ~GameSceneFixture() override { resetRewardManager(); }
-    static void resetRewardManager() { *Zevmanager::getInstance() = Zevmanager(); }
 
     // A new player again, before the next startGame().
     void newPlayer() {
