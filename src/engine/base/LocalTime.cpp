@@ -2,12 +2,12 @@
 
 namespace engine {
 
-std::tm localCalendarTime(std::time_t moment) {
+std::optional<std::tm> localCalendarTime(std::time_t moment) {
     std::tm local{};
 #ifdef _WIN32
-    localtime_s(&local, &moment);
+    if (localtime_s(&local, &moment) != 0) return std::nullopt;
 #else
-    localtime_r(&moment, &local);
+    if (!localtime_r(&moment, &local)) return std::nullopt;
 #endif
     return local;
 }

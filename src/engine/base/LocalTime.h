@@ -3,9 +3,11 @@
 // for it without a shared buffer (localtime_r on POSIX, localtime_s on Windows).
 
 #include <ctime>
+#include <optional>
 
 namespace engine {
 
-std::tm localCalendarTime(std::time_t moment);
+// Empty when the system cannot place the moment.
+std::optional<std::tm> localCalendarTime(std::time_t moment);
 
 }  // namespace engine
