@@ -16,10 +16,26 @@
 jobs="${jobs:-$(nproc)}"
 work="$cache/work"
 
-# The version apt-get source would fetch (the .dsc it names; the address escapes '+').
+# The version apt-get source would fetch (the .dsc it names; the address escapes '+'), or nothing.
 source_version() {
-  apt-get source --print-uris "$1" 2>/dev/null |
+  { apt-get source --print-uris "$1" 2>/dev/null || true; } |
     sed -n "s/^'[^']*\/$1_\([^']*\)\.dsc'.*/\1/p" | head -n1 | sed 's/%2[bB]/+/g'
+}
+
+# Runs a library's build in the background and says every 20 s how far it is (the build
+# tool's last [step/steps] line in its log), so a build of minutes is not a silent one.
+with_progress() {
+  local name="$1" started="$SECONDS" pid; shift
+  "$@" &
+  pid=$!
+  while kill -0 "$pid" 2>/dev/null; do
+    sleep 1
+    if (( (SECONDS - started) % 20 == 0 )) && kill -0 "$pid" 2>/dev/null; then
+      echo "$label: $name ... $(( SECONDS - started )) s" \
+        "$(grep -ao '\[[0-9]*/[0-9]*\]' "$work/$name.log" 2>/dev/null | tail -n1)" >&2
+    fi
+  done
+  wait "$pid"
 }
 
 declare -A version
@@ -52,7 +68,7 @@ libraries_start() {
   [ "${1:-}" = "--check" ] && check_only=yes
   for p in "${packages[@]}"; do
     version[$p]="$(source_version "$p")"
-    [ -n "${version[$p]}" ] || { echo "$label: no source package $p (is the deb-src entry there?)" >&2; exit 1; }
+    [ -n "${version[$p]}" ] || { echo "$label: apt-get source knows no source package $p: run tools/setup.sh web (it adds a deb-src entry and runs apt-get update) or add a deb-src line for your mirror (docs/web.md)" >&2; exit 1; }
   done
   mkdir -p "$prefix/stamps"
   library_count=0
@@ -76,7 +92,8 @@ library() {
   echo "$label: building $name (${version[$package]}), $library_count of ${#packages[@]}" >&2
   local started=$SECONDS
   mkdir -p "$work"
-  if [ "$#" -eq 1 ]; then "$1"; else cmake_build "$name" "$(unpack "$package")" "${@:2}"; fi
+  if [ "$#" -eq 1 ]; then with_progress "$name" "$1"
+  else with_progress "$name" cmake_build "$name" "$(unpack "$package")" "${@:2}"; fi
   echo "${key[$name]}" >"$prefix/stamps/$name"
   echo "$label: built $name in $((SECONDS - started)) s" >&2
 }

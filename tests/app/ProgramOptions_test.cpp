@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+
 #include "programs/desktop/ProgramOptions.h"
 
 namespace {
@@ -23,8 +29,25 @@ TEST(ProgramOptionsTest, DefaultsComeFromTheEnvironment) {
 
     EXPECT_EQ(app::defaultStorePath({"/xdg/data/", "/home/tester", "", "", ""}), "/xdg/data/hairball/store.sqlite");
     // A relative $XDG_DATA_HOME is invalid and ignored.
-    EXPECT_EQ(app::defaultStorePath({"relative", "/home/tester", "", "", ""}),
-              "/home/tester/.local/share/hairball/store.sqlite");
+    EXPECT_EQ(app::defaultStorePath({"relative", "/home/tester", "", "", ""}), "/home/tester/.local/share/hairball/store.sqlite");
+
+    // Settings go to the XDG config folder, never beside the save.
+    EXPECT_EQ(result.options.configFolder, "/home/tester/.config/hairball");
+    EXPECT_EQ(app::defaultConfigFolder({"/xdg/data", "/home/tester", "", "", "/xdg/config/"}), "/xdg/config/hairball");
+    EXPECT_EQ(app::defaultConfigFolder({"", "/home/tester", "", "", "relative"}), "/home/tester/.config/hairball");
+}
+
+// A session started without HOME (a service, `env -i`) still finds the player's home.
+TEST(ProgramOptionsTest, WithoutHomeTheHomeComesFromThePasswordDatabase) {
+    const char* saved = std::getenv("HOME");
+    const std::string home = saved ? saved : "";
+    unsetenv("HOME");
+    const app::ProgramEnvironment env = app::currentEnvironment();
+    if (saved) setenv("HOME", home.c_str(), 1);
+    const passwd* entry = getpwuid(getuid());
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(env.home, entry->pw_dir);
+    EXPECT_EQ(app::defaultStorePath({"", env.home, "", "", ""}).rfind(std::string(entry->pw_dir) + "/", 0), 0u);
 }
 
 // The system's languages: the environment's locale, or the page's list given with --languages.
@@ -48,7 +71,7 @@ TEST(ProgramOptionsTest, WindowsKeepsTheStoreInTheRoamingApplicationData) {
         {"Z:/wine/appdata/", "Z:/wine/appdata/hairball\\store.sqlite"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(app::defaultStorePath({"", "", "", "", c.appData}), c.store) << c.appData;
+        EXPECT_EQ(app::defaultStorePath({"", "", "", "", "", c.appData}), c.store) << c.appData;
     }
 }
 

@@ -17,6 +17,7 @@ namespace app {
 
 struct ProgramOptions {
     std::string storePath;  // the persistent key-value store file
+    std::string configFolder;  // where the window's place is remembered
     bool storeGiven = false;  // --store was on the command line
     std::string dataDir;    // the content folder
     bool headless = false;
@@ -39,17 +40,20 @@ struct ProgramOptions {
 // What parsing needs from the environment (tests give their own).
 struct ProgramEnvironment {
     std::string xdgDataHome;  // $XDG_DATA_HOME, may be empty
-    std::string home;         // $HOME
+    std::string home;         // $HOME, else the password database's home; may be empty
     std::string defaultDataDir;
     // The locale that names the messages' language: the first set of $LC_ALL, $LC_MESSAGES
     // and $LANG (the order the C library reads them in); empty when none is.
     std::string messagesLocale;
-    std::string appData;  // Windows' %APPDATA%; empty elsewhere
+    std::string xdgConfigHome;  // $XDG_CONFIG_HOME, may be empty
+    std::string appData;        // Windows' %APPDATA%; empty elsewhere
 };
 
-// The environment of this process. The data folder defaults to the installed content
-// (<prefix>/share/hairball for a program in <prefix>/bin, wherever the tree was put; on Windows
-// the data folder beside the program, wherever the zip was unpacked), else to the build's content.
+// The environment of this process. Without $HOME the home is the user's in the password
+// database (a session started without one, by a service or `env -i`). The data folder defaults
+// to the installed content (<prefix>/share/games/hairball for a program in <prefix>/bin,
+// wherever the tree was put; on Windows the data folder beside the program, wherever the zip
+// was unpacked), else to the build's content.
 ProgramEnvironment currentEnvironment();
 // The content folder of an installed program, or "" when the program is not installed.
 std::string installedContentFolder();
@@ -68,6 +72,9 @@ ProgramOptionsResult parseProgramOptions(const std::vector<std::string>& args, c
 // an absolute path, else in ~/.local/share; on Windows (appData given) "hairball\store.sqlite"
 // in %APPDATA%.
 std::string defaultStorePath(const ProgramEnvironment& env);
+// The program's settings folder: "hairball" in $XDG_CONFIG_HOME when that is an absolute path,
+// else in ~/.config (on Windows "hairball" in %APPDATA%). Never the store's folder elsewhere.
+std::string defaultConfigFolder(const ProgramEnvironment& env);
 
 const char* programUsage();
 
