@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -50,14 +51,15 @@ bool isRegularFileOrAbsent(const std::string& path) {
 // Whether the store's write-ahead log holds anything (then the main file alone is not the store).
 bool hasLogContent(const std::string& path) {
     std::error_code error;
-    const std::filesystem::path log = path + "-wal";
+    const std::filesystem::path log = pathFromUtf8(path + "-wal");
     if (!std::filesystem::exists(log, error)) return false;
     return !std::filesystem::is_regular_file(log, error) || std::filesystem::file_size(log, error) > 0 || error;
 }
 
 // The path as an SQLite URI that opens the file as unchanging (no log, no shared memory).
 std::string immutableUri(const std::string& path) {
-    const std::string absolute = std::filesystem::absolute(path).generic_string();
+    std::string absolute = utf8FromPath(std::filesystem::absolute(pathFromUtf8(path)));
+    std::replace(absolute.begin(), absolute.end(), '\\', '/');
     // "file:///home/..." here, "file:///C:/..." on Windows.
     std::string uri = absolute.starts_with('/') ? "file://" : "file:///";
     for (const char c : absolute) {
@@ -126,7 +128,7 @@ std::unique_ptr<SqliteKeyValueStore> SqliteKeyValueStore::openReadOnly(const std
                                                                        OpenFailure* failure,
                                                                        std::string* message) {
     std::error_code error;
-    if (!std::filesystem::exists(path, error)) {
+    if (!std::filesystem::exists(pathFromUtf8(path), error)) {
         if (failure) *failure = OpenFailure::CannotOpen;
         if (message) *message = formatString("no store at '%s'", path.c_str());
         return nullptr;
