@@ -47,12 +47,12 @@ std::string windowsFolder(std::string folder) {
     return folder;
 }
 
-std::string passwordDatabaseHome() {
 #ifndef _WIN32
+std::string passwordDatabaseHome() {
     if (const passwd* entry = getpwuid(getuid()); entry && entry->pw_dir) return entry->pw_dir;
-#endif
     return {};
 }
+#endif
 
 // A whole number of the type, nothing else.
 template <typename Number>
