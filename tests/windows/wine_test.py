@@ -10,7 +10,8 @@ CASE is one of:
               loads on Linux: each side finds the same game in both
   user-folder the zip unpacked into a folder with a non-ASCII name and played from another one,
               with %APPDATA% and %TEMP% in a non-ASCII user folder: the content is found beside the
-              program, the game keeps its store in %APPDATA%\\hairball\\store.sqlite, Ctrl-C ends
+              program, the game keeps its store in %APPDATA%\\hairball\\store.sqlite; ctrl-c the
+              same, and Ctrl-C ends
               it through its quit sequence, and the tool reads the store there
 
 Exit status 77 (a skip for CTest) when there is no Windows build or no Wine on this machine:
@@ -102,8 +103,11 @@ class Wine:
                               timeout=timeout)
 
     def start(self, exe, args, cwd, windows_env, output):
+        # A shell without job control starts background commands with SIGINT ignored, and an
+        # ignored signal stays ignored through exec: the game must get the Ctrl-C it is sent.
         return subprocess.Popen(self.command(exe, args, windows_env), cwd=cwd, env=self.env, stdout=output,
-                                stderr=subprocess.STDOUT, start_new_session=True)
+                                stderr=subprocess.STDOUT, start_new_session=True,
+                                preexec_fn=lambda: signal.signal(signal.SIGINT, signal.SIG_DFL))
 
 
 def tail(result):
@@ -258,7 +262,7 @@ def case_saves(wine, windows, linux_build, work):
             print("first difference:", first_difference(loaded[writer, "Linux"], loaded[writer, "Windows"]))
 
 
-def case_user_folder(wine, windows, work, zip_path):
+def case_user_folder(wine, windows, work, zip_path, ctrl_c):
     # A player called Jürgen unpacks the zip into "Spiele für Jürgen" and starts the game from
     # somewhere else; his profile folders carry his name too.
     user = os.path.join(work, "Users", "Jürgen")
@@ -300,7 +304,7 @@ def case_user_folder(wine, windows, work, zip_path):
         while time.monotonic() < deadline and not os.path.exists(store) and running.poll() is None:
             time.sleep(0.5)
         time.sleep(5)  # into the room, past the logo
-        os.killpg(running.pid, signal.SIGINT)
+        os.killpg(running.pid, signal.SIGINT if ctrl_c else signal.SIGKILL)
         try:
             running.wait(timeout=60)
         except subprocess.TimeoutExpired:
@@ -308,7 +312,10 @@ def case_user_folder(wine, windows, work, zip_path):
             running.wait()
     with open(log_path, encoding="utf-8", errors="replace") as log:
         lines = [line.strip() for line in log]
-    check(running.returncode == 0 and "[info] quit" in lines, "Ctrl-C ends the game through its quit sequence")
+    if ctrl_c and not check(running.returncode == 0 and "[info] quit" in lines,
+                            "Ctrl-C ends the game through its quit sequence"):
+        print(f"exit status {running.returncode}; the log's end:")
+        print("\n".join(line for line in lines if "audio: effect" not in line)[-800:])
     if not check(os.path.exists(store), "the game keeps its store in %APPDATA%\\hairball\\store.sqlite"):
         print("\n".join(line for line in lines if "audio: effect" not in line)[-1500:])
         return
@@ -321,7 +328,7 @@ def case_user_folder(wine, windows, work, zip_path):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("case", choices=("session", "saves", "user-folder"))
+    parser.add_argument("case", choices=("session", "saves", "user-folder", "ctrl-c"))
     parser.add_argument("--windows", required=True, help="build/windows of tools/windows.sh")
     parser.add_argument("--linux-build", required=True, help="the Linux build with src/hairball and data/")
     parser.add_argument("--prefix", required=True, help="the Wine prefix (made when missing)")
@@ -340,7 +347,8 @@ def main():
             case_saves(wine, args.windows, args.linux_build, work)
         else:
             zips = glob.glob(os.path.join(args.windows, "hairball-*-windows-x64.zip"))
-            case_user_folder(wine, args.windows, work, zips[0] if zips else os.path.join(args.windows, "missing.zip"))
+            case_user_folder(wine, args.windows, work, zips[0] if zips else os.path.join(args.windows, "missing.zip"),
+                             args.case == "ctrl-c")
     if failures:
         print(f"{len(failures)} failed: " + "; ".join(failures))
         return 1
