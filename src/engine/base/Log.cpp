@@ -1,4 +1,5 @@
 #include "engine/base/Log.h"
+#include "engine/files/NativePaths.h"
 
 #include <cstdarg>
 #include <cstdio>
@@ -54,7 +55,7 @@ bool setLogFile(const std::string& path) {
     auto& s = state();
     if (s.file.is_open()) s.file.close();
     if (path.empty()) return true;
-    s.file.open(path, std::ios::app);
+    s.file.open(pathFromUtf8(path), std::ios::app);
     return s.file.is_open();
 }
 
