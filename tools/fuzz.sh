@@ -25,8 +25,15 @@ while [ $# -gt 0 ]; do
   esac
 done
 tools/setup.sh
-tools/build.sh fuzz >/dev/null
 out=build/fuzz
+# The build's steps go to a log; every tenth of them is said, so a cold build is not a silent one.
+mkdir -p build
+echo "fuzz: building $out (log: build/fuzz-build.log)" >&2
+tools/build.sh fuzz 2>&1 | tee build/fuzz-build.log | awk '
+  match($0, /^\[[0-9]+\/[0-9]+\]/) {
+    split(substr($0, 2, RLENGTH - 2), step, "/"); done = int(100 * step[1] / step[2])
+    if (done >= said + 10) { printf "fuzz: %d%% built (%d of %d steps)\n", done, step[1], step[2]; said = done; fflush() }
+  }' >&2 || { tail -n 40 build/fuzz-build.log >&2; echo "fuzz: the fuzz build failed (log: build/fuzz-build.log)" >&2; exit 1; }
 if [ "${#targets[@]}" -eq 0 ]; then
   for program in "$out"/fuzz/*_fuzz; do targets+=("$(basename "$program" _fuzz)"); done
 fi

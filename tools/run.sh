@@ -5,8 +5,8 @@
 # (say --store PATH to keep the game somewhere else than ~/.local/share/hairball).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-tools/setup.sh
-tools/build.sh release
+tools/setup.sh run
+tools/build.sh game
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
   exec build/release/src/hairball "$@"
 fi

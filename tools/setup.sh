@@ -1,17 +1,31 @@
 #!/usr/bin/env bash
-# Installs every Debian package the project builds, tests and runs with. Idempotent.
-# `tools/setup.sh web` adds what the browser build and its test need (tools/web.sh calls it),
-# and a deb-src entry so that apt-get source can fetch the libraries' sources.
+# Installs the Debian packages the project needs, as root or through sudo. Idempotent.
+#
+#   tools/setup.sh run    what the game builds and runs with (tools/run.sh)
+#   tools/setup.sh        also what the tests, fuzzers, benchmarks and the package need
+#   tools/setup.sh web    also what the browser build and its test need (tools/web.sh), and a
+#                         deb-src entry so that apt-get source can fetch the libraries' sources
+#
+# HB_APT_ETC (default /etc/apt) is the apt configuration folder whose sources the deb-src entry
+# is made from and written into; only a test of that step sets it.
 set -euo pipefail
 
-packages=(
-  build-essential cmake ninja-build pkg-config git
-  libgtest-dev libgmock-dev libbenchmark-dev
-  libboost-dev libgmp-dev
-  libflatbuffers-dev flatbuffers-compiler
+set_name="${1:-test}"
+case "$set_name" in
+  run|test|web) ;;
+  *) echo "usage: tools/setup.sh [run | test | web]" >&2; exit 2 ;;
+esac
+
+run_packages=(
+  build-essential cmake ninja-build pkg-config
+  libboost-dev libflatbuffers-dev flatbuffers-compiler
   libtinyxml2-dev libsqlite3-dev nlohmann-json3-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  xvfb xauth fonts-wqy-microhei librsvg2-bin sox python3
+  fonts-wqy-microhei librsvg2-bin sox python3
+)
+test_packages=(
+  git libgtest-dev libgmock-dev libbenchmark-dev libgmp-dev
+  xvfb xauth x11-utils
   default-jdk-headless
   clang libclang-rt-14-dev llvm
   lintian appstream desktop-file-utils dpkg-dev file
@@ -21,23 +35,58 @@ web_packages=(
   chromium chromium-driver python3-selenium python3-pil
   python3-fonttools pngquant optipng
 )
-[ "${1:-}" = "web" ] && packages+=("${web_packages[@]}")
+packages=("${run_packages[@]}")
+[ "$set_name" = run ] || packages+=("${test_packages[@]}")
+[ "$set_name" = web ] && packages+=("${web_packages[@]}")
 
 sudo_cmd=""
 [ "$(id -u)" -eq 0 ] || sudo_cmd="sudo"
 export DEBIAN_FRONTEND=noninteractive
 updated=""
 
-# The browser's libraries are built from the sources of the Debian suites this machine installs
-# from: one deb-src stanza for each of the mirror's deb stanzas (security updates excepted).
-deb_src_list=/etc/apt/sources.list.d/hairball-deb-src.sources
-if [ "${1:-}" = "web" ] && [ ! -f "$deb_src_list" ] && [ -f /etc/apt/sources.list.d/debian.sources ]; then
-  awk 'BEGIN { RS = ""; ORS = "\n\n" } /URIs:[^\n]*debian-security/ { next }
-       /Types: deb\n/ { sub(/Types: deb\n/, "Types: deb-src\n"); print }' \
-    /etc/apt/sources.list.d/debian.sources | $sudo_cmd tee "$deb_src_list" >/dev/null
-  $sudo_cmd apt-get update
+fail() {
+  echo "tools/setup.sh: $1" >&2
+  exit 1
+}
+apt_update() {
+  $sudo_cmd apt-get update ||
+    fail "apt-get update failed: check the network and the entries in /etc/apt/sources.list{,.d}, then run tools/setup.sh $set_name again"
   updated=yes
-fi
+}
+
+# The browser's libraries are built from the sources of the Debian suites this machine installs
+# from: a deb-src entry for each of the mirror's deb entries (security updates excepted), from
+# the deb822 file Debian 12 installs or the classic one-line sources.list its installer and
+# debootstrap write.
+apt_etc="${HB_APT_ETC:-/etc/apt}"
+deb822_list="$apt_etc/sources.list.d/debian.sources"
+classic_list="$apt_etc/sources.list"
+deb_src_of_deb822() {
+  awk 'BEGIN { RS = ""; ORS = "\n\n" } /URIs:[^\n]*debian-security/ { next }
+       /Types: deb\n/ { sub(/Types: deb\n/, "Types: deb-src\n"); print }' "$1"
+}
+deb_src_of_classic() {
+  awk '$1 == "deb" && !/debian-security/ { $1 = "deb-src"; print }' "$1"
+}
+add_deb_src() {
+  local entries="" target
+  if [ -f "$deb822_list" ]; then
+    entries="$(deb_src_of_deb822 "$deb822_list")" target="$apt_etc/sources.list.d/hairball-deb-src.sources"
+  fi
+  if [ -z "$entries" ] && [ -f "$classic_list" ]; then
+    entries="$(deb_src_of_classic "$classic_list")" target="$apt_etc/sources.list.d/hairball-deb-src.list"
+  fi
+  [ -n "$entries" ] ||
+    fail "no Debian mirror found in $deb822_list or $classic_list to add a deb-src entry for: add a deb-src line for your mirror by hand (see docs/web.md)"
+  [ -f "$target" ] && return 0
+  $sudo_cmd mkdir -p "$apt_etc/sources.list.d"
+  printf '%s\n' "$entries" | $sudo_cmd tee "$target" >/dev/null ||
+    fail "cannot write $target"
+  echo "tools/setup.sh: added the deb-src entry $target" >&2
+  [ "$apt_etc" = /etc/apt ] && apt_update
+  return 0
+}
+[ "$set_name" = web ] && add_deb_src
 
 missing=()
 for p in "${packages[@]}"; do
@@ -45,6 +94,8 @@ for p in "${packages[@]}"; do
 done
 
 if [ "${#missing[@]}" -gt 0 ]; then
-  [ -n "$updated" ] || $sudo_cmd apt-get update
-  $sudo_cmd apt-get install -y --no-install-recommends "${missing[@]}"
+  echo "tools/setup.sh: installing ${missing[*]}" >&2
+  [ -n "$updated" ] || apt_update
+  $sudo_cmd apt-get install -y --no-install-recommends "${missing[@]}" ||
+    fail "apt-get install failed for: ${missing[*]} (see apt's message above; is apt busy or a mirror out of reach?)"
 fi

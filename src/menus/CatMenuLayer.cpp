@@ -205,7 +205,9 @@ void CatMenuLayer::updateItemNode() {
             util::setShown(valueNode, owned && showData);
         }
         util::setShown(row.status, !owned || !showData);
-        util::setShown(row.nextLevelCaption, owned);
+        const bool atMax = cat.level >= GameData::kCatLevelMax;
+        // At the top level the line says so in place of "what the next level costs".
+        util::setShown(row.nextLevelCaption, owned && !atMax);
 
         if (Button* buy = row.buyButton.get()) {
             const bool inLine = i == 0 || getCatData(i - 1).isUnlocked;
@@ -214,7 +216,6 @@ void CatMenuLayer::updateItemNode() {
         if (row.selectArea) row.selectArea->setEnabled(owned && i != data.currentCatIndex);
         util::setShown(row.selectIcon, i == data.currentCatIndex);
 
-        const bool atMax = cat.level >= GameData::kCatLevelMax;
         util::setShown(row.maxLevel, atMax);
         util::setShown(row.hairballIcon, !atMax);
         util::setShown(row.price, !atMax);

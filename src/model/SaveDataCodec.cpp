@@ -318,8 +318,8 @@ bool decodeV1(const engine::Bytes& bytes, GameData& data, bool* keepOriginal) {
 
     const savedata::SettingData noSetting;
     const savedata::SettingData& setting = root->settingData() ? *root->settingData() : noSetting;
-    data.setting.isBGM = setting.isBGM() != 0;
-    data.setting.isSE = setting.isSE() != 0;
+    data.setting.isBGM = setting.isBgm() != 0;
+    data.setting.isSE = setting.isSe() != 0;
     data.setting.isNotification = setting.isNotification() != 0;
 
     data.currentCatIndex = root->currentCatIndex();

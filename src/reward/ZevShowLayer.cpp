@@ -19,7 +19,8 @@ const char* const kFont = "Zevres/Zevttf.ttf";
 const char* const kButtonReady = "ZevShowADoff.png";
 const char* const kButtonCoolingDown = "ZevShowADCD.png";
 const engine::Color4B kBrown{105, 58, 6, 255};
-const engine::Color4B kPink{251, 174, 169, 255};
+// The descriptions' rose, dark enough to read on the shop's cream (a contrast above 4.5).
+const engine::Color4B kRose{176, 64, 90, 255};
 constexpr int kTopZ = 3;
 constexpr int kPictureZ = 2;
 
@@ -133,7 +134,7 @@ bool ZevShowLayer::addItem(int index) {
         engine::Vec2 position;
     };
     const Text texts[] = {{"ShopGoodsName", 40, kBrown, {-243, 77.5f}},
-                          {"ShopGoodsDis", 28, kPink, {a - 265, b - 87.5f}},
+                          {"ShopGoodsDis", 28, kRose, {a - 265, b - 87.5f}},
                           {"ShopGoodsADDis", 28, kBrown, {a - 265, b - 122.5f}}};
     for (const Text& text : texts) {
         engine::Label* label =

@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
 #include <vector>
 
+#include "programs/desktop/DemoProgress.h"
 #include "programs/desktop/DemoScript.h"
 #include "programs/desktop/Script.h"
 
@@ -77,6 +80,44 @@ TEST(DemoScriptTest, TheGamesDemoTimesItsTapOnTheFirstDream) {
         }
         EXPECT_EQ(script.commands.back().kind, app::ScriptCommandKind::Quit);
     }
+}
+
+
+// The folder is named only after its first screenshot was written, every screenshot is told with
+// its place among them, and a long wait before it runs (a short one is not).
+TEST(DemoProgressTest, TellsEachScreenshotAfterItIsTaken) {
+    const auto script = app::parseScript("wait 1\nscreenshot /d/01.png\nwait 40\nscreenshot /d/02.png\nquit\n");
+    ASSERT_TRUE(script.ok()) << script.error;
+    std::FILE* out = std::tmpfile();
+    ASSERT_NE(out, nullptr);
+    app::DemoProgress progress("/d", script.commands, out);
+    std::vector<std::string> told;
+    const auto read = [&] {
+        std::string text(4096, '\0');
+        std::rewind(out);
+        text.resize(std::fread(text.data(), 1, text.size(), out));
+        return text;
+    };
+    for (const auto& command : script.commands) {
+        progress.beforeCommand(command);
+        told.push_back(read());
+    }
+    std::fclose(out);
+    const std::string start = "hairball: playing the demonstration headless (2 screenshots to take)\n";
+    EXPECT_EQ(told[1], start);  // the first screenshot is about to be taken: nothing in the folder yet
+    EXPECT_EQ(told[2], start + "hairball: demo screenshots in /d\nhairball: demo screenshot 1 of 2: /d/01.png\n" +
+                           "hairball: demo: playing 40 s of the game before the next screenshot\n");
+    EXPECT_EQ(told[4], told[2] + "hairball: demo screenshot 2 of 2: /d/02.png\n");
+}
+
+TEST(DemoProgressTest, SaysNothingOutsideTheDemonstration) {
+    const auto script = app::parseScript("screenshot a.png\nquit\n");
+    std::FILE* out = std::tmpfile();
+    ASSERT_NE(out, nullptr);
+    app::DemoProgress progress("", script.commands, out);
+    for (const auto& command : script.commands) progress.beforeCommand(command);
+    EXPECT_EQ(std::ftell(out), 0);
+    std::fclose(out);
 }
 
 }  // namespace

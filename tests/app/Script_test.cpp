@@ -75,9 +75,10 @@ TEST(ScriptTest, ReadsTheAcceptanceCommands) {
         "expect-text text_value #2 >= 1,980\n"
         "expect-text text_name == 团子\n"
         "expect-text text_version == Ver.   0.1.0  # spaces between words count as one\n"
-        "expect-text shop_timer_0 ==\n");
+        "expect-text shop_timer_0 ==\n"
+        "expect-contrast 4.5\n");
     ASSERT_TRUE(result.ok()) << result.error;
-    ASSERT_EQ(result.commands.size(), 11u);
+    ASSERT_EQ(result.commands.size(), 12u);
     const auto& c = result.commands;
     EXPECT_EQ(c[0].kind, K::TapNode);
     EXPECT_EQ(c[0].text, "button_ok");
@@ -109,6 +110,8 @@ TEST(ScriptTest, ReadsTheAcceptanceCommands) {
     EXPECT_EQ(c[9].value, "Ver. 0.1.0");
     EXPECT_EQ(c[10].text, "shop_timer_0");
     EXPECT_EQ(c[10].value, "") << "no text: the node shows none";
+    EXPECT_EQ(c[11].kind, K::ExpectContrast);
+    EXPECT_EQ(c[11].ratio, 4.5);
 }
 
 TEST(ScriptTest, PublisherCommandCarriesAnyWholeCode) {
@@ -192,6 +195,9 @@ TEST(ScriptTest, MalformedLinesStopWithTheirNumber) {
         {"count-nodes kedama == many", 1, "expected a count"},
         {"count-nodes kedama == -1", 1, "expected a count"},
         {"describe-room now", 1, "expected \"describe-room\""},
+        {"expect-contrast", 1, "expected \"expect-contrast RATIO\""},
+        {"expect-contrast 30", 1, "expected a contrast ratio from 1 to 21"},
+        {"expect-contrast high", 1, "expected a contrast ratio from 1 to 21"},
         {"screenshot", 1, "expected \"screenshot FILE\""},
         {"dump-state a b", 1, "expected \"dump-state FILE\""},
         {"dump-save", 1, "expected \"dump-save FILE\""},

@@ -366,6 +366,13 @@ TEST_F(ContentLayouts, TextsTheCodeShowsFitTheirPlace) {
                     EXPECT_LE(text->getAutoRenderSize().height, area.height)
                         << path << ": \"" << sample << "\" runs out of " << name << "'s area";
                 }
+                // A text that shrinks to fit stays readable at the largest value it shows.
+                EXPECT_GE(text->getShownFontSize(), entry.value("smallestSize", 0.0f))
+                    << path << ": \"" << sample << "\" in " << name << " shrinks to " << text->getShownFontSize();
+                if (text->isShrinkToFit() && area.width > 0) {
+                    EXPECT_LE(text->getAutoRenderSize().width, area.width)
+                        << path << ": \"" << sample << "\" is wider than " << name << "'s area";
+                }
                 // With an area the box is the area, where the text may wrap to any width.
                 const engine::Rect box = text->getWorldBoundingBox();
                 if (inside) {

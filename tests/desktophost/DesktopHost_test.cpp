@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -44,6 +46,16 @@ protected:
     std::string labelText(const std::string& name) const {
         auto* label = dynamic_cast<engine::Label*>(driver.findNode(name));
         return label ? label->getString() : "<no label " + name + ">";
+    }
+    // Every text the ad card shows, joined.
+    std::string cardTexts() const {
+        std::string all;
+        if (engine::Node* card = driver.findNode("host_ad_card")) {
+            for (engine::Node* child : card->getChildren()) {
+                if (auto* label = dynamic_cast<engine::Label*>(child)) all += label->getString() + " ";
+            }
+        }
+        return all;
     }
     std::vector<nlohmann::json> lines(const std::string& path) const {
         std::vector<nlohmann::json> out;
@@ -133,6 +145,10 @@ TEST_F(DesktopHostTest, EachAdCommandIsAnsweredWithItsCodeWhenTheCardEnds) {
         driver.step();
         ASSERT_NE(driver.findNode("host_ad_card"), nullptr) << command;
         EXPECT_EQ(labelText("host_ad_countdown"), "3") << command;
+        const std::string texts = cardTexts();
+        EXPECT_TRUE(std::none_of(texts.begin(), texts.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); }))
+            << command << ": the card tells the player what the ad earns, not the command (" << texts << ")";
+        EXPECT_NE(texts.find("看完"), std::string::npos) << command << ": " << texts;
         driver.advance(2.5);
         EXPECT_TRUE(target.codes.empty()) << command << ": not before the card ends";
         EXPECT_EQ(labelText("host_ad_countdown"), "1") << command;

@@ -17,7 +17,7 @@ constexpr const char* kFullLayout = R"(<?xml version="1.0" encoding="UTF-8"?>
     <Sprite name="framed" frame="kedama_01.png" sheet="image_ext/kedama/sprites.plist"/>
   </Node>
   <Text name="text" text="こんにちは" font="font/a.ttf" fontSize="30" kerning="-8"
-        areaWidth="200" hAlign="center" vAlign="bottom" color="10,20,30"/>
+        areaWidth="200" shrinkToFit="true" hAlign="center" vAlign="bottom" color="10,20,30"/>
   <Button name="button" normal="n.png" pressed="p.png" disabled="d.png" scale9="true"
           capInsets="4,5,6,7" width="300" height="90" title="OK" pressedAction="true"
           zoomScale="-0.2" enabled="false" bright="false"/>
@@ -83,6 +83,7 @@ TEST(LayoutParser, ReadsEveryKindWithItsProperties) {
     EXPECT_EQ(text.text, "こんにちは");
     EXPECT_EQ(text.kerning, -8.0f);
     EXPECT_EQ(text.areaWidth, 200.0f);
+    EXPECT_TRUE(text.shrinkToFit);
     EXPECT_EQ(text.hAlign, HAlign::Center);
     EXPECT_EQ(text.vAlign, VAlign::Bottom);
     EXPECT_EQ(root.children[1].common.color, (Rgb{10, 20, 30}));

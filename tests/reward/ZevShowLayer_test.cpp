@@ -95,7 +95,7 @@ TEST_F(ZevShowLayerTest, EachItemShowsItsNameAndWhatItGivesAndAsksFromTheDiction
         engine::Vec2 roomItems;   // in items 2 and 3, whose icons are smaller
     };
     const Text texts[] = {{"ShopGoodsName", 40, {105, 58, 6, 255}, {-243, 77.5f}, {-243, 77.5f}},
-                          {"ShopGoodsDis", 28, {251, 174, 169, 255}, {-105, -7.5f}, {-111, -10.5f}},
+                          {"ShopGoodsDis", 28, {176, 64, 90, 255}, {-105, -7.5f}, {-111, -10.5f}},
                           {"ShopGoodsADDis", 28, {105, 58, 6, 255}, {-105, -42.5f}, {-111, -45.5f}}};
     for (int i = 0; i < ZevShowLayer::kItemCount; ++i) {
         for (const Text& t : texts) {

@@ -6,8 +6,10 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <utility>
 #include <nlohmann/json.hpp>
 
 #include "support/ProgramRun.h"
@@ -23,6 +25,9 @@ namespace {
 
 namespace fs = std::filesystem;
 using sdltest::Rgba;
+
+// The window's title over the test content, which has no strings: the game's name in English.
+const std::string kTestContentTitle = "Hairball";
 
 class HairballProgramTest : public ::testing::Test {
 protected:
@@ -62,8 +67,10 @@ protected:
     // headless runs.
     static constexpr const char* kNoLeakCheck = "detect_leaks=0";
 
-    static std::map<std::string, std::string> windowedEnv(const sdltest::VirtualDisplay& display) {
-        return {{"DISPLAY", display.display()}, {"WAYLAND_DISPLAY", ""}, {"ASAN_OPTIONS", kNoLeakCheck}};
+    // The window's place is remembered in the test's own settings folder.
+    std::map<std::string, std::string> windowedEnv(const sdltest::VirtualDisplay& display) const {
+        return {{"DISPLAY", display.display()}, {"WAYLAND_DISPLAY", ""}, {"ASAN_OPTIONS", kNoLeakCheck},
+                {"XDG_CONFIG_HOME", work_.file("config")}};
     }
 
     sdltest::TestContent content_;
@@ -138,6 +145,32 @@ TEST_F(HairballProgramTest, ScriptedSessionTurnsGalleryPagesAndItsExpectationsHo
     ASSERT_FALSE(json.is_discarded());
     EXPECT_TRUE(json.contains("cats"));
     EXPECT_TRUE(json.contains("hairball"));
+}
+
+// The first gallery page: a dark title on cream (about 9.5), white item texts on blue and red
+// (about 5 and 6), two of its five items scrolled below the list's clip, and a button whose
+// title is too pale for its picture (about 3).
+TEST_F(HairballProgramTest, ExpectContrastMeasuresEachShownTextAgainstWhatIsDrawnBehindIt) {
+    const std::string script = writeScript("contrast.txt",
+                                           "wait 0.2\n"
+                                           "expect-contrast 4.5\n"
+                                           "expect-contrast 8\n"
+                                           "screenshot " + work_.file("after.png") + "\n");
+    const auto result = runScript(script, true);
+    EXPECT_EQ(result.status, 1) << result.output;
+    EXPECT_NE(result.output.find("script line 2: text \"button_next\" (\"下一页\") has a contrast of 2.9"),
+              std::string::npos) << result.output;
+    EXPECT_EQ(result.output.find("script line 2: text \"item"), std::string::npos) << "the items reach 4.5:\n"
+                                                                                  << result.output;
+    for (const char* below : {"item_1_text", "item_2_text", "item_3_text"}) {
+        EXPECT_NE(result.output.find(std::string("script line 3: text \"") + below), std::string::npos)
+            << below << " falls short of 8:\n" << result.output;
+    }
+    for (const char* unmeasured : {"\"title\"", "item_4_text", "item_5_text"}) {
+        EXPECT_EQ(result.output.find(unmeasured), std::string::npos)
+            << unmeasured << ": above 8, or clipped away:\n" << result.output;
+    }
+    expectShowcase(sdltest::readPng(work_.file("after.png")));  // the texts are back in the frame
 }
 
 TEST_F(HairballProgramTest, FailedExpectationsAndBadScriptsExitNonZero) {
@@ -259,14 +292,14 @@ TEST_F(HairballProgramTest, ResizingAndClosingTheWindowAreHandled) {
     ASSERT_FALSE(display.display().empty()) << "Xvfb did not start";
     sdltest::RunningProgram program(sdltest::hairballProgram(), baseArgs(), windowedEnv(display));
     ASSERT_TRUE(program.waitForOutput("gallery page")) << program.output();
-    ASSERT_TRUE(sdltest::resizeWindow(display.display(), "app-korvex0002", 450, 800)) << program.output();
+    ASSERT_TRUE(sdltest::resizeWindow(display.display(), kTestContentTitle, 450, 800)) << program.output();
     EXPECT_TRUE(program.waitForOutput("frame 450x800")) << "the frame follows the window";
 
     bool closed = false;
     for (int i = 0; i < 600 && !closed; ++i) {
         usleep(50000);
         closed = program.output().find("gallery page") != std::string::npos &&
-                 sdltest::closeWindow(display.display(), "app-korvex0002");
+                 sdltest::closeWindow(display.display(), kTestContentTitle);
     }
     ASSERT_TRUE(closed) << program.output();
     const auto result = program.wait(30);
@@ -294,9 +327,9 @@ TEST_F(HairballProgramTest, HidingAndShowingTheWindowGoToTheBackgroundAndBack) {
     };
     ASSERT_EQ(startCount(), "1\n");
 
-    ASSERT_TRUE(sdltest::setWindowShown(display.display(), "app-korvex0002", false)) << program.output();
+    ASSERT_TRUE(sdltest::setWindowShown(display.display(), kTestContentTitle, false)) << program.output();
     ASSERT_TRUE(program.waitForOutput("----- applicationDidEnterBackground()")) << program.output();
-    ASSERT_TRUE(sdltest::setWindowShown(display.display(), "app-korvex0002", true)) << program.output();
+    ASSERT_TRUE(sdltest::setWindowShown(display.display(), kTestContentTitle, true)) << program.output();
     // Coming back from the background counts a start.
     std::string count = startCount();
     for (int i = 0; i < 200 && count != "2\n"; ++i) {
@@ -305,10 +338,80 @@ TEST_F(HairballProgramTest, HidingAndShowingTheWindowGoToTheBackgroundAndBack) {
     }
     EXPECT_EQ(count, "2\n") << program.output();
 
-    ASSERT_TRUE(sdltest::closeWindow(display.display(), "app-korvex0002"));
+    ASSERT_TRUE(sdltest::closeWindow(display.display(), kTestContentTitle));
     const auto result = program.wait(30);
     EXPECT_EQ(result.status, 0) << result.output;
     EXPECT_EQ(startCount(), "2\n") << "closing runs the background sequence only";
+}
+
+// The game's window as a desktop sees it: the game's name in the player's language, its icon and
+// the desktop entry's class; it opens where it was left and is remembered there at exit.
+TEST_F(HairballProgramTest, TheWindowHasTheGamesNameIconAndClassAndOpensWhereItWasLeft) {
+    sdltest::VirtualDisplay display;
+    ASSERT_FALSE(display.display().empty()) << "Xvfb did not start";
+    const std::string placeFile = work_.file("config") + "/hairball/window.txt";
+    fs::create_directories(fs::path(placeFile).parent_path());
+    std::ofstream(placeFile) << "x 40\ny 30\nwidth 360\nheight 640\nfullscreen 0\n";
+    // The build's own content (its strings and icon), with no --size, for a Chinese reader.
+    auto env = windowedEnv(display);
+    env.insert({{"LANG", "zh_CN.UTF-8"}, {"LC_ALL", ""}, {"LC_MESSAGES", ""}});
+    sdltest::RunningProgram program(sdltest::hairballProgram(), {"--store", work_.file("store.sqlite"), "--seed", "7"},
+                                    env);
+    sdltest::WindowFacts facts;
+    bool found = false;
+    for (int i = 0; i < 600 && !found; ++i) {
+        usleep(50000);
+        found = sdltest::describeWindow(display.display(), "毛毛球猫咪小屋", facts);
+    }
+    ASSERT_TRUE(found) << program.output();
+    EXPECT_EQ(facts.className, "org.hairball.Hairball");
+    EXPECT_EQ(facts.classClass, "org.hairball.Hairball");
+    EXPECT_EQ(facts.iconWidth, 128);
+    EXPECT_EQ(facts.iconHeight, 128);
+    EXPECT_EQ(facts.x, 40);
+    EXPECT_EQ(facts.y, 30);
+    EXPECT_EQ(facts.width, 360);
+    EXPECT_EQ(facts.height, 640);
+
+    ASSERT_TRUE(sdltest::resizeWindow(display.display(), "毛毛球猫咪小屋", 450, 800));
+    ASSERT_TRUE(program.waitForOutput("frame 450x800")) << program.output();
+    program.sendSignal(SIGTERM);
+    const auto result = program.wait(30);
+    EXPECT_EQ(result.status, 0) << result.output;
+    std::ifstream saved(placeFile);
+    const std::string text((std::istreambuf_iterator<char>(saved)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text, "x 40\ny 30\nwidth 450\nheight 800\nfullscreen 0\n");
+    EXPECT_FALSE(fs::exists(work_.file("window.txt"))) << "nothing of it beside the save";
+}
+
+// A 4K screen of 192 dpi shows the window at the same share of its height as a 1080p one does,
+// not at 720 x 1280 pixels (59% of its height).
+TEST_F(HairballProgramTest, AFirstWindowTakesTheSameShareOfAnyScreensHeight) {
+    for (const auto& [width, height] : {std::pair{1920, 1080}, std::pair{3840, 2160}}) {
+        SCOPED_TRACE(height);
+        sdltest::VirtualDisplay display(width, height);
+        ASSERT_FALSE(display.display().empty()) << "Xvfb did not start";
+        const std::vector<std::string> args{"--data", content_.folder(), "--gallery", "--store",
+                                            work_.file("store.sqlite")};  // no --size
+        sdltest::RunningProgram program(sdltest::hairballProgram(), args, windowedEnv(display));
+        ASSERT_TRUE(program.waitForOutput("gallery page")) << program.output();
+        sdltest::WindowFacts facts;
+        ASSERT_TRUE(sdltest::describeWindow(display.display(), kTestContentTitle, facts));
+        EXPECT_EQ(facts.height, int(std::lround(height * 0.92)));
+        EXPECT_EQ(facts.width, int(std::lround(720 * height * 0.92 / 1280)));
+        program.sendSignal(SIGTERM);
+        EXPECT_EQ(program.wait(30).status, 0);
+        fs::remove_all(work_.file("config"));  // each screen's first window
+    }
+}
+
+// Played by hand with no display, the game would play the player's game unseen: it says so.
+TEST_F(HairballProgramTest, WithoutADisplayOnlyAHeadlessOrScriptedRunPlays) {
+    const std::map<std::string, std::string> noDisplay{{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}};
+    const auto refused = sdltest::runProgram(sdltest::hairballProgram(), baseArgs(), noDisplay, 30);
+    EXPECT_EQ(refused.status, 1) << refused.output;
+    EXPECT_NE(refused.output.find("there is no display"), std::string::npos) << refused.output;
+    EXPECT_FALSE(fs::exists(work_.file("store.sqlite"))) << "the store was not touched";
 }
 
 TEST_F(HairballProgramTest, TerminationSignalsSaveAndExitCleanly) {

@@ -117,6 +117,20 @@ TEST(NewPlayerSessionTest, ProgressionHoldsEveryExpectationAndReplaysByteForByte
     EXPECT_NE(run.output.find("sound/bgm/boost.wav"), std::string::npos) << "the boost's music";
 }
 
+// Every screen a player opens (tests/sdl/data/every_screen_session.txt, also played by
+// tools/every_screen.sh) on a store crafted at the cap: every cat at level 300, the balance and
+// the records at 18 digits. Its checks: every text on every screen reaches a contrast of 4.5.
+TEST(NewPlayerSessionTest, EveryScreenAtTheCapReadsAgainstWhatIsBehindIt) {
+    engine::TemporaryFolder work("hb_session");
+    SessionSetup setup;
+    setup.store = work.file("store.sqlite");
+    const sdltest::ProgramResult crafted = sdltest::runProgram(
+        "/bin/bash", {HB_SOURCE_DIR "/tools/crafted_store.sh", setup.store, "cap", HB_BINARY_DIR}, {{"TZ", "UTC"}}, 120);
+    ASSERT_EQ(crafted.status, 0) << crafted.output;
+    const SessionRun run = playSessionIn(work, "every_screen_session.txt", 40, setup);
+    EXPECT_NE(run.state.find("999999999999999999"), std::string::npos) << "played at the cap";
+}
+
 // A player whose system speaks English or Japanese plays in that language from the first start
 // (the scripts check the screens' words), and the settings' chooser restarts the game in the other
 // language with the save kept; the store keeps the choice.

@@ -39,7 +39,8 @@ TEST(SdlInputBackendTest, ReadsQueuedEventsAndReportsARequestedQuitOnce) {
     std::vector<InputEvent> out;
     input.pollInput(out);
     ASSERT_EQ(out.size(), 1u);
-    EXPECT_EQ(out[0], (InputEvent{K::TouchBegan, 1, 50, 50}));
+    // A touch screen's first finger is touch 0, the one the game's room answers.
+    EXPECT_EQ(out[0], (InputEvent{K::TouchBegan, 0, 50, 50}));
 
     // A headless frame never changes size: a resize event is dropped.
     SDL_Event resized{};

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/ui/Button.h"
@@ -41,6 +42,30 @@ protected:
     };
     ListView* list = nullptr;
     std::vector<Touched> touches;
+
+    // Down at `from`, a move a frame to `to` over `frames`, then the finger rests `restFrames`
+    // before it rises: a rest of a tenth of a second or more leaves no speed to fling with.
+    void dragAndRest(Vec2 from, Vec2 to, int frames, int restFrames) {
+        driver.touchDown(from);
+        for (int i = 1; i <= frames; ++i) {
+            driver.step();
+            driver.touchMove(from + (to - from) * (float(i) / float(frames)));
+        }
+        driver.step(restFrames);
+        driver.touchUp(to);
+        driver.step();
+    }
+    float listY() const { return list->getInnerContainerPosition().y; }
+    // Frames until the list stops moving on its own (at most five seconds); the positions seen.
+    std::vector<float> settle() {
+        std::vector<float> seen;
+        for (int frame = 0; frame < 300 && list->isFlinging(); ++frame) {
+            driver.step();
+            seen.push_back(listY());
+        }
+        EXPECT_FALSE(list->isFlinging()) << "still moving after five seconds";
+        return seen;
+    }
 };
 
 TEST_F(ListViewTest, ItemsStackFromTheTop) {
@@ -56,21 +81,129 @@ TEST_F(ListViewTest, ItemsStackFromTheTop) {
     EXPECT_EQ(list->getItem(9), nullptr);
 }
 
-TEST_F(ListViewTest, DraggingScrollsWithinTheEnds) {
-    driver.drag({300, 520}, {300, 620}, 0.2);  // up by 100, starting on item 2
-    EXPECT_EQ(list->getInnerContainerPosition().y, -290 + 100);
+TEST_F(ListViewTest, ADragThatRestsBeforeTheReleaseScrollsByTheDrag) {
+    dragAndRest({300, 520}, {300, 620}, 10, 8);  // up by 100, starting on item 2
+    EXPECT_EQ(listY(), -290 + 100);
     EXPECT_EQ(touches.front(), (Touched{2, Type::Began}));
     EXPECT_EQ(touches.back(), (Touched{2, Type::Canceled})) << "the list took the touch over";
-
-    driver.drag({300, 520}, {300, 1000}, 0.2);
-    EXPECT_EQ(list->getInnerContainerPosition().y, 0) << "stops at the bottom end";
-    driver.drag({300, 740}, {300, 100}, 0.2);
-    EXPECT_EQ(list->getInnerContainerPosition().y, -290) << "stops at the top end";
+    EXPECT_FALSE(list->isFlinging());
+    driver.advance(1);
+    EXPECT_EQ(listY(), -190) << "no fling after the finger rested";
 
     list->jumpToBottom();
-    EXPECT_EQ(list->getInnerContainerPosition().y, 0);
+    EXPECT_EQ(listY(), 0);
     list->jumpToTop();
+    EXPECT_EQ(listY(), -290);
+}
+
+TEST_F(ListViewTest, AFlickKeepsTheListMovingAndSlowingUntilItStops) {
+    driver.drag({300, 540}, {300, 600}, 0.1, 6);  // 60 up at 600 points a second
+    const float released = listY();
+    EXPECT_TRUE(list->isFlinging());
+    const std::vector<float> seen = settle();
+    ASSERT_GT(seen.size(), 10u);
+    float step = seen[0] - released;
+    EXPECT_GT(step, 5) << "the first frame keeps about the finger's 10 points a frame";
+    for (std::size_t i = 1; i < seen.size(); ++i) {
+        const float next = seen[i] - seen[i - 1];
+        EXPECT_GE(next, 0) << "frame " << i << " turned back";
+        EXPECT_LE(next, step + 1e-3f) << "frame " << i << " sped up";
+        step = next;
+    }
+    EXPECT_GT(listY() - released, 100) << "the fling carried the list well beyond the drag";
+    EXPECT_LT(listY(), 0) << "and stopped short of the end";
+    driver.advance(1);
+    EXPECT_EQ(listY(), seen.back()) << "at rest it stays";
+}
+
+TEST_F(ListViewTest, AtTheEndsTheListBouncesBack) {
+    struct Case {
+        const char* what;
+        Vec2 from, to;
+        int frames, rest;
+        float end;
+    };
+    const Case cases[] = {
+        {"flicked up past the bottom end", {300, 540}, {300, 740}, 6, 0, 0},
+        {"flicked down past the top end", {300, 740}, {300, 540}, 6, 0, -290},
+        {"dragged far up and held", {300, 510}, {300, 1200}, 20, 10, 0},
+        {"dragged far down and held", {300, 740}, {300, 60}, 20, 10, -290},
+    };
+    for (const Case& c : cases) {
+        c.end == 0 ? list->jumpToTop() : list->jumpToBottom();
+        dragAndRest(c.from, c.to, c.frames, c.rest);
+        std::vector<float> seen{listY()};
+        for (float y : settle()) seen.push_back(y);
+        const auto [lowest, highest] = std::minmax_element(seen.begin(), seen.end());
+        const float past = c.end == 0 ? *highest : -290 - *lowest;
+        EXPECT_GT(past, 5) << c.what << ": the list went past its end";
+        EXPECT_LE(past, 250 * ScrollView::kMaxOverscroll + 0.01f) << c.what << ": at most a fifth of the view";
+        EXPECT_EQ(listY(), c.end) << c.what << ": and came back to it";
+    }
+}
+
+TEST_F(ListViewTest, ATouchStopsAFlingWhereItIs) {
+    driver.drag({300, 540}, {300, 600}, 0.1, 6);
+    driver.step(3);
+    ASSERT_TRUE(list->isFlinging());
+    driver.touchDown({300, 600});
+    const float caught = listY();
+    driver.step(10);
+    EXPECT_EQ(listY(), caught) << "held by the finger";
+    driver.touchUp({300, 600});
+    driver.step(10);
+    EXPECT_EQ(listY(), caught) << "released without a move: it stays";
+    EXPECT_FALSE(list->isFlinging());
+}
+
+TEST_F(ListViewTest, TheSameFlickScrollsTheSameWay) {
+    const auto flick = [this] {
+        list->jumpToTop();
+        driver.drag({300, 520}, {300, 640}, 0.15, 9);
+        return settle();
+    };
+    EXPECT_EQ(flick(), flick());
+}
+
+// The mouse wheel over the list moves it a step a notch within its ends; elsewhere, or over a
+// hidden list, it does nothing; over two lists the one drawn on top takes it.
+TEST_F(ListViewTest, TheMouseWheelScrollsTheListUnderThePointer) {
+    const auto wheel = [this](Vec2 design, float steps) {
+        const Vec2 pixel = driver.director().getDesignResolution().designToFrame(design);
+        driver.director().handleMouseScroll(pixel.x, pixel.y, steps);
+    };
+    EXPECT_EQ(list->getInnerContainerPosition().y, -290) << "shows the top";
+    wheel({300, 600}, -1);  // turned towards the player: further down the list
+    EXPECT_EQ(list->getInnerContainerPosition().y, -290 + ScrollView::kWheelStep);
+    wheel({300, 600}, 0.5f);
+    EXPECT_EQ(list->getInnerContainerPosition().y, -290 + ScrollView::kWheelStep / 2);
+    wheel({300, 600}, -100);
+    EXPECT_EQ(list->getInnerContainerPosition().y, 0) << "stops at the bottom end";
+    wheel({300, 600}, 100);
+    EXPECT_EQ(list->getInnerContainerPosition().y, -290) << "stops at the top end";
+
+    wheel({50, 600}, -1);  // beside the list
     EXPECT_EQ(list->getInnerContainerPosition().y, -290);
+    list->setVisible(false);
+    wheel({300, 600}, -1);
+    EXPECT_EQ(list->getInnerContainerPosition().y, -290);
+    list->setVisible(true);
+
+    ListView* above = ListView::create();
+    above->setContentSize({400, 250});
+    above->setPosition(100, 500);
+    above->setItemsMargin(10);
+    for (int i = 0; i < 5; ++i) {
+        Button* item = Button::create("image/test/button_normal.png");
+        item->setScale9Enabled(true);
+        item->setContentSize({300, 100});
+        above->pushBackCustomItem(item);
+    }
+    scene->addChild(above);
+    driver.step();
+    wheel({300, 600}, -1);
+    EXPECT_EQ(above->getInnerContainerPosition().y, -290 + ScrollView::kWheelStep);
+    EXPECT_EQ(list->getInnerContainerPosition().y, -290) << "the list below heard nothing";
 }
 
 TEST_F(ListViewTest, ASmallMoveLeavesTheTouchWithTheItem) {

@@ -61,6 +61,47 @@ TEST_F(TextTest, ContentSizeIsTheRenderedSizeOrTheArea) {
     EXPECT_LT(kerned->getContentSize().width, plain);
 }
 
+TEST_F(TextTest, AShrinkingTextTakesTheLargestSizeThatFitsItsArea) {
+    struct Case {
+        const char* what;
+        std::string text;
+        Size area;
+        float shownSize;
+    };
+    // At size 20 a digit is 12 wide, a CJK character 20, a line 24 tall.
+    const Case cases[] = {
+        {"a number that fits keeps its size", "1,000", {100, 24}, 20},
+        {"a number too long for one line shrinks until it is one", "999,999,999,999", {120, 24}, 13},
+        {"wrapped text shrinks until its lines fit the height", "猫猫猫猫猫猫", {60, 24}, 10},
+        {"no smaller than 40 percent", "9999999999999999999999999999", {20, 24}, 8},
+        {"a text free to grow down wraps instead", "1234567890", {60, 0}, 20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Text* text = Text::create(c.text, "", 20);
+        text->setTextAreaSize(c.area);
+        text->setShrinkToFit(true);
+        EXPECT_FLOAT_EQ(text->getShownFontSize(), c.shownSize);
+        EXPECT_FLOAT_EQ(text->getFontSize(), 20) << "the set size stays";
+        if (c.shownSize > 8) {
+            EXPECT_LE(text->getAutoRenderSize().width, c.area.width);
+            if (c.area.height > 0) {
+                EXPECT_LE(text->getAutoRenderSize().height, c.area.height);
+            }
+        }
+    }
+    // A shorter text grows back; turned off, the set size returns.
+    Text* value = Text::create("999,999,999,999", "", 20);
+    value->setTextAreaSize({120, 24});
+    value->setShrinkToFit(true);
+    value->setString("42");
+    EXPECT_FLOAT_EQ(value->getShownFontSize(), 20);
+    value->setString("999,999,999,999");
+    value->setShrinkToFit(false);
+    EXPECT_FLOAT_EQ(value->getShownFontSize(), 20);
+    EXPECT_EQ(value->getLines().size(), 2u) << "broken in two again";
+}
+
 // The bounds, in frame pixels, of the vertices of one draw call (the frame is the design size,
 // with y turned down).
 Rect drawnBounds(const engine::headless::HeadlessBackend::DrawCall& draw) {

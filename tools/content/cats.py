@@ -322,7 +322,10 @@ def full_cat(n, eye_state="open", with_arm=False):
     b, bclip = body(n)
     h, hclip = head_svg(n, eye_state)
     top = body_top(n) + 170
-    out = g(tail(n), transform=f"translate(140,{fmt(top + 20)})")
+    # As the cat layouts hang it: the tail's base (22, 170 on its canvas) 40 above the feet and
+    # 36% of the body's width right of its middle, the tail rising from there.
+    tail_x = 150 + 0.36 * _body_dims(CATS[n]["build"])[0] - 22
+    out = g(tail(n), transform=f"translate({fmt(tail_x)},{fmt(400 - 40 - 170)})")
     out += g(b, transform="translate(0,170)")
     out += g(paw(n), transform="translate(92,352)") + g(paw(n), transform="translate(144,352)")
     out += g(h, transform=f"translate(20,{fmt(top - 200)})")

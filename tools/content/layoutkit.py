@@ -50,10 +50,14 @@ def Text(name, text, size=28, color="#7a4a2a", *children, **a):
     return El("Text", name, children, text=text, font=FONT_PATH, fontSize=size, color=color, **a)
 
 
+# Button titles are dark on the pastel buttons: white on them falls short of a 4.5 contrast.
+TITLE_COLOUR = "#3a1e08"
+
+
 def Button(name, normal, pressed=None, disabled=None, title=None, title_size=30, *children, **a):
     extra = {}
     if title:
-        extra = dict(title=title, titleFont=FONT_PATH, titleSize=title_size, titleColor="#ffffff")
+        extra = dict(title=title, titleFont=FONT_PATH, titleSize=title_size, titleColor=TITLE_COLOUR)
     return El("Button", name, children, normal=normal, pressed=pressed, disabled=disabled, **extra, **a)
 
 

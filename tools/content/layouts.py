@@ -21,6 +21,9 @@ CAT_ANIMATIONS = ("idol_relax", "idol_joy", "idol_look", "yawn", "stretch", "sle
                   "sleep_out", "arm_grooming", "foot_grooming")
 
 BROWN = "#7a4a2a"
+CAPTION = "#8a5a32"        # captions beside values, on the panels' cream and in the balloons
+VALUE_CAPTION = "#2f5f96"  # the value balloon's captions, on its pale blue
+FIGURE = "#b0561a"         # levels, counts and the days together: an orange that reads on cream
 PANEL = "image/ui/common/panel.png"
 ITEM_PANEL = "image/ui/common/panel_item.png"
 BACK = "image/ui/common/button_back.png"
@@ -463,12 +466,22 @@ def _balloon_text(name):
                 vAlign="center", hAlign="left")
 
 
+# Each value has a line of its own under its caption, as wide as the balloon allows: the figures
+# reach 17 digits at the cap (a boost with every goods and every cat); a longer one shrinks.
+VALUE_LEFT, VALUE_HEIGHT = 218, 26
+VALUE_LINES = ((106, 81), (57, 32))  # (caption y, value y) of the two values
+
+
 def _value_lines(head1, head2):
     right = BALLOON_VALUE_RIGHT
-    return [Text("text_explanation_data_head_1", head1, 20, "#4a7ab0", x=218, y=92, anchorX=0, anchorY=0.5, visible=False),
-            Text("text_explanation_data_1", "", 22, BROWN, x=right, y=92, anchorX=1, anchorY=0.5, visible=False),
-            Text("text_explanation_data_head_2", head2, 20, "#4a7ab0", x=218, y=46, anchorX=0, anchorY=0.5, visible=False),
-            Text("text_explanation_data_2", "", 22, BROWN, x=right, y=46, anchorX=1, anchorY=0.5, visible=False)]
+    out = []
+    for k, (head, (head_y, value_y)) in enumerate(zip((head1, head2), VALUE_LINES), start=1):
+        out += [Text(f"text_explanation_data_head_{k}", head, 18, VALUE_CAPTION, x=VALUE_LEFT, y=head_y, anchorX=0,
+                     anchorY=0.5, visible=False),
+                Text(f"text_explanation_data_{k}", "", 22, BROWN, x=right, y=value_y, anchorX=1, anchorY=0.5,
+                     areaWidth=right - VALUE_LEFT, areaHeight=VALUE_HEIGHT, hAlign="right", vAlign="center",
+                     shrinkToFit=True, visible=False)]
+    return out
 
 
 # A row: name and level on the top line, the price (up to 22 characters: prices reach the
@@ -476,16 +489,17 @@ def _value_lines(head1, head2):
 ROW_LINE_1, ROW_LINE_2 = 186, 146
 
 
-def _price_line(caption_name=None, caption=None):
-    """The price line; with a caption ("text_next_level" of the cat rows) the price moves right."""
+def _price_line(max_text, caption_name=None, caption=None):
+    """The price line; with a caption ("text_next_level" of the cat rows) the price moves right.
+    At the top level the price gives way to max_text, where the line begins."""
     x = 196
     out = []
     if caption_name:
-        out.append(Text(caption_name, caption, 20, "#a0704a", x=x, y=ROW_LINE_2, anchorX=0, anchorY=0.5))
+        out.append(Text(caption_name, caption, 20, CAPTION, x=x, y=ROW_LINE_2, anchorX=0, anchorY=0.5))
         x += 82
     return out + [Sprite("kedama", "image/ui/common/kedama_icon.png", x=x + 14, y=ROW_LINE_2, scale=0.6),
                   Text("text_price_value", "0", 24, BROWN, x=x + 34, y=ROW_LINE_2, anchorX=0, anchorY=0.5),
-                  Text("text_max_level", "MAX", 30, "#e4405f", x=x, y=ROW_LINE_2, anchorX=0, anchorY=0.5,
+                  Text("text_max_level", max_text, 24, "#c62848", x=196, y=ROW_LINE_2, anchorX=0, anchorY=0.5,
                        visible=False)]
 
 
@@ -494,9 +508,9 @@ def cat_item_node():
     base.add(*_row_common("cat_icon", "image_ext/ui/icon_cat/cat_secret.png"))
     base.add(Sprite("select_icon", in_language("image/ui/common/select_icon.png"), x=100, y=30, z=2),
              Text("text_name", tr("？？？"), 32, BROWN, x=196, y=ROW_LINE_1, anchorX=0, anchorY=0.5),
-             Text("text_level", tr("等级"), 22, "#a0704a", x=560, y=ROW_LINE_1, anchorX=0, anchorY=0.5),
-             Text("text_level_value", "1", 30, "#d9782a", x=612, y=ROW_LINE_1, anchorX=0, anchorY=0.5),
-             *_price_line("text_next_level", tr("升级需要")),
+             Text("text_level", tr("等级"), 22, CAPTION, x=560, y=ROW_LINE_1, anchorX=0, anchorY=0.5),
+             Text("text_level_value", "1", 30, FIGURE, x=612, y=ROW_LINE_1, anchorX=0, anchorY=0.5),
+             *_price_line(tr("已满级"), "text_next_level", tr("升级需要")),
              *_balloons(),
              _balloon_text("text_status"),
              *_value_lines(tr("每次摸摸"), tr("每30秒自动")),
@@ -515,18 +529,18 @@ def goods_item_node():
     base.add(*_row_common("goods_icon", "image_ext/ui/icon_goods/goods_secret.png"))
     base.add(Sprite("making", in_language("image/ui/common/making.png"), x=100, y=30, z=2),
              Text("text_name", tr("？？？"), 32, BROWN, x=196, y=ROW_LINE_1, anchorX=0, anchorY=0.5),
-             Text("text_num", tr("已做"), 22, "#a0704a", x=560, y=ROW_LINE_1, anchorX=0, anchorY=0.5),
-             Text("text_num_value", "0", 30, "#d9782a", x=pick(zh=612, ja=612, en=622), y=ROW_LINE_1, anchorX=0,
+             Text("text_num", tr("已做"), 22, CAPTION, x=560, y=ROW_LINE_1, anchorX=0, anchorY=0.5),
+             Text("text_num_value", "0", 30, FIGURE, x=pick(zh=612, ja=612, en=622), y=ROW_LINE_1, anchorX=0,
                   anchorY=0.5),
-             *_price_line(),
+             *_price_line(tr("已做满")),
              # while a making runs the price line shows the seconds left instead
-             Text("text_time", tr("还要"), 22, "#a0704a", x=196, y=ROW_LINE_2, anchorX=0, anchorY=0.5, visible=False),
-             Text("text_time_value", "30", 28, "#4a7ab0", x=pick(zh=250, ja=250, en=258), y=ROW_LINE_2, anchorX=0,
+             Text("text_time", tr("还要"), 22, CAPTION, x=196, y=ROW_LINE_2, anchorX=0, anchorY=0.5, visible=False),
+             Text("text_time_value", "30", 28, VALUE_CAPTION, x=pick(zh=250, ja=250, en=258), y=ROW_LINE_2, anchorX=0,
                   anchorY=0.5, visible=False),
-             Text("text_time_sec", tr("秒"), 22, "#a0704a", x=300, y=ROW_LINE_2, anchorX=0, anchorY=0.5, visible=False),
+             Text("text_time_sec", tr("秒"), 22, CAPTION, x=300, y=ROW_LINE_2, anchorX=0, anchorY=0.5, visible=False),
              *_balloons(),
              _balloon_text("text_explanation"),
-             Text("text_explanation_data_1", "", 20, "#4a7ab0", x=218, y=92, anchorX=0, anchorY=0.5, visible=False),
+             Text("text_explanation_data_1", "", 20, VALUE_CAPTION, x=218, y=92, anchorX=0, anchorY=0.5, visible=False),
              Text("text_explanation_data_2", "", 24, BROWN, x=218, y=46, anchorX=0, anchorY=0.5, visible=False),
              Button("button_select", f"image/ui/goods/{lang()}/button_make_on.png", f"image/ui/goods/{lang()}/button_make_on.png",
                     f"image/ui/goods/{lang()}/button_make_off.png", x=592, y=62, scale=0.85))
@@ -547,7 +561,7 @@ def menu_layer():
         kids.append(Node(f"{name}_root", Button(name, in_language(f"image/ui/game_menu/button_{kind}.png")), x=x, y=y))
     kids += [Sprite("banner_frame", "image/ui/game_menu/banner_frame.png", x=360, y=250, scaleX=5.5, visible=False),
              Button("button_banner", "image/ui/common/btn_s_grey.png", x=360, y=250, visible=False),
-             Text("text_version", "Ver. 1.0.0", 24, "#a0704a", x=660, y=196, anchorX=1, anchorY=0.5)]
+             Text("text_version", "Ver. 1.0.0", 24, CAPTION, x=660, y=196, anchorX=1, anchorY=0.5)]
     return Layout("menu_layer", *kids)
 
 
@@ -555,8 +569,8 @@ def _switch_row(key, label, y):
     return [Text(f"label_{key}", label, 32, BROWN, x=150, y=y, anchorX=0, anchorY=0.5),
             Button(f"button_{key}_on", "image/ui/game_menu/switch_on.png", x=470, y=y),
             Button(f"button_{key}_off", "image/ui/game_menu/switch_off.png", x=470, y=y, visible=False),
-            Text(f"text_{key}_on", tr("开"), 30, "#5a9a4a", x=590, y=y),
-            Text(f"text_{key}_off", tr("关"), 30, "#a0704a", x=590, y=y, visible=False)]
+            Text(f"text_{key}_on", tr("开"), 30, "#3d7a30", x=590, y=y),
+            Text(f"text_{key}_off", tr("关"), 30, CAPTION, x=590, y=y, visible=False)]
 
 
 def setting_sound_and_notify_layer():
@@ -605,7 +619,7 @@ def new_goods_make_finish_layer():
                   panel_bg(360, 640, 600, 700),
                   Text("text_title", tr("新的小物做好啦！"), 38, BROWN, x=360, y=900),
                   Sprite("image", "image_ext/ui/icon_goods/goods_secret.png", x=360, y=680, scale=1.4),
-                  Text("text_message", tr("已经摆进房间里了，快去看看吧～"), 26, "#a0704a", x=360, y=470),
+                  Text("text_message", tr("已经摆进房间里了，快去看看吧～"), 26, CAPTION, x=360, y=470),
                   back_button(600, 930))
 
 
@@ -634,19 +648,37 @@ def story_layer():
     return Layout("story_layer", *_pager(tr("猫咪日记")))
 
 
+# A diary page: the picture at the top, the story under it with room on every side; the page is
+# the pager's 600 x 700 box, and the popup shows the same page in a card that ends below the text.
+STORY_PAGE = (600, 700)
+STORY_TEXT_TOP = 292
+
+
+def story_text_size():
+    """The longest story's lines at 28 points: four in Chinese and Japanese, seven in English."""
+    return 520, pick(zh=176, ja=176, en=240)
+
+
 def story_item_node():
-    base = Panel("base_node", width=600, height=700)
-    base.add(Sprite("image", "image_ext/story/story01.png", x=300, y=480),
-             Text("text", "", 28, BROWN, x=300, y=160, areaWidth=540, areaHeight=260, hAlign="left", vAlign="top"))
-    return Layout("story_item_node", base, width=600, height=700)
+    w, h = STORY_PAGE
+    tw, th = story_text_size()
+    base = Panel("base_node", width=w, height=h)
+    base.add(Sprite("image", "image_ext/story/story01.png", x=w / 2, y=500),
+             Text("text", "", 28, BROWN, x=w / 2, y=STORY_TEXT_TOP - th / 2, areaWidth=tw, areaHeight=th,
+                  hAlign="left", vAlign="top", shrinkToFit=True))
+    return Layout("story_item_node", base, width=w, height=h)
 
 
 def story_unlock_layer():
+    # below the text's area the page holds nothing: the card ends 30 under it
+    top = 1100
+    page_y = top - 113 - 680  # the picture's top (680 on the page) 30 below the title
+    bottom = page_y + STORY_TEXT_TOP - story_text_size()[1] - 30
     return Layout("story_unlock_layer",
-                  panel_bg(360, 640, 680, 940),
-                  Text("text_title", tr("日记新增了一页！"), 38, BROWN, x=360, y=1050),
-                  Node("item_root_node", x=60, y=280),
-                  back_button(650, 1060))
+                  panel_bg(360, (bottom + top) / 2, 680, top - bottom),
+                  Text("text_title", tr("日记新增了一页！"), 38, BROWN, x=360, y=top - 64),
+                  Node("item_root_node", x=60, y=page_y),
+                  back_button(650, top - 50))
 
 
 def howto_layer():
@@ -675,22 +707,22 @@ def record_layer():
     top = Panel("panel_top", width=640, height=250, y=1470)
     # the date as the language writes it: 2026年01月01日, or 01/01/2026 in English
     year_x, month_x, day_x = pick(zh=(250, 340, 430), ja=(250, 340, 430), en=(410, 250, 312))
-    top.add(Text("text_caption_1", tr("开始的日子"), 26, "#a0704a", x=20, y=200, anchorX=0, anchorY=0.5),
+    top.add(Text("text_caption_1", tr("开始的日子"), 26, CAPTION, x=20, y=200, anchorX=0, anchorY=0.5),
             Text("text_value_1_y", "2026", 34, BROWN, x=year_x, y=200, anchorX=1, anchorY=0.5),
-            Text("label_year", tr("年"), 26, "#a0704a", x=year_x + 6, y=200, anchorX=0, anchorY=0.5),
+            Text("label_year", tr("年"), 26, CAPTION, x=year_x + 6, y=200, anchorX=0, anchorY=0.5),
             Text("text_value_1_m", "01", 34, BROWN, x=month_x, y=200, anchorX=1, anchorY=0.5),
-            Text("label_month", tr("月"), 26, "#a0704a", x=month_x + 6, y=200, anchorX=0, anchorY=0.5),
+            Text("label_month", tr("月"), 26, CAPTION, x=month_x + 6, y=200, anchorX=0, anchorY=0.5),
             Text("text_value_1_d", "01", 34, BROWN, x=day_x, y=200, anchorX=1, anchorY=0.5),
-            Text("label_day", tr("日"), 26, "#a0704a", x=day_x + 6, y=200, anchorX=0, anchorY=0.5),
-            Text("text_caption_2", tr("和猫咪一起度过了"), 26, "#a0704a", x=20, y=100, anchorX=0, anchorY=0.5),
-            Text("text_value_2", "1", 44, "#d9782a", x=520, y=100, anchorX=1, anchorY=0.5),
-            Text("label_days", tr("天"), 26, "#a0704a", x=528, y=100, anchorX=0, anchorY=0.5))
+            Text("label_day", tr("日"), 26, CAPTION, x=day_x + 6, y=200, anchorX=0, anchorY=0.5),
+            Text("text_caption_2", tr("和猫咪一起度过了"), 26, CAPTION, x=20, y=100, anchorX=0, anchorY=0.5),
+            Text("text_value_2", "1", 44, FIGURE, x=520, y=100, anchorX=1, anchorY=0.5),
+            Text("label_days", tr("天"), 26, CAPTION, x=528, y=100, anchorX=0, anchorY=0.5))
     icon = Panel("panel_icon", width=640, height=760, y=710)
-    icon.add(Text("text_caption_3", tr("迎接过的猫咪"), 26, "#a0704a", x=20, y=730, anchorX=0, anchorY=0.5))
+    icon.add(Text("text_caption_3", tr("迎接过的猫咪"), 26, CAPTION, x=20, y=730, anchorX=0, anchorY=0.5))
     for i in range(15):
         icon.add(Sprite(f"cat_icon_{i + 1}", "image_ext/ui/icon_cat_mini/cat_secret.png", x=80 + (i % 5) * 120,
                         y=650 - (i // 5) * 100))
-    icon.add(Text("text_caption_4", tr("打开的日记"), 26, "#a0704a", x=20, y=370, anchorX=0, anchorY=0.5))
+    icon.add(Text("text_caption_4", tr("打开的日记"), 26, CAPTION, x=20, y=370, anchorX=0, anchorY=0.5))
     for i in range(15):
         icon.add(Sprite(f"story_icon_{i + 1}", "image_ext/story/mini/story_secret.png", x=80 + (i % 5) * 120,
                         y=290 - (i // 5) * 100))
@@ -700,10 +732,10 @@ def record_layer():
     for k, (num, caps) in enumerate(rows):
         y = 650 - k * 112
         if len(caps) == 1:
-            bottom.add(Text(f"text_caption_{num}", caps[0], 26, "#a0704a", x=20, y=y, anchorX=0, anchorY=0.5))
+            bottom.add(Text(f"text_caption_{num}", caps[0], 26, CAPTION, x=20, y=y, anchorX=0, anchorY=0.5))
         else:
-            bottom.add(Text(f"text_caption_{num}_1", caps[0], 24, "#a0704a", x=20, y=y + 16, anchorX=0, anchorY=0.5),
-                       Text(f"text_caption_{num}_2", caps[1], 24, "#a0704a", x=20, y=y - 16, anchorX=0, anchorY=0.5))
+            bottom.add(Text(f"text_caption_{num}_1", caps[0], 24, CAPTION, x=20, y=y + 16, anchorX=0, anchorY=0.5),
+                       Text(f"text_caption_{num}_2", caps[1], 24, CAPTION, x=20, y=y - 16, anchorX=0, anchorY=0.5))
         bottom.add(Text(f"text_value_{num}", "0", 28, BROWN, x=620, y=y, anchorX=1, anchorY=0.5))
     base = Panel("panel_base", top, icon, bottom, width=640, height=1720)
     return Layout("record_layer",
@@ -728,7 +760,7 @@ def rearranging_layer():
                          "image/ui/common/btn_slot_chosen.png", tr(SLOT_LABELS[s]), 26, x=x, y=y))
     board.add(ListView("listview", x=12, y=20, width=696, height=226, direction="horizontal", itemMargin=10))
     return Layout("rearranging_layer",
-                  Panel("top_bar", width=720, height=150, y=1130, backgroundColor="#8f5d2c", backgroundOpacity=170),
+                  Panel("top_bar", width=720, height=150, y=1130, backgroundColor="#6e4520"),
                   Text("text_title", tr("房间布置"), 38, "#ffffff", x=360, y=1205),
                   button("button_cancel", "grey", tr("取消"), 120, 1205, small=True),
                   button("button_ok", "green", tr("完成"), 600, 1205, small=True),

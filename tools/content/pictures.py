@@ -19,9 +19,11 @@ def _buttons():
         out[f"image/ui/common/btn_s_{name}.png"] = ui.pill(170, 80, colour)
         out[f"image/ui/common/btn_s_{name}_pressed.png"] = ui.pill(170, 80, colour, pressed=True)
     out["image/ui/common/btn_disabled.png"] = ui.pill(240, 96, "#c9c1b8")
-    out["image/ui/common/btn_slot.png"] = ui.pill(112, 80, ui.COLOURS["brown"])
-    out["image/ui/common/btn_slot_pressed.png"] = ui.pill(112, 80, ui.COLOURS["brown"], pressed=True)
-    out["image/ui/common/btn_slot_chosen.png"] = ui.pill(112, 80, ui.COLOURS["orange"], pressed=True)
+    # Light, for the dark titles; the chosen one is drawn at half brightness, so it is white.
+    SLOT_TAN = "#e8c9a0"
+    out["image/ui/common/btn_slot.png"] = ui.pill(112, 80, SLOT_TAN)
+    out["image/ui/common/btn_slot_pressed.png"] = ui.pill(112, 80, SLOT_TAN, pressed=True)
+    out["image/ui/common/btn_slot_chosen.png"] = ui.pill(112, 80, "#ffffff")
     out["image/ui/common/btn_s_disabled.png"] = ui.pill(170, 80, "#c9c1b8")
     out["image/ui/common/button_back.png"] = ui.round_button(96, "#ea6a5a", ui.close_glyph(96))
     out["image/ui/common/button_back_pressed.png"] = ui.round_button(96, "#ea6a5a", ui.close_glyph(96), True)

@@ -348,8 +348,9 @@ def hairball_sheet():
 
 
 def shelf_svg():
-    """The wall shelf on the right of the window (goods place 3 stands on it)."""
-    w, h = 210, 40
+    """The wall shelf on the right of the window (goods place 3 stands on it); it ends short of the
+    screen's edge, where the menu panels leave the room showing."""
+    w, h = 190, 40
     body = rect(4, 4, w - 8, 16, rx=5, fill="#b98654", stroke=OUTLINE, stroke_width=4)
     for x in (30, w - 30):
         body += polygon([(x - 10, 20), (x + 10, 20), (x, 36)], fill="#8f5d2c", stroke=OUTLINE, stroke_width=3,

@@ -232,8 +232,11 @@ def lock_icon(s=60):
 
 
 def cloud(w=220, h=140):
-    body = path(blob_path(w / 2, h / 2 + 6, 60, 21, 11, 0.16), fill="#ffffff", stroke="#9cc9ea", stroke_width=5,
-                transform=f"scale(1.5,1) translate({-w / 6},0)")
+    """White with a dark blue outline over a shadow: it reads on a sky of any colour."""
+    shape = blob_path(w / 2, h / 2 + 2, 58, 21, 11, 0.16)
+    spread = f"scale(1.5,1) translate({-w / 6},0)"
+    body = path(shape, fill="#2f5d8a", opacity=0.35, transform=f"translate(0,7) {spread}")
+    body += path(shape, fill="#ffffff", stroke="#3f73a8", stroke_width=5, transform=spread)
     return svg(w, h, body)
 
 
@@ -245,10 +248,13 @@ def shop_icon(i, s=160):
             body += circle(s / 2 + dx, s / 2 - 26 - (abs(dx) < 20) * 8, 12, fill="#f6a3b5", stroke=OUTLINE, stroke_width=3.5)
         body += text(s / 2, s - 20, "∞", 34, fill="#c0392b")
     elif i == 1:
-        for k, (x, y) in enumerate(((60, 96), (100, 96), (80, 64))):
+        # More hairballs for every cat: a cat's head, then "×2-5" over a heap of hairballs.
+        for k, (x, y) in enumerate(((62, 112), (100, 112), (81, 86))):
             fb, _ = scenery.hairball_frame("#f5a54c", k + 1)
-            body += g(fb, transform=f"translate({x - 30},{y - 30}) scale(1.4)")
-        body += text(s - 36, 46, "×2", 30, fill="#c0392b")
+            body += g(fb, transform=f"translate({x - 26},{y - 26}) scale(1.2)")
+        hd, hc = cats.head_svg(5, "joy")
+        body = "<defs>" + hc + "</defs>" + body + g(hd, transform="translate(26,22) scale(0.17)")
+        body += text(s / 2 + 22, 62, "×2-5", 30, fill="#c0392b", stroke="#fff1d6", stroke_width=6)
     elif i == 2:
         body += g(scenery.room_icon_svg(5, 110).split("</defs>")[1].replace("</svg>\n", ""), transform="translate(25,25)")
         body = "<defs>" + scenery.room_icon_svg(5, 110).split("<defs>")[1].split("</defs>")[0] + "</defs>" + body
@@ -321,12 +327,13 @@ def story_picture(i):
     body = _scene_bg(w, h, 1 + i % 4)
     gw, gh = goods.SIZES[i + 1]
     s = min(170 / gw, 200 / gh)
-    body += g(goods.drawing(i + 1), transform=f"translate({fmt(330 - gw * s / 2)},{fmt(330 - gh * s)}) scale({fmt(s)})")
-    body += g(fc, transform="translate(40,50) scale(0.72)")
+    body += g(goods.drawing(i + 1), transform=f"translate({fmt(330 - gw * s / 2)},{fmt(312 - gh * s)}) scale({fmt(s)})")
+    # A whole cat is 400 tall with its feet at the bottom: they stand on the floor, clear of the frame.
+    body += g(fc, transform="translate(44,44) scale(0.64)")
     if i == 6:
         fc2, d2 = cats.full_cat(4, "joy")
         defs += d2
-        body += g(fc2, transform="translate(170,110) scale(0.58)")
+        body += g(fc2, transform="translate(176,110) scale(0.52)")
     frame_ = rect(4, 4, w - 8, h - 8, rx=24, fill="none", stroke="#c98c4d", stroke_width=8)
     return svg(w, h, f'<g clip-path="url(#sc{i})">{body}</g>' + frame_,
                defs + f'<clipPath id="sc{i}"><rect x="4" y="4" width="{w - 8}" height="{h - 8}" rx="24"/></clipPath>')
@@ -390,12 +397,15 @@ def howto_picture(page, k):
     cat_no = [5, 1, 6, 3, 9, 7][page]
     if (page, k) in ((0, 1), (1, 1), (2, 2), (4, 1)):
         fc, defs = cats.full_cat(cat_no, "joy" if page != 1 else "open")
-        body += g(fc, transform="translate(80,10) scale(0.55)")
+        body += g(fc, transform="translate(84,14) scale(0.5)")
         if page == 0:
             body += _finger(190, 70, 0.8)
         if page == 4:
-            bal = scenery.balloon_svg().split("</defs>")[1].replace("</svg>\n", "")
-            body += g(bal, transform="translate(170,10) scale(0.4)")
+            # the balloon as the room shows it, with the dream inside (a 260 x 250 canvas, its
+            # cloud centred at 130, 104)
+            body += g(svg_inner(scenery.balloon_svg()) +
+                      g(svg_inner(scenery.dream_svg("dream_fish.png", 150)), transform="translate(55,29)"),
+                      transform="translate(186,14) scale(0.38)")
     elif (page, k) == (0, 2):
         body += _balls((40, 90, 140, 190), 160) + path("M30,150 q120,-60 240,0", fill="none", stroke="#f7a541",
                                                        stroke_width=6, stroke_dasharray="12 10")

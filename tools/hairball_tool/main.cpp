@@ -59,13 +59,24 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string name = argv[1];
-    if (name == "help" || name == "--help") {
+    if (name == "help" || name == "--help" || name == "-h") {
         tool::printUsage(stdout);
+        return 0;
+    }
+    if (name == "--version") {
+        std::printf("hairball-tool %s\n", HB_VERSION);
         return 0;
     }
     tool::Args args(argv + 2, argv + argc);
     for (const tool::Command& command : tool::commands()) {
         if (name != command.name) continue;
+        // Every command answers --help with its own usage line, whatever else was given.
+        for (const std::string& word : args) {
+            if (word == "--help" || word == "-h") {
+                std::printf("usage: hairball-tool %s\n", command.usage);
+                return 0;
+            }
+        }
         try {
             return command.run(args);
         } catch (const std::exception& error) {

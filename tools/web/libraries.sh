@@ -14,16 +14,16 @@ cache="${XDG_CACHE_HOME:-$HOME/.cache}/hairball/web"
 jobs="${HB_WEB_JOBS:-$(nproc)}"
 packages=(zlib libpng1.6 freetype libsdl2 libsdl2-image libsdl2-ttf libsdl2-mixer tinyxml2 sqlite3)
 
-# The version apt-get source would fetch (the .dsc it names; the address escapes '+').
+# The version apt-get source would fetch (the .dsc it names; the address escapes '+'), or nothing.
 source_version() {
-  apt-get source --print-uris "$1" 2>/dev/null |
+  { apt-get source --print-uris "$1" 2>/dev/null || true; } |
     sed -n "s/^'[^']*\/$1_\([^']*\)\.dsc'.*/\1/p" | head -n1 | sed 's/%2[bB]/+/g'
 }
 
 declare -A version
 for p in "${packages[@]}"; do
   version[$p]="$(source_version "$p")"
-  [ -n "${version[$p]}" ] || { echo "web libraries: no source package $p (is the deb-src entry there?)" >&2; exit 1; }
+  [ -n "${version[$p]}" ] || { echo "web libraries: apt-get source knows no source package $p: run tools/setup.sh web (it adds a deb-src entry and runs apt-get update) or add a deb-src line for your mirror (docs/web.md)" >&2; exit 1; }
 done
 prefix="$cache/emcc-$(emcc -dumpversion)"
 work="$cache/work"
@@ -51,6 +51,22 @@ make_key() {
 built() { [ "$(cat "$prefix/stamps/$1" 2>/dev/null)" = "${key[$1]}" ]; }
 
 failed() { tail -n 30 "$work/$1.log" >&2; echo "web libraries: $1 failed (log: $work/$1.log)" >&2; exit 1; }
+
+# Runs a library's build in the background and says every 20 s how far it is (the build
+# tool's last [step/steps] line in its log), so a build of minutes is not a silent one.
+with_progress() {
+  local name="$1" started="$SECONDS" pid; shift
+  "$@" &
+  pid=$!
+  while kill -0 "$pid" 2>/dev/null; do
+    sleep 1
+    if (( (SECONDS - started) % 20 == 0 )) && kill -0 "$pid" 2>/dev/null; then
+      echo "web libraries: $name ... $(( SECONDS - started )) s" \
+        "$(grep -ao '\[[0-9]*/[0-9]*\]' "$work/$name.log" 2>/dev/null | tail -n1)" >&2
+    fi
+  done
+  wait "$pid"
+}
 
 # emcmake's toolchain looks for libraries only inside its sysroot and the paths given here.
 cmake_build() {
@@ -96,8 +112,10 @@ library() {
   [ -n "${check_only:-}" ] && exit 1
   echo "web libraries: building $name (${version[$package]})" >&2
   mkdir -p "$work"
-  if [ "$#" -eq 1 ]; then "$1"; else cmake_build "$name" "$(unpack "$package")" "${@:2}"; fi
+  if [ "$#" -eq 1 ]; then with_progress "$name" "$1"
+  else with_progress "$name" cmake_build "$name" "$(unpack "$package")" "${@:2}"; fi
   echo "${key[$name]}" >"$prefix/stamps/$name"
+  echo "web libraries: built $name" >&2
 }
 
 check_only=""

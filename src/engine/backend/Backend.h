@@ -46,6 +46,12 @@ struct TextExtent {
     float lineHeight = 0;  // distance between baselines of consecutive lines
 };
 
+// A frame read back: rows from the top, four bytes (red, green, blue, alpha) a pixel.
+struct FramePixels {
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> rgba;
+};
+
 class RenderBackend {
 public:
     virtual ~RenderBackend() = default;
@@ -79,6 +85,8 @@ public:
 
     // Writes the last completed frame as a PNG. Returns false on failure.
     virtual bool captureScreen(const std::string& pngPath) = 0;
+    // The last completed frame's pixels; false where the backend keeps none (a window).
+    virtual bool readFrame(FramePixels& /*out*/) { return false; }
     // A backend that draws straight to a window cannot read its shown frame back: it answers
     // true, and the next frame (beginFrame to endFrame) goes to an offscreen image instead of
     // the window, for the captureScreen() that follows. Others answer false and draw nothing.
@@ -136,12 +144,14 @@ enum class InputKind {
     EnterForeground,
     FrameResized,
     Quit,  // window closed or a quit signal
+    WheelScrolled,  // the mouse wheel turned over x, y
 };
 
 struct InputEvent {
     InputKind kind = InputKind::Quit;
     int touchId = 0;
-    float x = 0, y = 0;  // touches: frame pixels, origin top left; FrameResized: the new size
+    float x = 0, y = 0;  // touches, the wheel: frame pixels, origin top left; FrameResized: the new size
+    float steps = 0;     // WheelScrolled: notches, positive turned away from the player
     bool operator==(const InputEvent&) const = default;
 };
 

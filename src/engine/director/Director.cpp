@@ -311,6 +311,13 @@ void Director::handleKeyReleased(KeyCode key) {
     eventDispatcher_->dispatchEvent(event);
 }
 
+void Director::handleMouseScroll(float x, float y, float steps) {
+    const ProbedPhase phase(*this, FramePhase::Events);
+    if (ended_) return;
+    EventMouse event(resolution_.frameToDesign(Vec2(x, y)), steps);
+    eventDispatcher_->dispatchEvent(event);
+}
+
 // --- Services -------------------------------------------------------------------------------
 
 bool Director::captureScreen(const std::string& pngPath) {
@@ -322,6 +329,12 @@ bool Director::captureScreen(const std::string& pngPath) {
         renderer_->presentFrame();
     }
     return render_.captureScreen(path);
+}
+
+void Director::redrawFrame() {
+    if (!runningScene_) return;
+    renderer_->drawFrame(runningScene_.get(), resolution_);
+    renderer_->presentFrame();
 }
 
 bool Director::openURL(const std::string& url) { return platform_.openURL(url); }

@@ -126,6 +126,8 @@ public:
     void handleTouchesCancelled(const std::vector<TouchInput>& touches);
     void handleKeyPressed(KeyCode key);
     void handleKeyReleased(KeyCode key);
+    // The mouse wheel turned `steps` notches over a frame point (see EventMouse).
+    void handleMouseScroll(float x, float y, float steps);
     // Touches currently down.
     std::size_t getActiveTouchCount() const { return activeTouches_.size(); }
 
@@ -142,6 +144,10 @@ public:
     // Writes the last completed frame as a PNG (a path in the writable folder or absolute). A
     // backend that draws straight to a window has the scene drawn once more, offscreen, for it.
     bool captureScreen(const std::string& pngPath);
+    // Draws the running scene again without moving time (to look at it changed), and reads the
+    // last frame back (false where the backend keeps no pixels).
+    void redrawFrame();
+    bool readFrame(FramePixels& out) { return render_.readFrame(out); }
     bool openURL(const std::string& url);
 
     // Told of every frame's phases from now on (null: none); not owned, must outlive its use.

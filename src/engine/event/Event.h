@@ -4,17 +4,19 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Geometry.h"
+
 namespace engine {
 
 class Touch;
 
 class Event {
 public:
-    enum class Type { Touch, Keyboard, Custom };
+    enum class Type { Touch, Keyboard, Mouse, Custom };
     explicit Event(Type type) : type_(type) {}
     virtual ~Event() = default;
     Type getType() const { return type_; }
-    // Keyboard events only: no listener after this one hears it (a dialog that answers the
+    // Keyboard and mouse events only: no listener after this one hears it (a dialog that answers the
     // back key keeps the screen below from acting on it too).
     void stopPropagation() { stopped_ = true; }
     bool isStopped() const { return stopped_; }
@@ -48,6 +50,20 @@ public:
 private:
     KeyCode key_;
     bool pressed_;
+};
+
+// A turn of the mouse wheel over a point (design points, the scene's coordinates). Steps are
+// notches, fractions on smooth wheels and touchpads: positive when turned away from the player
+// (the content of a list moves down, showing what is above).
+class EventMouse : public Event {
+public:
+    EventMouse(Vec2 location, float scrollSteps) : Event(Type::Mouse), location_(location), steps_(scrollSteps) {}
+    Vec2 getLocation() const { return location_; }
+    float getScrollSteps() const { return steps_; }
+
+private:
+    Vec2 location_;
+    float steps_;
 };
 
 // A named event with a text datum ("" when none was given).

@@ -218,6 +218,7 @@ void EventDispatcher::dispatchEvent(Event& event) {
     switch (event.getType()) {
         case Event::Type::Touch: dispatchTouch(static_cast<EventTouch&>(event)); break;
         case Event::Type::Keyboard: dispatchKeyboard(static_cast<EventKeyboard&>(event)); break;
+        case Event::Type::Mouse: dispatchMouse(static_cast<EventMouse&>(event)); break;
         case Event::Type::Custom: dispatchCustom(static_cast<EventCustom&>(event)); break;
     }
 }
@@ -242,22 +243,33 @@ void EventDispatcher::dispatchCustom(EventCustom& event) {
     endDispatch();
 }
 
-void EventDispatcher::dispatchKeyboard(EventKeyboard& event) {
+template <typename Listener, typename Call>
+void EventDispatcher::dispatchInOrder(EventListener::Kind kind, Event& event, Call call) {
     beginDispatch();
     std::vector<EventListener*> targets;
-    collect(EventListener::Kind::Keyboard, targets);
+    collect(kind, targets);
     for (EventListener* l : targets) {
         if (!hears(l)) continue;
-        auto* keyboard = static_cast<EventListenerKeyboard*>(l);
-        auto& handler = event.isPressed() ? keyboard->onKeyPressed : keyboard->onKeyReleased;
-        if (handler) {
-            RefPtr<EventListener> keep(l);
-            RefPtr<Node> keepNode(l->node_);
-            handler(event.getKeyCode(), &event);
-            if (event.isStopped()) break;
-        }
+        RefPtr<EventListener> keep(l);
+        RefPtr<Node> keepNode(l->node_);
+        if (call(*static_cast<Listener*>(l)) && event.isStopped()) break;
     }
     endDispatch();
+}
+
+void EventDispatcher::dispatchKeyboard(EventKeyboard& event) {
+    dispatchInOrder<EventListenerKeyboard>(EventListener::Kind::Keyboard, event, [&event](EventListenerKeyboard& l) {
+        auto& handler = event.isPressed() ? l.onKeyPressed : l.onKeyReleased;
+        if (handler) handler(event.getKeyCode(), &event);
+        return bool(handler);
+    });
+}
+
+void EventDispatcher::dispatchMouse(EventMouse& event) {
+    dispatchInOrder<EventListenerMouse>(EventListener::Kind::Mouse, event, [&event](EventListenerMouse& l) {
+        if (l.onMouseScroll) l.onMouseScroll(&event);
+        return bool(l.onMouseScroll);
+    });
 }
 
 void EventDispatcher::dispatchTouch(EventTouch& event) {

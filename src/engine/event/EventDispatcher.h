@@ -57,6 +57,11 @@ private:
     void appendSceneGraphListeners(EventListener::Kind kind, std::vector<EventListener*>& out);
     void dispatchTouch(EventTouch& event);
     void dispatchKeyboard(EventKeyboard& event);
+    void dispatchMouse(EventMouse& event);
+    // Calls `call` on each listener of the kind in delivery order until one that was called
+    // (call returned true) stopped the event.
+    template <typename Listener, typename Call>
+    void dispatchInOrder(EventListener::Kind kind, Event& event, Call call);
     void dispatchCustom(EventCustom& event);
     void beginDispatch() { ++dispatching_; }
     void endDispatch();

@@ -14,6 +14,8 @@ EventListenerKeyboard* EventListenerKeyboard::create() {
     return autoreleaseIf(new EventListenerKeyboard(), true);
 }
 
+EventListenerMouse* EventListenerMouse::create() { return autoreleaseIf(new EventListenerMouse(), true); }
+
 EventListenerCustom* EventListenerCustom::create(const std::string& eventName,
                                                  std::function<void(EventCustom*)> callback) {
     auto* listener = new EventListenerCustom();

@@ -25,7 +25,7 @@ class Touch;
 
 class EventListener : public Ref {
 public:
-    enum class Kind { TouchOneByOne, TouchAllAtOnce, Keyboard, Custom };
+    enum class Kind { TouchOneByOne, TouchAllAtOnce, Keyboard, Mouse, Custom };
 
     Kind getKind() const { return kind_; }
     // A disabled listener is skipped.
@@ -95,6 +95,16 @@ public:
 
 private:
     EventListenerKeyboard() : EventListener(Kind::Keyboard) {}
+};
+
+// Hears the mouse wheel; the first listener that stops the event's propagation takes it.
+class EventListenerMouse : public EventListener {
+public:
+    static EventListenerMouse* create();
+    std::function<void(EventMouse*)> onMouseScroll;
+
+private:
+    EventListenerMouse() : EventListener(Kind::Mouse) {}
 };
 
 class EventListenerCustom : public EventListener {

@@ -62,6 +62,7 @@ struct TextProps {
     float fontSize = 24;
     float kerning = 0;
     float areaWidth = 0, areaHeight = 0;
+    bool shrinkToFit = false;
     HAlign hAlign = HAlign::Left;
     VAlign vAlign = VAlign::Top;
 };

@@ -104,6 +104,7 @@ Node* makeText(const TextProps& p) {
     if (!text) return nullptr;
     text->setAdditionalKerning(p.kerning);
     if (p.areaWidth > 0 || p.areaHeight > 0) text->setTextAreaSize({p.areaWidth, p.areaHeight});
+    text->setShrinkToFit(p.shrinkToFit);
     text->setTextHorizontalAlignment(p.hAlign == HAlign::Left     ? TextHAlignment::Left
                                      : p.hAlign == HAlign::Center ? TextHAlignment::Center
                                                                   : TextHAlignment::Right);

@@ -225,6 +225,7 @@ KindProps readText(Attributes& attrs) {
     assignIf(p.kerning, attrs.number("kerning"));
     assignIf(p.areaWidth, attrs.number("areaWidth"));
     assignIf(p.areaHeight, attrs.number("areaHeight"));
+    assignIf(p.shrinkToFit, attrs.boolean("shrinkToFit"));
     static constexpr std::pair<const char*, HAlign> kHAligns[] = {
         {"left", HAlign::Left}, {"center", HAlign::Center}, {"right", HAlign::Right}};
     static constexpr std::pair<const char*, VAlign> kVAligns[] = {

@@ -1,6 +1,7 @@
 #include "engine/scene/Label.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/base/Log.h"
 #include "engine/base/Utf8.h"
@@ -99,6 +100,12 @@ void Label::setFontSize(float size) {
     relayout();
 }
 
+void Label::setShrinkToFit(bool shrink) {
+    if (shrink == shrinkToFit_) return;
+    shrinkToFit_ = shrink;
+    relayout();
+}
+
 void Label::setTextColor(const Color4B& color) {
     setColor(color.rgb());
     setOpacity(color.a);
@@ -126,7 +133,7 @@ void Label::setDimensions(float width, float height) {
     // Lines depend on the width alone: a new height only changes the content size.
     const bool rewrap = dimensions.width != dimensions_.width;
     dimensions_ = dimensions;
-    if (rewrap) {
+    if (rewrap || shrinkToFit_) {
         relayout();
     } else {
         fitContentSize();
@@ -141,10 +148,10 @@ void Label::setAlignment(TextHAlignment horizontal, TextVAlignment vertical) {
 float Label::measure(const std::string& text) const {
     if (text.empty()) return 0;
     RenderBackend& backend = Director::getInstance()->getRenderBackend();
-    if (!drawsByCharacter()) return backend.measureText({resolvedFont_, fontSize_, text}).width;
+    if (!drawsByCharacter()) return backend.measureText({resolvedFont_, shownSize_, text}).width;
     float width = 0;
     auto chars = characters(text);
-    for (const auto& c : chars) width += backend.measureText({resolvedFont_, fontSize_, c}).width;
+    for (const auto& c : chars) width += backend.measureText({resolvedFont_, shownSize_, c}).width;
     return width + kerning_ * static_cast<float>(chars.size() - 1);
 }
 
@@ -232,11 +239,34 @@ std::vector<std::string> Label::wrap(const std::string& paragraph, float width) 
 }
 
 void Label::relayout() {
+    shownSize_ = fontSize_;
+    layOutLines();
+    if (shrinkToFit_) {
+        const float smallest = std::max(1.0f, std::floor(fontSize_ * kSmallestShrink));
+        while (!fitsDimensions() && shownSize_ > smallest) {
+            // A line's width follows the size: aim at the size that fits the widest, then step.
+            float next = shownSize_ - 1;
+            if (dimensions_.width > 0 && textSize_.width > dimensions_.width) {
+                next = std::min(next, std::floor(shownSize_ * dimensions_.width / textSize_.width));
+            }
+            shownSize_ = std::max(next, smallest);
+            layOutLines();
+        }
+    }
+    fitContentSize();
+}
+
+bool Label::fitsDimensions() const {
+    return (dimensions_.width <= 0 || textSize_.width <= dimensions_.width) &&
+           (dimensions_.height <= 0 || textSize_.height <= dimensions_.height);
+}
+
+void Label::layOutLines() {
     releaseTextures();
     lines_.clear();
     lineTexts_.clear();
     RenderBackend& backend = Director::getInstance()->getRenderBackend();
-    lineHeight_ = backend.measureText({resolvedFont_, fontSize_, "A"}).lineHeight;
+    lineHeight_ = backend.measureText({resolvedFont_, shownSize_, "A"}).lineHeight;
 
     std::size_t start = 0;
     while (start <= text_.size()) {
@@ -261,7 +291,7 @@ void Label::relayout() {
         } else {
             float x = 0;
             for (const auto& c : characters(text)) {
-                float w = backend.measureText({resolvedFont_, fontSize_, c}).width;
+                float w = backend.measureText({resolvedFont_, shownSize_, c}).width;
                 line.pieces.push_back({c, x, w, {}});
                 x += w + kerning_;
             }
@@ -271,7 +301,6 @@ void Label::relayout() {
         lines_.push_back(std::move(line));
     }
     textSize_ = Size(widest, lineHeight_ * static_cast<float>(lines_.size()));
-    fitContentSize();
 }
 
 void Label::fitContentSize() {
@@ -293,7 +322,7 @@ void Label::releaseTextures() {
 
 std::string Label::getDescription() const {
     return formatString("<Label | tag = %d | name = %s | text = \"%s\" | size = %.0f>", getTag(),
-                        getName().c_str(), text_.c_str(), static_cast<double>(fontSize_));
+                        getName().c_str(), text_.c_str(), static_cast<double>(shownSize_));
 }
 
 void Label::draw(Renderer& renderer, const AffineTransform& world, std::uint8_t opacity,
@@ -314,7 +343,7 @@ void Label::draw(Renderer& renderer, const AffineTransform& world, std::uint8_t 
             continue;
         }
         for (auto& piece : line.pieces) {
-            if (!piece.texture) piece.texture = renderer.getBackend().renderText({resolvedFont_, fontSize_, piece.text});
+            if (!piece.texture) piece.texture = renderer.getBackend().renderText({resolvedFont_, shownSize_, piece.text});
             if (!piece.texture) continue;
             float h = static_cast<float>(piece.texture.height);
             Rect rect(left + piece.x, top - h, static_cast<float>(piece.texture.width), h);

@@ -7,6 +7,10 @@
 // opening one (「（...) never ends one. A line's texture is made when the line is drawn inside
 // the clip in force (a line of a long text scrolled out of its list gets none until it shows)
 // and kept until the text, font, size or wrapping width changes.
+//
+// Shrink to fit: a text too large for its dimensions (wider than the width when it cannot wrap,
+// taller than the height once wrapped) is laid out in the largest smaller font size at which it
+// fits, down to kSmallestShrink of its size; a text that fits keeps its size.
 
 #include <string>
 #include <vector>
@@ -33,6 +37,11 @@ public:
     const std::string& getFontPath() const { return fontPath_; }
     void setFontSize(float size);
     float getFontSize() const { return fontSize_; }
+    static constexpr float kSmallestShrink = 0.4f;
+    void setShrinkToFit(bool shrink);
+    bool isShrinkToFit() const { return shrinkToFit_; }
+    // The size the text is drawn in: the font size, or a smaller one that fits.
+    float getShownFontSize() const { return shownSize_; }
     // Tint of the glyphs (the node colour; kept for symmetry with text widgets).
     void setTextColor(const Color4B& color);
     Color4B getTextColor() const;
@@ -75,6 +84,9 @@ private:
         std::vector<Piece> pieces;
     };
     void relayout();
+    // The lines and their sizes at the shown size.
+    void layOutLines();
+    bool fitsDimensions() const;
     // The content size from the text's size and the dimensions.
     void fitContentSize();
     void releaseTextures();
@@ -92,6 +104,8 @@ private:
     std::string fontPath_;      // as given
     std::string resolvedFont_;  // "" for the system font
     float fontSize_ = 24;
+    float shownSize_ = 24;
+    bool shrinkToFit_ = false;
     float kerning_ = 0;
     bool byCharacter_ = false;
     Size dimensions_;

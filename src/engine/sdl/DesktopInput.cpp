@@ -26,6 +26,17 @@ void FingerIds::release(std::int64_t finger) {
     std::erase_if(fingers_, [finger](const Entry& e) { return e.finger == finger; });
 }
 
+void FingerIds::releaseId(int id) {
+    std::erase_if(fingers_, [id](const Entry& e) { return e.id == id; });
+}
+
+bool isFullscreenToggle(const SDL_Event& event) {
+    if (event.type != SDL_KEYDOWN || event.key.repeat) return false;
+    const SDL_Keycode key = event.key.keysym.sym;
+    const bool alt = (event.key.keysym.mod & KMOD_ALT) != 0;
+    return key == SDLK_F11 || (alt && (key == SDLK_RETURN || key == SDLK_KP_ENTER));
+}
+
 // ---- LifecycleTracker
 
 std::optional<InputKind> LifecycleTracker::hidden() {
@@ -111,6 +122,7 @@ void SdlInputTranslator::translate(const SDL_Event& event, std::vector<InputEven
             break;
         }
         if (event.type == SDL_MOUSEBUTTONDOWN) {
+            fingers_.releaseId(0);
             mouseDown_ = true;
             out.push_back({InputKind::TouchBegan, 0, float(event.button.x) * scaleX_, float(event.button.y) * scaleY_});
         } else if (mouseDown_) {
@@ -122,6 +134,15 @@ void SdlInputTranslator::translate(const SDL_Event& event, std::vector<InputEven
         if (!ours(event.motion.windowID) || event.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) break;
         out.push_back({InputKind::TouchMoved, 0, float(event.motion.x) * scaleX_, float(event.motion.y) * scaleY_});
         break;
+    case SDL_MOUSEWHEEL: {
+        if (!ours(event.wheel.windowID) || event.wheel.which == SDL_TOUCH_MOUSEID || lifecycle_.inBackground()) break;
+        const float flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+        const float steps = event.wheel.preciseY * flip;
+        if (steps == 0) break;
+        out.push_back({InputKind::WheelScrolled, 0, float(event.wheel.mouseX) * scaleX_,
+                       float(event.wheel.mouseY) * scaleY_, steps});
+        break;
+    }
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
@@ -130,7 +151,9 @@ void SdlInputTranslator::translate(const SDL_Event& event, std::vector<InputEven
         const float y = event.tfinger.y * float(frameHeight_);
         const std::int64_t finger = event.tfinger.fingerId;
         if (event.type == SDL_FINGERDOWN) {
-            out.push_back({InputKind::TouchBegan, fingers_.acquire(finger), x, y});
+            const int id = fingers_.acquire(finger);
+            if (id == 0) mouseDown_ = false;
+            out.push_back({InputKind::TouchBegan, id, x, y});
         } else if (auto id = fingers_.find(finger)) {
             const bool moved = event.type == SDL_FINGERMOTION;
             out.push_back({moved ? InputKind::TouchMoved : InputKind::TouchEnded, *id, x, y});

@@ -3,8 +3,10 @@
 //
 // The SDL event stream is turned into a short list of happenings: touches (the left mouse
 // button is touch 0, each finger gets the smallest free id from kFirstFingerId on, stable while
-// it is down), the back key (Escape, Android back), and lifecycle changes (window hidden or
-// minimised: background; shown or restored: foreground; window closed or a quit signal: quit).
+// it is down, a lifted finger's id free for the next), the mouse wheel over a point, the back
+// key (Escape, Android back), and lifecycle changes (window hidden or minimised: background;
+// shown or restored: foreground; window closed or a quit signal: quit). F11 and Alt+Enter are
+// the window's own (isFullscreenToggle).
 // Touches are reported as SDL saw them, apart from what SDL itself says is no touch (a move
 // with no button down, an unknown finger, fingers while the window is away); the director
 // makes the sequences well formed (Director::handleTouchesBegan).
@@ -19,15 +21,11 @@ union SDL_Event;
 
 namespace engine {
 
-// The touch id of a screen's first finger. A desktop keeps 0 for the mouse. A web page's first
-// finger is 0 as on a phone, where most of its players are and where the game answers a single
-// finger only as touch 0; a mouse and a finger at once share that id (the director ends the
-// one before the other begins).
-#ifdef __EMSCRIPTEN__
+// The touch id of a screen's first finger: 0, as on a phone, where the game answers a single
+// finger only as touch 0 (a touch screen numbers its fingers from 1). The mouse is touch 0 too;
+// when a finger and the mouse press at once the later one takes the id (the director ends the
+// earlier one's touch first) and the earlier one's moves and end are dropped.
 inline constexpr int kFirstFingerId = 0;
-#else
-inline constexpr int kFirstFingerId = 1;
-#endif
 
 // Maps SDL's finger ids (large, arbitrary) to small touch ids that stay the same while the
 // finger is down: each new finger takes the smallest free id from kFirstFingerId.
@@ -36,6 +34,8 @@ public:
     int acquire(std::int64_t finger);  // the finger's id; a new finger takes the smallest free one
     std::optional<int> find(std::int64_t finger) const;
     void release(std::int64_t finger);
+    // Forgets the finger that holds this touch id (the mouse took it).
+    void releaseId(int id);
     void clear() { fingers_.clear(); }
 
 private:
@@ -57,6 +57,9 @@ public:
 private:
     bool background_ = false;
 };
+
+// F11 or Alt+Enter pressed: the keys that toggle a desktop game's fullscreen.
+bool isFullscreenToggle(const SDL_Event& event);
 
 // Translates SDL events of one window into desktop input.
 class SdlInputTranslator {

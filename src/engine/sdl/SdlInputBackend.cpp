@@ -17,7 +17,13 @@ SdlInputBackend::SdlInputBackend(SdlRenderBackend& render, SdlPlatformBackend& p
 void SdlInputBackend::pollInput(std::vector<InputEvent>& out) {
     batch_.clear();
     SDL_Event event;
-    while (SDL_PollEvent(&event)) translator_.translate(event, batch_);
+    while (SDL_PollEvent(&event)) {
+        if (isFullscreenToggle(event)) {
+            render_.toggleFullscreen();  // its size change comes as a resize
+        } else {
+            translator_.translate(event, batch_);
+        }
+    }
     for (InputEvent& input : batch_) {
         if (input.kind == InputKind::FrameResized) {
             if (!render_.updateFrameSize()) continue;

@@ -1,7 +1,8 @@
 #pragma once
 // The desktop input source: SDL's event queue, cleaned (see DesktopInput.h), plus the quit
 // that the application asked for through the platform backend. A change of the window's size
-// is applied to the renderer first and reported with the new frame size.
+// is applied to the renderer first and reported with the new frame size; the fullscreen keys
+// go to the renderer's window.
 
 #include <vector>
 

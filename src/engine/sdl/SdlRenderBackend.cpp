@@ -18,17 +18,34 @@ namespace {
 constexpr int kDesignWidth = 720;
 constexpr int kDesignHeight = 1280;
 
-// The portrait design size, shrunk to fit the screen's usable area when it is smaller.
+// The share of the usable screen height the window opens at, leaving room for its title bar.
+constexpr double kScreenHeightShare = 0.92;
+// A remembered window must show at least this much of itself on a screen to open there.
+constexpr int kLeastVisible = 64;
+
+// The portrait design shape at a fixed share of the screen's usable height (in window points,
+// so the same on a high-density screen as on a normal one), narrowed to fit its width.
 void fitWindowToScreen(int& width, int& height) {
     width = kDesignWidth;
     height = kDesignHeight;
     SDL_Rect usable;
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return;
-    // Leave room for the window's title bar.
-    const double available = usable.h * 0.92;
-    const double scale = std::min({1.0, available / kDesignHeight, double(usable.w) / kDesignWidth});
+    const double scale = std::min(usable.h * kScreenHeightShare / kDesignHeight, double(usable.w) / kDesignWidth);
     width = std::max(1, int(std::lround(kDesignWidth * scale)));
     height = std::max(1, int(std::lround(kDesignHeight * scale)));
+}
+
+// Whether enough of the rectangle lies on one of the screens (one may have gone since).
+bool onSomeScreen(const WindowPlacement& place) {
+    const SDL_Rect window{place.x, place.y, place.width, place.height};
+    for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display) {
+        SDL_Rect bounds, shown;
+        if (SDL_GetDisplayUsableBounds(display, &bounds) != 0) continue;
+        if (SDL_IntersectRect(&window, &bounds, &shown) && shown.w >= kLeastVisible && shown.h >= kLeastVisible) {
+            return true;
+        }
+    }
+    return false;
 }
 
 // The renderer's first texture format with alpha (the one it draws fastest), else ARGB8888.
@@ -77,12 +94,7 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::create(const SdlVideoOptions
         SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
         SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
         SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
-        backend->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                            width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-        if (!backend->window_) {
-            logError("cannot open a window: %s", SDL_GetError());
-            return nullptr;
-        }
+        if (!backend->placeWindow(options, width, height)) return nullptr;
         backend->renderer_ = SDL_CreateRenderer(backend->window_, -1,
                                                 SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
         if (!backend->renderer_) {
@@ -122,8 +134,61 @@ SdlRenderBackend::~SdlRenderBackend() {
     if (window_) SDL_DestroyWindow(window_);
 }
 
+bool SdlRenderBackend::placeWindow(const SdlVideoOptions& options, int width, int height) {
+    int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
+    const bool remembered = options.width <= 0 && options.placement && options.placement->width > 0 &&
+                            options.placement->height > 0 && onSomeScreen(*options.placement);
+    if (remembered) {
+        x = options.placement->x;
+        y = options.placement->y;
+        width = options.placement->width;
+        height = options.placement->height;
+    }
+    window_ = SDL_CreateWindow(options.title.c_str(), x, y, width, height,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) {
+        logError("cannot open a window: %s", SDL_GetError());
+        return false;
+    }
+    if (!options.iconPath.empty()) {
+        if (SDL_Surface* icon = IMG_Load(options.iconPath.c_str())) {
+            SDL_SetWindowIcon(window_, icon);
+            SDL_FreeSurface(icon);
+        } else {
+            logError("cannot read the window's icon \"%s\": %s", options.iconPath.c_str(), IMG_GetError());
+        }
+    }
+    SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+    SDL_GetWindowSize(window_, &windowed_.width, &windowed_.height);
+    if (remembered && options.placement->fullscreen) toggleFullscreen();
+    return true;
+}
+
 void SdlRenderBackend::setTitle(const std::string& title) {
     if (window_) SDL_SetWindowTitle(window_, title.c_str());
+}
+
+std::optional<WindowPlacement> SdlRenderBackend::placement() const {
+    if (!window_) return std::nullopt;
+    WindowPlacement place = windowed_;
+    place.fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    if (!place.fullscreen) {
+        SDL_GetWindowPosition(window_, &place.x, &place.y);
+        SDL_GetWindowSize(window_, &place.width, &place.height);
+    }
+    return place;
+}
+
+void SdlRenderBackend::toggleFullscreen() {
+    if (!window_) return;
+    const bool fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    if (!fullscreen) {
+        SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+        SDL_GetWindowSize(window_, &windowed_.width, &windowed_.height);
+    }
+    if (SDL_SetWindowFullscreen(window_, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+        logError("cannot %s fullscreen: %s", fullscreen ? "leave" : "go", SDL_GetError());
+    }
 }
 
 unsigned SdlRenderBackend::windowId() const { return window_ ? SDL_GetWindowID(window_) : 0u; }
@@ -420,6 +485,17 @@ bool SdlRenderBackend::captureScreen(const std::string& pngPath) {
     if (!saved) logError("cannot write screenshot \"%s\": %s", pngPath.c_str(), IMG_GetError());
     if (shot != surface_) SDL_FreeSurface(shot);
     return saved;
+}
+
+bool SdlRenderBackend::readFrame(FramePixels& out) {
+    if (!surface_) return false;  // a window's shown frame cannot be read back
+    out.width = frameWidth_;
+    out.height = frameHeight_;
+    out.rgba.assign(std::size_t(frameWidth_) * std::size_t(frameHeight_) * 4, 0);
+    const int read = SDL_ConvertPixels(surface_->w, surface_->h, surface_->format->format, surface_->pixels,
+                                       surface_->pitch, SDL_PIXELFORMAT_ABGR8888, out.rgba.data(), frameWidth_ * 4);
+    if (read != 0) logError("cannot read the frame back: %s", SDL_GetError());
+    return read == 0;
 }
 
 }  // namespace engine

@@ -5,6 +5,11 @@
 // Windowed, frames are drawn straight to the window; a capture has the director draw the scene
 // once more into an offscreen texture, which is read back (a shown frame cannot be).
 // Headless, frames are drawn by SDL's software renderer into a surface of the requested size.
+// A window opens where the player left it when its remembered place is still on a screen, else
+// centred at the same share of the screen's usable height whatever its density (a window sized
+// in pixels would be small on a high-density screen). F11 and Alt+Enter (SdlInputBackend) toggle
+// fullscreen on the desktop's mode; the frame follows the window's size, letter-boxed by the
+// design resolution.
 // Textures (images and texts) belong to this object and live until releaseTexture() or its
 // destruction (a text's texture is shared by the texts that render the same run, and kept a
 // while after the last lets it go); an image path is loaded once and then served from the cache. Images asked for
@@ -14,10 +19,12 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
 #include "engine/backend/Backend.h"
+#include "engine/backend/WindowPlacement.h"
 #include "engine/sdl/PictureDecoder.h"
 
 struct SDL_Window;
@@ -33,6 +40,10 @@ struct SdlVideoOptions {
     int width = 720;   // frame (headless) or window size; 0: the design size fitted to the screen
     int height = 1280;
     std::string title = "hairball";
+    // Where the window was last time; used when no size is given and it is still on a screen.
+    std::optional<WindowPlacement> placement;
+    // The window's icon: a PNG path (empty: none).
+    std::string iconPath;
     // Font used for runs without a font path and when a named font cannot be opened.
     std::string systemFontPath = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
 };
@@ -61,10 +72,14 @@ public:
                        const int* indices, int indexCount) override;
     void endFrame() override;
     bool captureScreen(const std::string& pngPath) override;
+    bool readFrame(FramePixels& out) override;
     bool beginCapture() override;
 
     bool headless() const { return window_ == nullptr; }
     void setTitle(const std::string& title);
+    // The window's place now (nothing when headless), for opening there next time.
+    std::optional<WindowPlacement> placement() const;
+    void toggleFullscreen();
     // The window's id for matching window events (0 when headless).
     unsigned windowId() const;
     // Follows a change of the window's drawable size. Returns true when the frame size changed.
@@ -95,7 +110,10 @@ private:
     // A texture of a picture in the decoder's format; frees the surface.
     TextureInfo makeImageTexture(const std::string& resolvedPath, SDL_Surface* picture);
 
+    bool placeWindow(const SdlVideoOptions& options, int width, int height);
+
     SDL_Window* window_ = nullptr;
+    WindowPlacement windowed_;  // the last windowed place, kept while fullscreen
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* surface_ = nullptr;  // headless frame
     SDL_Texture* captureTarget_ = nullptr;  // windowed: the frame drawn for a capture

@@ -74,8 +74,17 @@ bool displayAvailable() {
 
 bool quitSignalReceived() { return quitSignalled != 0; }
 
-std::unique_ptr<SdlRuntime> SdlRuntime::start(bool headless) {
+std::unique_ptr<SdlRuntime> SdlRuntime::start(bool headless, const char* windowClass) {
     if (headless) SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+#ifndef _WIN32
+    // SDL 2.26 reads the class from the environment when its video starts.
+    if (windowClass && *windowClass) {
+        setenv("SDL_VIDEO_X11_WMCLASS", windowClass, 0);
+        setenv("SDL_VIDEO_WAYLAND_WMCLASS", windowClass, 0);
+    }
+#else
+    static_cast<void>(windowClass);
+#endif
     // Fingers are reported as fingers only; the mouse is a touch of its own.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");

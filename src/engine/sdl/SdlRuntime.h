@@ -13,8 +13,10 @@ namespace engine {
 
 class SdlRuntime {
 public:
-    // Returns null (and logs) when SDL cannot start at all.
-    static std::unique_ptr<SdlRuntime> start(bool headless);
+    // Returns null (and logs) when SDL cannot start at all. A window class names the program's
+    // windows to the desktop (X11 WM_CLASS, Wayland app id): the desktop entry's id, so docks tie
+    // the window to its launcher; a class the environment sets (SDL_VIDEO_X11_WMCLASS) wins.
+    static std::unique_ptr<SdlRuntime> start(bool headless, const char* windowClass = nullptr);
     ~SdlRuntime();
     SdlRuntime(const SdlRuntime&) = delete;
     SdlRuntime& operator=(const SdlRuntime&) = delete;

@@ -77,6 +77,8 @@ void Button::setTitleText(const std::string& text) {
 
 std::string Button::getTitleText() const { return title_ ? title_->getString() : std::string(); }
 
+Size Button::getTitleSize() const { return title_ ? title_->getTextSize() : Size(); }
+
 void Button::setTitleFontName(const std::string& fontPath) {
     titleFont_ = fontPath;
     if (title_) title_->setFontPath(fontPath);

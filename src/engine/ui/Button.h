@@ -51,6 +51,8 @@ public:
     void setTitleFontSize(float size);
     void setTitleColor(const Color3B& color) { titleColor_ = color; }
     const Color3B& getTitleColor() const { return titleColor_; }
+    // The title's laid-out size, drawn centred on the button (none without a title).
+    Size getTitleSize() const;
 
     // Which image is drawn now.
     enum class State { Normal, Pressed, Disabled };

@@ -19,6 +19,7 @@ bool PageView::init() {
     if (!ScrollView::init()) return false;
     pages_.setContainer(getInnerContainer());
     setDirection(Direction::Horizontal);
+    setFlingEnabled(false);  // a release glides to a page instead
     return true;
 }
 

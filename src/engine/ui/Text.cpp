@@ -78,6 +78,15 @@ void Text::setTextVerticalAlignment(TextVAlignment alignment) {
     vAlign_ = alignment;
 }
 
+void Text::setShrinkToFit(bool shrink) {
+    label_->setShrinkToFit(shrink);
+    updateSize();
+}
+
+bool Text::isShrinkToFit() const { return label_->isShrinkToFit(); }
+
+float Text::getShownFontSize() const { return label_->getShownFontSize(); }
+
 Size Text::getAutoRenderSize() const { return label_->getTextSize(); }
 
 const std::vector<std::string>& Text::getLines() const { return label_->getLines(); }

@@ -2,7 +2,8 @@
 // A text widget: a string in a TTF font (or the system font) with a size, a colour, extra
 // kerning and an optional text area. Without an area the content size is the rendered size;
 // with one the text wraps to the area's width as a Label does (Latin text at spaces, CJK text
-// between two characters, punctuation kept with its text) and the content size is the area (a zero area height takes the text's height).
+// between two characters, punctuation kept with its text) and the content size is the area (a
+// zero area height takes the text's height); one that shrinks to fit keeps inside its area.
 
 #include <string>
 
@@ -37,6 +38,12 @@ public:
     Size getTextAreaSize() const;
     void setTextHorizontalAlignment(TextHAlignment alignment);
     void setTextVerticalAlignment(TextVAlignment alignment);
+    TextHAlignment getTextHorizontalAlignment() const { return hAlign_; }
+    TextVAlignment getTextVerticalAlignment() const { return vAlign_; }
+    // A text too large for its area takes a smaller font size that fits (Label::setShrinkToFit).
+    void setShrinkToFit(bool shrink);
+    bool isShrinkToFit() const;
+    float getShownFontSize() const;
     // The size of the laid-out text itself, whatever the area.
     Size getAutoRenderSize() const;
     // The lines after wrapping.

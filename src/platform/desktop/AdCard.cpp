@@ -1,6 +1,7 @@
 #include "platform/desktop/AdCard.h"
 
 #include <cmath>
+#include <string_view>
 
 #include "app/config/Common.h"
 #include "engine/base/Log.h"
@@ -13,17 +14,45 @@ namespace {
 // The card's words in the game's language.
 struct CardWords {
     const char* title;
-    const char* what;
     const char* close;
 };
 
 CardWords cardWords() {
     switch (Common::getLanguageType()) {
-        case Common::LanguageType::Japanese: return {"広告", "テスト広告 · ", "とじる"};
-        case Common::LanguageType::English: return {"Ad", "Simulated ad · ", "Close"};
+        case Common::LanguageType::Japanese: return {"広告", "とじる"};
+        case Common::LanguageType::English: return {"Ad", "Close"};
         case Common::LanguageType::SimplifiedChinese: break;
     }
-    return {"广告", "模拟广告 · ", "关闭"};
+    return {"广告", "关闭"};
+}
+
+// What the ad of each command earns the player, in Chinese, English and Japanese.
+struct RewardWords {
+    std::string_view command;
+    const char* zh;
+    const char* en;
+    const char* ja;
+};
+constexpr RewardWords kRewards[] = {
+    {"ADCat", "看完就能领取新猫咪的奖励", "Watch it for the new cat's bonus", "見終わると新しいネコのボーナス"},
+    {"ADGoods", "看完就能领取小物的奖励", "Watch it for the goods' bonus", "見終わると小物のボーナス"},
+    {"ADRoom", "看完就能用这个房间布置", "Watch it to unlock this look", "見終わるとこのもようがえが使えます"},
+    {"ADCloub", "看完就能无限摸摸", "Watch it for endless petting", "見終わるとなでなでし放題"},
+    {"ShopAD0", "看完就能无限摸摸", "Watch it for endless petting", "見終わるとなでなでし放題"},
+    {"ShopAD1", "看完毛毛球就会加倍掉落", "Watch it for more hairballs", "見終わると毛玉がどっさり"},
+    {"ShopAD2", "看完和风小屋的进度+1", "Watch it: +1 towards the Japanese room", "見終わると和室まであと一歩"},
+    {"ShopAD3", "看完星空小屋的进度+1", "Watch it: +1 towards the starry room", "見終わると星空の部屋まであと一歩"},
+};
+
+std::string rewardWords(const std::string& command) {
+    const auto language = Common::getLanguageType();
+    for (const RewardWords& reward : kRewards) {
+        if (reward.command != command) continue;
+        if (language == Common::LanguageType::Japanese) return reward.ja;
+        if (language == Common::LanguageType::English) return reward.en;
+        return reward.zh;
+    }
+    return {};  // the simulator answers no other command
 }
 
 std::string countdownText(float left) {
@@ -51,7 +80,7 @@ bool AdCard::initCard(const std::string& command, std::function<void()> onEnd) {
     engine::Label* title = makeHostLabel(words.title, 72, engine::Color3B{255, 214, 102});
     title->setPosition(size.width / 2, size.height / 2 + 160);
     addChild(title);
-    engine::Label* what = makeHostLabel(words.what + command, 30, engine::Color3B::white());
+    engine::Label* what = makeHostLabel(rewardWords(command), 30, engine::Color3B::white());
     what->setPosition(size.width / 2, size.height / 2 + 60);
     addChild(what);
 

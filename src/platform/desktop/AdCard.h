@@ -1,5 +1,6 @@
 #pragma once
-// The publisher simulator's stand-in for an ad: a full-screen card naming the command, with a
+// The publisher simulator's stand-in for an ad: a full-screen card saying what the ad earns the
+// player (in the game's language; the command's name is the publisher's, never shown), with a
 // countdown and a close button. It ends after its duration (scheduler time, so virtual time in
 // scripted sessions) or when closed, removes itself and then calls its end function once.
 // Node names: "host_ad_card", "host_ad_countdown", "host_ad_close".

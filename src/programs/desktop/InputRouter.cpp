@@ -35,6 +35,9 @@ bool routeInput(engine::Director& director, const engine::InputEvent& input) {
     case InputKind::FrameResized:
         director.screenSizeChanged(int(input.x), int(input.y));
         break;
+    case InputKind::WheelScrolled:
+        director.handleMouseScroll(input.x, input.y, input.steps);
+        break;
     case InputKind::Quit:
         return false;
     }

@@ -5,6 +5,11 @@
 #include <cstdlib>
 #include <filesystem>
 
+#ifndef _WIN32
+#include <pwd.h>
+#include <unistd.h>
+#endif
+
 namespace app {
 
 namespace {
@@ -22,6 +27,25 @@ bool parseSize(const std::string& text, int& width, int& height) {
     auto [heightEnd, heightError] = std::from_chars(begin + x + 1, end, height);
     return widthError == std::errc() && heightError == std::errc() && widthEnd == begin + x && heightEnd == end &&
            width > 0 && height > 0 && width <= kLargestFrame && height <= kLargestFrame;
+}
+
+// The XDG folder when it is an absolute path, else the home's fallback under it; ends with '/'.
+std::string xdgFolder(const std::string& xdg, const std::string& home, const char* fallbackUnderHome) {
+    std::string folder;
+    if (!xdg.empty() && xdg.front() == '/') {
+        folder = xdg;
+    } else {
+        folder = (home.empty() ? std::string(".") : home) + fallbackUnderHome;
+    }
+    if (folder.back() != '/') folder += '/';
+    return folder;
+}
+
+std::string passwordDatabaseHome() {
+#ifndef _WIN32
+    if (const passwd* entry = getpwuid(getuid()); entry && entry->pw_dir) return entry->pw_dir;
+#endif
+    return {};
 }
 
 // A whole number of the type, nothing else.
@@ -50,6 +74,8 @@ ProgramEnvironment currentEnvironment() {
     ProgramEnvironment env;
     if (const char* xdg = std::getenv("XDG_DATA_HOME")) env.xdgDataHome = xdg;
     if (const char* home = std::getenv("HOME")) env.home = home;
+    if (env.home.empty()) env.home = passwordDatabaseHome();
+    if (const char* xdg = std::getenv("XDG_CONFIG_HOME")) env.xdgConfigHome = xdg;
     for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         const char* locale = std::getenv(name);
         if (locale && *locale) {
@@ -75,14 +101,11 @@ const char* programVersion() {
 }
 
 std::string defaultStorePath(const ProgramEnvironment& env) {
-    std::string folder;
-    if (!env.xdgDataHome.empty() && env.xdgDataHome.front() == '/') {
-        folder = env.xdgDataHome;
-    } else {
-        folder = (env.home.empty() ? std::string(".") : env.home) + "/.local/share";
-    }
-    if (folder.back() != '/') folder += '/';
-    return folder + "hairball/store.sqlite";
+    return xdgFolder(env.xdgDataHome, env.home, "/.local/share") + "hairball/store.sqlite";
+}
+
+std::string defaultConfigFolder(const ProgramEnvironment& env) {
+    return xdgFolder(env.xdgConfigHome, env.home, "/.config") + "hairball";
 }
 
 const char* programUsage() {
@@ -91,7 +114,8 @@ const char* programUsage() {
            "                 a fresh one for --script and --demo)\n"
            "  --data DIR     the content folder (default: share/hairball beside the installed\n"
            "                 program's bin/, else the build's data)\n"
-           "  --headless     draw offscreen, no window and no sound device\n"
+           "  --headless     draw offscreen, no window and no sound device (needed to play\n"
+           "                 without a display; scripts and the demo go headless on their own)\n"
            "  --size WxH     window or frame size in pixels (default: 720x1280 fitted to the screen)\n"
            "  --seed N       seed of the random numbers\n"
            "  --clock EPOCH  the second a scripted session's virtual clock starts at (default: now)\n"
@@ -112,6 +136,7 @@ ProgramOptionsResult parseProgramOptions(const std::vector<std::string>& args, c
     ProgramOptionsResult result;
     ProgramOptions& o = result.options;
     o.storePath = defaultStorePath(env);
+    o.configFolder = defaultConfigFolder(env);
     o.dataDir = env.defaultDataDir;
     if (!env.messagesLocale.empty()) o.languages = {env.messagesLocale};
     for (std::size_t i = 0; i < args.size(); ++i) {

@@ -17,6 +17,7 @@ namespace app {
 
 struct ProgramOptions {
     std::string storePath;  // the persistent key-value store file
+    std::string configFolder;  // where the window's place is remembered
     bool storeGiven = false;  // --store was on the command line
     std::string dataDir;    // the content folder
     bool headless = false;
@@ -39,16 +40,18 @@ struct ProgramOptions {
 // What parsing needs from the environment (tests give their own).
 struct ProgramEnvironment {
     std::string xdgDataHome;  // $XDG_DATA_HOME, may be empty
-    std::string home;         // $HOME
+    std::string home;         // $HOME, else the password database's home; may be empty
     std::string defaultDataDir;
     // The locale that names the messages' language: the first set of $LC_ALL, $LC_MESSAGES
     // and $LANG (the order the C library reads them in); empty when none is.
     std::string messagesLocale;
+    std::string xdgConfigHome;  // $XDG_CONFIG_HOME, may be empty
 };
 
-// The environment of this process. The data folder defaults to the installed content
-// (<prefix>/share/hairball for a program in <prefix>/bin, wherever the tree was put), else to
-// the build's content.
+// The environment of this process. Without $HOME the home is the user's in the password
+// database (a session started without one, by a service or `env -i`). The data folder defaults
+// to the installed content (<prefix>/share/games/hairball for a program in <prefix>/bin,
+// wherever the tree was put), else to the build's content.
 ProgramEnvironment currentEnvironment();
 // The content folder of an installed program, or "" when the program is not installed.
 std::string installedContentFolder();
@@ -66,6 +69,9 @@ ProgramOptionsResult parseProgramOptions(const std::vector<std::string>& args, c
 // The store file used without --store: "hairball/store.sqlite" in $XDG_DATA_HOME when that is
 // an absolute path, else in ~/.local/share.
 std::string defaultStorePath(const ProgramEnvironment& env);
+// The program's settings folder: "hairball" in $XDG_CONFIG_HOME when that is an absolute path,
+// else in ~/.config. Never the store's folder, which holds only the game.
+std::string defaultConfigFolder(const ProgramEnvironment& env);
 
 const char* programUsage();
 

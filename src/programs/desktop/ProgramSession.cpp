@@ -8,11 +8,13 @@
 #include "app/AppDelegate.h"
 #include "app/config/Common.h"
 #include "programs/desktop/AlreadyOpenApp.h"
+#include "programs/desktop/DemoProgress.h"
 #include "programs/desktop/DemoScript.h"
 #include "programs/desktop/FirstScene.h"
 #include "programs/desktop/FrameRecorder.h"
 #include "programs/desktop/MainLoop.h"
 #include "programs/desktop/ScriptRunner.h"
+#include "programs/desktop/WindowPlacementFile.h"
 #include "engine/base/Log.h"
 #include "engine/base/TimeAndChance.h"
 #include "engine/director/Director.h"
@@ -36,6 +38,17 @@ namespace app {
 namespace {
 
 namespace fs = std::filesystem;
+
+// The window's icon in the content, and its title when the strings cannot be read.
+constexpr const char* kWindowIcon = "icon/hairball.png";
+constexpr const char* kFallbackTitle = "Hairball";
+
+// A desktop window has a place to remember and an icon; a page's canvas has neither.
+#ifdef __EMSCRIPTEN__
+constexpr bool kDesktopWindow = false;
+#else
+constexpr bool kDesktopWindow = true;
+#endif
 
 void makeStoreFolder(const std::string& path) {
     std::error_code error;
@@ -98,6 +111,13 @@ std::unique_ptr<ProgramSession> ProgramSession::start(ProgramOptions options, co
             &engine::timeAndChance().useManualClock(options.clock ? double(*options.clock) : engine::clockNow());
     }
     if (options.seed) engine::random().seed(*options.seed);
+    // Played by hand with nowhere to show it, the game would play on the real store unseen.
+    if (!scripted && !options.headless && !engine::displayAvailable()) {
+        std::fprintf(stderr,
+                     "hairball: there is no display (neither DISPLAY nor WAYLAND_DISPLAY is set): start it from a "
+                     "desktop session, or say --headless to play without a window\n");
+        return nullptr;
+    }
 
     if (options.demo) {
         session->demoFolder_ = engine::makeTemporaryFolder("hairball-demo");
@@ -159,12 +179,17 @@ bool ProgramSession::launch(const StoreWrapper& wrapStore) {
     const bool headless = options_.headless || !engine::displayAvailable();
     if (!alreadyOpen_) installStore(options_.storePath, wrapStore);
 
-    runtime_ = engine::SdlRuntime::start(headless);
+    runtime_ = engine::SdlRuntime::start(headless, HB_APP_ID);
     if (!runtime_) return false;
     engine::SdlVideoOptions video;
     video.headless = headless;
     video.width = options_.width;
     video.height = options_.height;
+    if (kDesktopWindow) video.iconPath = options_.dataDir + "/" + kWindowIcon;
+    // A scripted session opens where it is told, the same every time.
+    if (kDesktopWindow && !headless && !scripted()) {
+        video.placement = readWindowPlacement(windowPlacementPath(options_.configFolder));
+    }
 #ifdef __EMSCRIPTEN__
     // A page sees no system fonts: text without a font of its own uses the content's.
     video.systemFontPath = options_.dataDir + "/" + Common::getDefaultFontPath();
@@ -199,12 +224,20 @@ bool ProgramSession::launch(const StoreWrapper& wrapStore) {
         return false;
     }
 #ifndef __EMSCRIPTEN__
-    render_->setTitle(director_->getViewName());  // a page keeps its own title
+    // The game's name in the player's language (the view's name is the engine's own); a page
+    // keeps its own title.
+    const std::string name = Common::getStringsText("appName");
+    render_->setTitle(name.empty() ? std::string(kFallbackTitle) : name);
 #endif
     return true;
 }
 
 ProgramSession::~ProgramSession() {
+    if (kDesktopWindow && render_ && !scripted()) {
+        if (auto place = render_->placement()) {
+            writeWindowPlacement(windowPlacementPath(options_.configFolder), *place);
+        }
+    }
     delegate_.reset();
     alreadyOpenApp_.reset();
     firstScene_.reset();
@@ -223,17 +256,19 @@ std::string ProgramSession::frameFigures() const { return frameRecorder_ ? frame
 int ProgramSession::runScripted(const ScriptParseResult& script) {
     ScriptParseResult commands = script;
     if (options_.demo) {
-        std::printf("hairball: demo screenshots in %s\n", demoFolder_.c_str());
-        std::fflush(stdout);
         commands = parseScript(options_.gallery ? demoScript(demoFolder_, firstScene_ ? firstScene_->pageCount() : 0)
                                                 : gameDemoScript(demoFolder_, readGameData().rules.dreamAppearTime));
     }
     ScriptRunner runner(*director_, *virtualClock_, [] { return gameDataToJsonText(readGameData()); });
     runner.setLiveInput(input_.get());
-    if (!scriptOutputFolder_.empty()) runner.setOutputFolder(scriptOutputFolder_);
-    if (FrameRecorder* recorder = frameRecorder_.get()) {
-        runner.setCommandObserver([recorder](const ScriptCommand& command) { recorder->setScriptLine(command.line); });
-    }
+#include "programs/desktop/AlreadyOpenApp.h"
+    FrameRecorder* recorder = frameRecorder_.get();
+    // The demonstration plays for minutes: each screenshot is told once its file is written.
+    DemoProgress progress(options_.demo ? demoFolder_ : std::string(), commands.commands);
+    runner.setCommandObserver([recorder, &progress](const ScriptCommand& command) {
+        if (recorder) recorder->setScriptLine(command.line);
+        progress.beforeCommand(command);
+    });
     const ScriptOutcome outcome = runner.run(commands.commands);
     finish();
     if (outcome.quitEarly) engine::logInfo("the session was ended before its script");

@@ -74,6 +74,7 @@ constexpr Grammar kGrammar[] = {
     {"expect-state", ScriptCommandKind::ExpectState, "FIELD OP VALUE"},
     {"expect-text", ScriptCommandKind::ExpectText, "NAME [#N] OP [TEXT...]"},
     {"count-nodes", ScriptCommandKind::CountNodes, "NAME OP N"},
+    {"expect-contrast", ScriptCommandKind::ExpectContrast, "RATIO"},
     {"describe-room", ScriptCommandKind::DescribeRoom, ""},
     {"publisher", ScriptCommandKind::Publisher, "CODE"},
     {"quit", ScriptCommandKind::Quit, ""},
@@ -165,6 +166,10 @@ std::string readCommand(const std::vector<std::string>& words, ScriptCommand& co
     case ScriptCommandKind::Away:
         if (!numbers(1, 1)) return notNumber;
         if (!seconds(words[1], values[0])) return secondsError;
+        break;
+    case ScriptCommandKind::ExpectContrast:
+        if (!numbers(1, 1) || values[0] < 1 || values[0] > 21) return "expected a contrast ratio from 1 to 21";
+        command.ratio = values[0];
         break;
     case ScriptCommandKind::ClockStep:
         if (!numbers(1, 1)) return notNumber;

@@ -43,6 +43,7 @@ enum class ScriptCommandKind {
     ExpectState,
     ExpectText,
     CountNodes,
+    ExpectContrast,
     DescribeRoom,
     Publisher,
     Quit,
@@ -56,6 +57,7 @@ struct ScriptCommand {
     float x2 = 0, y2 = 0;  // swipe (end)
     std::string text;      // node name, file or state field
     bool visible = true;   // expect-node
+    double ratio = 0;      // expect-contrast
     int ordinal = 0;       // tap-node, expect-text #N (from 1); 0: the first from the top of the drawing order
     bool ifShown = false;  // tap-node if-shown: no such node is no failure
     Comparison comparison = Comparison::Equal;  // expect-state, expect-text, count-nodes

@@ -14,6 +14,7 @@
 #include "engine/scene/NodeSearch.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
+#include "programs/desktop/ContrastCheck.h"
 #include "programs/desktop/StateExpectation.h"
 #include "programs/desktop/TextExpectation.h"
 #include "engine/scene/Label.h"
@@ -218,6 +219,15 @@ bool ScriptRunner::runOne(const ScriptCommand& c, ScriptOutcome& outcome) {
         if (!holds(shown, c.comparison, c.count)) {
             fail("expected the shown nodes \"" + c.text + "\" to number " + comparisonText(c.comparison) + " " +
                  std::to_string(c.count) + ", but " + std::to_string(shown) + " are shown");
+        }
+        return true;
+    }
+    case K::ExpectContrast: {
+        const ContrastReport report = checkTextContrast(director_, c.ratio);
+        if (!report.measured) fail("this program keeps no frame to measure contrast on");
+        for (const LowContrastText& low : report.failures) {
+            fail(engine::formatString("text \"%s\" (\"%s\") has a contrast of %.2f against what is behind it, "
+                                      "below %.2f", low.name.c_str(), low.text.c_str(), low.ratio, c.ratio));
         }
         return true;
     }

@@ -1,6 +1,7 @@
 #include "support/ProgramRun.h"
 
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -245,6 +246,48 @@ bool closeWindow(const std::string& displayName, const std::string& title) {
         event.xclient.data.l[0] = long(internAtom(display, "WM_DELETE_WINDOW", False));
         event.xclient.data.l[1] = CurrentTime;
         sendEvent(display, window, False, NoEventMask, &event);
+    });
+}
+
+bool describeWindow(const std::string& displayName, const std::string& title, WindowFacts& facts) {
+    return withWindow(displayName, title, [&](const Xlib& x, Display* display, Window window) {
+        auto classHint = x.get<Status (*)(Display*, Window, XClassHint*)>("XGetClassHint");
+        auto attributes = x.get<Status (*)(Display*, Window, XWindowAttributes*)>("XGetWindowAttributes");
+        auto translate = x.get<Bool (*)(Display*, Window, Window, int, int, int*, int*, Window*)>("XTranslateCoordinates");
+        auto defaultRoot = x.get<Window (*)(Display*)>("XDefaultRootWindow");
+        auto internAtom = x.get<Atom (*)(Display*, const char*, Bool)>("XInternAtom");
+        auto property = x.get<int (*)(Display*, Window, Atom, long, long, Bool, Atom, Atom*, int*, unsigned long*,
+                                      unsigned long*, unsigned char**)>("XGetWindowProperty");
+        auto freeMemory = x.get<int (*)(void*)>("XFree");
+        if (!classHint || !attributes || !translate || !defaultRoot || !internAtom || !property || !freeMemory) return;
+        XClassHint hint{};
+        if (classHint(display, window, &hint)) {
+            facts.className = hint.res_name ? hint.res_name : "";
+            facts.classClass = hint.res_class ? hint.res_class : "";
+            if (hint.res_name) freeMemory(hint.res_name);
+            if (hint.res_class) freeMemory(hint.res_class);
+        }
+        XWindowAttributes a{};
+        Window child = 0;
+        if (attributes(display, window, &a)) {
+            facts.width = a.width;
+            facts.height = a.height;
+            translate(display, window, defaultRoot(display), 0, 0, &facts.x, &facts.y, &child);
+        }
+        Atom type = 0;
+        int format = 0;
+        unsigned long items = 0, left = 0;
+        unsigned char* data = nullptr;
+        if (property(display, window, internAtom(display, "_NET_WM_ICON", False), 0, 2, False, AnyPropertyType, &type,
+                     &format, &items, &left, &data) == Success &&
+            data) {
+            if (format == 32 && items == 2) {
+                const auto* sizes = reinterpret_cast<const unsigned long*>(data);
+                facts.iconWidth = int(sizes[0]);
+                facts.iconHeight = int(sizes[1]);
+            }
+            freeMemory(data);
+        }
     });
 }
 

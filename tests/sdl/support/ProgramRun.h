@@ -66,6 +66,15 @@ bool closeWindow(const std::string& display, const std::string& title);
 // Resizes the window with that title, as a user dragging its border would. False when no such
 // window is found.
 bool resizeWindow(const std::string& display, const std::string& title, int width, int height);
+// What a desktop sees of a window: its class (WM_CLASS, name and class), its place on the
+// screen, and the size of the icon it offers (_NET_WM_ICON's first picture, 0 when none).
+struct WindowFacts {
+    std::string className, classClass;
+    int x = 0, y = 0, width = 0, height = 0;
+    int iconWidth = 0, iconHeight = 0;
+};
+// False when no window with that title is found.
+bool describeWindow(const std::string& display, const std::string& title, WindowFacts& facts);
 // Hides (unmaps) or shows (maps) the window with that title, as minimising and restoring it do.
 // False when no such window is found.
 bool setWindowShown(const std::string& display, const std::string& title, bool shown);
