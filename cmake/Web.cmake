@@ -1,6 +1,6 @@
 # The browser build (emcmake, from tools/web.sh). The C libraries come from HB_WEB_PREFIX, built
-# by tools/web/libraries.sh from Debian's sources; the header-only ones are Debian's own headers,
-# seen through a folder of links so that no other header of the host reaches the compiler.
+# by tools/web/libraries.sh from Debian's sources; the header-only ones are Debian's own headers
+# (cmake/HeaderOnlyLibraries.cmake).
 # Built for size: a third of the page is its code, and -Os costs no measurable frame time here
 # (docs/web.md).
 set(CMAKE_C_FLAGS_RELEASE "-Os -DNDEBUG")
@@ -11,18 +11,8 @@ if(NOT EXISTS "${HB_WEB_PREFIX}/lib/libSDL2.a")
   message(FATAL_ERROR "HB_WEB_PREFIX (${HB_WEB_PREFIX}) is no complete library prefix: run tools/web.sh")
 endif()
 
-set(HB_WEB_HOST_HEADERS "${CMAKE_BINARY_DIR}/host-headers")
-file(MAKE_DIRECTORY "${HB_WEB_HOST_HEADERS}")
-foreach(folder boost nlohmann flatbuffers)
-  if(NOT EXISTS "${HB_WEB_HOST_HEADERS}/${folder}")
-    file(CREATE_LINK "/usr/include/${folder}" "${HB_WEB_HOST_HEADERS}/${folder}" SYMBOLIC)
-  endif()
-endforeach()
-foreach(target Boost::headers nlohmann_json::nlohmann_json flatbuffers::flatbuffers)
-  add_library(${target} INTERFACE IMPORTED)
-  target_include_directories(${target} INTERFACE "${HB_WEB_HOST_HEADERS}")
-endforeach()
-find_program(FLATC flatc REQUIRED)
+include(cmake/HeaderOnlyLibraries.cmake)
+hb_header_only_libraries()
 
 # hb_web_library(target file): one static library of the prefix.
 function(hb_web_library target file)
@@ -39,6 +29,7 @@ foreach(file libSDL2_mixer.a libSDL2_ttf.a libSDL2_image.a libSDL2.a libfreetype
   target_link_libraries(hb_web_sdl INTERFACE "${HB_WEB_PREFIX}/lib/${file}")
 endforeach()
 target_include_directories(hb_web_sdl INTERFACE "${HB_WEB_PREFIX}/include/SDL2")
+set(HB_SDL2_TARGET hb_web_sdl)
 
 # The content as the page sends it (tools/web/page_content.py): the fonts cut to the characters
 # the game shows, the pictures and sounds made small without a visible or audible change. Its

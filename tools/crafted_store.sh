@@ -32,16 +32,16 @@ cats, level, goods_level, stories, balance = {
     "mid": (8, 120, 30, 7, "123456789012"),
     "cap": (15, 300, 100, 15, "999999999999999999"),
 }[stage]
-for i, cat in enumerate(record["catData"][:15]):
-    cat.update(isUnlocked=int(i < cats), level=level if i < cats else 0)
-for i, goods in enumerate(record["goodsData"][:15]):
-    goods.update(isUnlocked=int(i < cats), level=goods_level if i < cats else 0)
-record["storyData"][:15] = [int(i < stories and not (stage == "cap" and i == 10)) for i in range(15)]
+for i, cat in enumerate(record["cat_data"][:15]):
+    cat.update(is_unlocked=int(i < cats), level=level if i < cats else 0)
+for i, goods in enumerate(record["goods_data"][:15]):
+    goods.update(is_unlocked=int(i < cats), level=goods_level if i < cats else 0)
+record["story_data"][:15] = [int(i < stories and not (stage == "cap" and i == 10)) for i in range(15)]
 record["hairball"] = balance
 top = "999999999999999999" if stage == "cap" else balance
-record["recordData"].update(tapCountTotal=top, kindOneHairballTotal=top, hairballTotal=top, hairballMax=top)
-record["tutorialStep"] = 5
-record["gameRulesData"]["tapHairballStock"] = 30  # a few taps from the cloud
+record["record_data"].update(tap_count_total=top, kind_one_hairball_total=top, hairball_total=top, hairball_max=top)
+record["tutorial_step"] = 5
+record["game_rules_data"]["tap_hairball_stock"] = 30  # a few taps from the cloud
 json.dump(record, open(path, "w"))
 EOF
 flatc -b -o "$work" "$schema" "$work/pasd.json" 2> /dev/null

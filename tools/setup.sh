@@ -5,6 +5,8 @@
 #   tools/setup.sh        also what the tests, fuzzers, benchmarks and the package need
 #   tools/setup.sh web    also what the browser build and its test need (tools/web.sh), and a
 #                         deb-src entry so that apt-get source can fetch the libraries' sources
+#   tools/setup.sh windows  also the MinGW-w64 cross compilers and Wine (tools/windows.sh), and
+#                         the same deb-src entry
 #
 # HB_APT_ETC (default /etc/apt) is the apt configuration folder whose sources the deb-src entry
 # is made from and written into; only a test of that step sets it.
@@ -12,8 +14,8 @@ set -euo pipefail
 
 set_name="${1:-test}"
 case "$set_name" in
-  run|test|web) ;;
-  *) echo "usage: tools/setup.sh [run | test | web]" >&2; exit 2 ;;
+  run|test|web|windows) ;;
+  *) echo "usage: tools/setup.sh [run | test | web | windows]" >&2; exit 2 ;;
 esac
 
 run_packages=(
@@ -35,9 +37,15 @@ web_packages=(
   chromium chromium-driver python3-selenium python3-pil
   python3-fonttools pngquant optipng zopfli libsox-fmt-base
 )
+# The cross compilers with POSIX threads: std::thread and std::mutex need winpthreads.
+windows_packages=(
+  g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-tools
+  wine wine64 dpkg-dev tcl zip
+)
 packages=("${run_packages[@]}")
 [ "$set_name" = run ] || packages+=("${test_packages[@]}")
 [ "$set_name" = web ] && packages+=("${web_packages[@]}")
+[ "$set_name" = windows ] && packages+=("${windows_packages[@]}")
 
 sudo_cmd=""
 [ "$(id -u)" -eq 0 ] || sudo_cmd="sudo"
@@ -54,7 +62,7 @@ apt_update() {
   updated=yes
 }
 
-# The browser's libraries are built from the sources of the Debian suites this machine installs
+# The browser's and Windows' libraries are built from the sources of the Debian suites this machine installs
 # from: a deb-src entry for each of the mirror's deb entries (security updates excepted), from
 # the deb822 file Debian 12 installs or the classic one-line sources.list its installer and
 # debootstrap write.
@@ -86,7 +94,7 @@ add_deb_src() {
   [ "$apt_etc" = /etc/apt ] && apt_update
   return 0
 }
-[ "$set_name" = web ] && add_deb_src
+case "$set_name" in web|windows) add_deb_src ;; esac
 
 missing=()
 for p in "${packages[@]}"; do

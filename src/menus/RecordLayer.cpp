@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/config/Common.h"
+#include "engine/base/LocalTime.h"
 #include "engine/base/Log.h"
 #include "engine/base/TimeAndChance.h"
 #include "engine/scene/Sprite.h"
@@ -53,8 +54,7 @@ void showGallery(const Gallery& gallery, engine::Node* panel, util::LayoutNodes&
 void showStartDate(engine::Node* panel, util::LayoutNodes& nodes) {
     const GameData::RecordData& record = readGameData().record;
     const std::time_t start = record.startTime;
-    std::tm local{};
-    localtime_r(&start, &local);
+    const std::tm local = engine::localCalendarTime(start).value_or(std::tm{});
     util::setText(nodes.find<engine::ui::Text>(panel, "text_value_1_y"), localDateField(local, "%Y"));
     util::setText(nodes.find<engine::ui::Text>(panel, "text_value_1_m"), localDateField(local, "%m"));
     util::setText(nodes.find<engine::ui::Text>(panel, "text_value_1_d"), localDateField(local, "%d"));

@@ -7,6 +7,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <ctime>
+#include <optional>
+
+#include "engine/base/LocalTime.h"
 
 namespace util {
 
@@ -42,9 +45,9 @@ namespace {
 
 // Days since 1970-01-01 of the local calendar date of `seconds`.
 long localDayNumber(std::int64_t seconds) {
-    const auto when = static_cast<std::time_t>(seconds);
-    std::tm local{};
-    if (!localtime_r(&when, &local)) return static_cast<long>(seconds / 86400);
+    const std::optional<std::tm> calendar = engine::localCalendarTime(static_cast<std::time_t>(seconds));
+    if (!calendar) return static_cast<long>(seconds / 86400);
+    const std::tm& local = *calendar;
     using namespace std::chrono;
     const year_month_day date{year{local.tm_year + 1900}, month{static_cast<unsigned>(local.tm_mon + 1)},
                               day{static_cast<unsigned>(local.tm_mday)}};

@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "engine/files/FileUtils.h"
+#include "engine/files/NativePaths.h"
 #include "engine/files/PngHeader.h"
 #include "engine/files/Plist.h"
+#include "engine/files/TemporaryFolder.h"
 #include "engine/headless/LogCapture.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrame.h"
@@ -228,4 +231,25 @@ TEST(DriverFilesTest, RelativeSearchPathsHangOffTheDriversResourceRoot) {
     testsupport::TestWorld world(testsupport::TestWorld::headless(options));
     headless::Driver& driver = world.driver();
     EXPECT_TRUE(driver.director().getFileUtils().isFileExist("text/hello.txt"));
+}
+
+// Paths are UTF-8 text inside the game: a non-ASCII name reaches the file system as the same
+// name, and what the file system lists comes back as the same text (on Windows through UTF-16).
+TEST(NativePathsTest, NonAsciiNamesKeepTheirTextBothWays) {
+    namespace fs = std::filesystem;
+    engine::TemporaryFolder dir{"hb-paths"};
+    const std::string folder = dir.file("J\xc3\xbcrgen \xe7\x8c\xab");
+    ASSERT_TRUE(fs::create_directory(engine::pathFromUtf8(folder)));
+    const std::string file = folder + "/store.sqlite";
+    std::FILE* written = engine::openFile(file, "wb");
+    ASSERT_NE(written, nullptr);
+    std::fputs("x", written);
+    std::fclose(written);
+
+    std::vector<std::string> listed;
+    for (const auto& entry : fs::directory_iterator(dir.path())) listed.push_back(engine::utf8FromPath(entry.path()));
+    EXPECT_EQ(listed, std::vector<std::string>{folder});
+    EXPECT_TRUE(fs::is_regular_file(engine::pathFromUtf8(file)));
+    EXPECT_EQ(engine::openFile(folder + "/missing", "rb"), nullptr);
+    EXPECT_EQ(engine::utf8FromPath(engine::pathFromUtf8(file)), file);
 }

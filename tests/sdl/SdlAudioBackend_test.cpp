@@ -1,11 +1,13 @@
 // The desktop sound, headless through SDL's dummy driver: pieces end, ids stay distinct,
-// and everything played (and every volume set) is logged.
+// and everything played (and every volume set) is logged. A window's backend opens the device
+// on a thread: what is asked for meanwhile, and a shutdown before it is open.
 
 #include <gtest/gtest.h>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <atomic>
 #include <cstdio>
 #include <memory>
 
@@ -18,18 +20,15 @@
 
 namespace {
 
-class SdlAudioBackendTest : public ::testing::Test {
+class SdlAudioTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { runtime_ = engine::SdlRuntime::start(true); }
     static void TearDownTestSuite() { runtime_.reset(); }
 
     void SetUp() override {
         ASSERT_TRUE(runtime_);
-        audio_ = engine::SdlAudioBackend::create(true);
-        ASSERT_TRUE(audio_->mixing()) << "the dummy driver mixes into silence";
         ASSERT_TRUE(sdltest::writeToneWav(tone_, 0.1));
     }
-    void TearDown() override { audio_.reset(); }
 
     // Waits (in real time: the mixer runs on its own thread) until done() or a few seconds.
     template <typename Done>
@@ -41,6 +40,17 @@ protected:
     static inline std::unique_ptr<engine::SdlRuntime> runtime_;
     engine::TemporaryFolder dir_{"hb_sdl"};
     std::string tone_ = dir_.file("tone.wav");
+};
+
+class SdlAudioBackendTest : public SdlAudioTest {
+protected:
+    void SetUp() override {
+        SdlAudioTest::SetUp();
+        audio_ = engine::SdlAudioBackend::create(true);
+        ASSERT_TRUE(audio_->mixing()) << "the dummy driver mixes into silence";
+    }
+    void TearDown() override { audio_.reset(); }
+
     std::unique_ptr<engine::SdlAudioBackend> audio_;
 };
 
@@ -156,6 +166,62 @@ TEST_F(SdlAudioBackendTest, HeadlessPlaysAreLoggedAndMissingSoundsReportedOnce) 
     EXPECT_EQ(reports, 1u);
     audio_->playMusic(missing, false);
     EXPECT_FALSE(audio_->isMusicPlaying());
+}
+
+// The runtime is headless, so a window's backend opens the dummy driver: held back until the
+// test lets it go.
+using SdlAudioOpeningTest = SdlAudioTest;
+
+TEST_F(SdlAudioOpeningTest, MusicAskedForWhileOpeningPlaysOnceOpenAndEffectsAreDropped) {
+    std::atomic<bool> letOpen = false;
+    auto audio = engine::SdlAudioBackend::create(false, [&] {
+        while (!letOpen) SDL_Delay(1);
+    });
+    audio->setMusicVolume(0.2f);
+    audio->playMusic(tone_, true);
+    audio->pauseAll();
+    EXPECT_NE(audio->playEffect(tone_, false, 1.0f), 0) << "a dropped effect still gets an id";
+    EXPECT_FALSE(audio->mixing());
+    EXPECT_TRUE(audio->isMusicPlaying()) << "the piece asked for is the current one";
+
+    letOpen = true;
+    ASSERT_TRUE(waitFor([&] { return audio->mixing(); }));
+    EXPECT_TRUE(Mix_PlayingMusic());
+    EXPECT_TRUE(Mix_PausedMusic()) << "the game paused before the device opened";
+    EXPECT_EQ(Mix_VolumeMusic(-1), 26);
+    EXPECT_EQ(Mix_Playing(-1), 0) << "an effect asked for before the device opened is not played late";
+    audio->resumeAll();
+    EXPECT_FALSE(Mix_PausedMusic());
+    EXPECT_TRUE(audio->isMusicPlaying());
+    audio->stopMusic();
+    EXPECT_FALSE(audio->isMusicPlaying());
+}
+
+TEST_F(SdlAudioOpeningTest, MusicStoppedWhileOpeningNeverStarts) {
+    std::atomic<bool> letOpen = false;
+    auto audio = engine::SdlAudioBackend::create(false, [&] {
+        while (!letOpen) SDL_Delay(1);
+    });
+    audio->playMusic(tone_, true);
+    audio->stopMusic();
+    EXPECT_FALSE(audio->isMusicPlaying());
+    letOpen = true;
+    ASSERT_TRUE(waitFor([&] { return audio->mixing(); }));
+    EXPECT_FALSE(Mix_PlayingMusic());
+}
+
+TEST_F(SdlAudioOpeningTest, ShutdownWhileOpeningLeavesTheMixerReadyForTheNextBackend) {
+    for (const int heldMs : {0, 20}) {
+        auto opening = engine::SdlAudioBackend::create(false, [heldMs] { SDL_Delay(Uint32(heldMs)); });
+        opening->playMusic(tone_, true);
+        opening->playEffect(tone_, true, 1.0f);
+        opening.reset();
+        EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "held " << heldMs << " ms";
+    }
+    auto next = engine::SdlAudioBackend::create(true);
+    ASSERT_TRUE(next->mixing());
+    next->playMusic(tone_, true);
+    EXPECT_TRUE(Mix_PlayingMusic());
 }
 
 }  // namespace

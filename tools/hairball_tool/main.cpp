@@ -1,7 +1,9 @@
 #include <cstdio>
 #include <exception>
 #include <string>
+#include <vector>
 
+#include "programs/desktop/ProgramArguments.h"
 #include "commands.h"
 #include "engine/storage/StoreLock.h"
 
@@ -54,11 +56,12 @@ void printUsage(std::FILE* out) {
 }  // namespace tool
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
+    const std::vector<std::string> words = app::programArguments(argc, argv);
+    if (words.empty()) {
         tool::printUsage(stderr);
         return 2;
     }
-    const std::string name = argv[1];
+    const std::string& name = words.front();
     if (name == "help" || name == "--help" || name == "-h") {
         tool::printUsage(stdout);
         return 0;
@@ -67,7 +70,7 @@ int main(int argc, char** argv) {
         std::printf("hairball-tool %s\n", HB_VERSION);
         return 0;
     }
-    tool::Args args(argv + 2, argv + argc);
+    tool::Args args(words.begin() + 1, words.end());
     for (const tool::Command& command : tool::commands()) {
         if (name != command.name) continue;
         // Every command answers --help with its own usage line, whatever else was given.

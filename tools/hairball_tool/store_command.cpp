@@ -15,6 +15,7 @@
 
 #include "commands.h"
 #include "engine/base/HexText.h"
+#include "engine/files/NativePaths.h"
 #include "engine/storage/SqliteKeyValueStore.h"
 #include "engine/storage/StoreLock.h"
 
@@ -95,7 +96,7 @@ int runStore(const tool::Args& args) {
     const bool writes = sub == "set-blob";
     engine::Bytes blobIn;
     if (writes) {
-        std::ifstream in(words[2], std::ios::binary);
+        std::ifstream in(engine::pathFromUtf8(words[2]), std::ios::binary);
         if (!in) return fail("cannot read '" + words[2] + "'");
         blobIn.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
@@ -131,7 +132,7 @@ int runStore(const tool::Args& args) {
         return fail("'" + key + "' holds a " + engine::valueTypeName(*type) + " value, not binary");
     }
     const engine::Bytes blob = store->getBinary(key, {});
-    std::ofstream out(words[2], std::ios::binary | std::ios::trunc);
+    std::ofstream out(engine::pathFromUtf8(words[2]), std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(blob.data()), static_cast<std::streamsize>(blob.size()));
     out.close();
     if (!out) return fail("cannot write '" + words[2] + "'");

@@ -1,72 +1,17 @@
 #!/usr/bin/env bash
 # Builds the C libraries the game links in the browser from Debian's own source packages with
-# emcc, into a prefix under the cache. Prints the prefix on its last line. Needs the deb-src
-# entry that `tools/setup.sh web` adds.
-#
-# Each library is built once for its key: its source package's version, its recipe (the
-# arguments or the function that builds it) and the keys of the libraries it is built against.
-# A second run (or CI on the same machine) builds nothing; a new package version or a changed
-# recipe rebuilds that library and the ones built against it. `--check` only says (by its exit
-# status) whether every library is already built.
+# emcc, into a prefix under the cache. Prints the prefix on its last line; `--check` only says
+# (by its exit status) whether every library is already built. The sources, keys and progress
+# are tools/source_libraries.sh's, shared with the Windows build.
 set -euo pipefail
 
+label="web libraries"
 cache="${XDG_CACHE_HOME:-$HOME/.cache}/hairball/web"
 jobs="${HB_WEB_JOBS:-$(nproc)}"
 packages=(zlib libpng1.6 freetype libsdl2 libsdl2-image libsdl2-ttf libsdl2-mixer tinyxml2 sqlite3)
-
-# The version apt-get source would fetch (the .dsc it names; the address escapes '+'), or nothing.
-source_version() {
-  { apt-get source --print-uris "$1" 2>/dev/null || true; } |
-    sed -n "s/^'[^']*\/$1_\([^']*\)\.dsc'.*/\1/p" | head -n1 | sed 's/%2[bB]/+/g'
-}
-
-declare -A version
-for p in "${packages[@]}"; do
-  version[$p]="$(source_version "$p")"
-  [ -n "${version[$p]}" ] || { echo "web libraries: apt-get source knows no source package $p: run tools/setup.sh web (it adds a deb-src entry and runs apt-get update) or add a deb-src line for your mirror (docs/web.md)" >&2; exit 1; }
-done
 prefix="$cache/emcc-$(emcc -dumpversion)"
-work="$cache/work"
-mkdir -p "$prefix/stamps"
-
-# Unpacks one source package (patched as Debian builds it) and prints its folder.
-unpack() {
-  local p="$1" folder="$cache/sources/$1_${version[$1]}"
-  if [ ! -f "$folder/.unpacked" ]; then
-    rm -rf "$folder" && mkdir -p "$folder"
-    (cd "$folder" && apt-get source --download-only "$p" >/dev/null 2>&1 &&
-       dpkg-source -x --no-check "$p"_*.dsc tree >/dev/null) || { echo "web libraries: cannot unpack $p" >&2; exit 1; }
-    touch "$folder/.unpacked"
-  fi
-  echo "$folder/tree"
-}
-
-declare -A key
-# make_key NAME PACKAGE RECIPE DEPENDENCIES...
-make_key() {
-  local name="$1" package="$2" text="$1 ${version[$2]} $3"; shift 3
-  for dep in "$@"; do text+=" ${key[$dep]}"; done
-  key[$name]="$(printf '%s' "$text" | sha256sum | cut -c1-16)"
-}
-built() { [ "$(cat "$prefix/stamps/$1" 2>/dev/null)" = "${key[$1]}" ]; }
-
-failed() { tail -n 30 "$work/$1.log" >&2; echo "web libraries: $1 failed (log: $work/$1.log)" >&2; exit 1; }
-
-# Runs a library's build in the background and says every 20 s how far it is (the build
-# tool's last [step/steps] line in its log), so a build of minutes is not a silent one.
-with_progress() {
-  local name="$1" started="$SECONDS" pid; shift
-  "$@" &
-  pid=$!
-  while kill -0 "$pid" 2>/dev/null; do
-    sleep 1
-    if (( (SECONDS - started) % 20 == 0 )) && kill -0 "$pid" 2>/dev/null; then
-      echo "web libraries: $name ... $(( SECONDS - started )) s" \
-        "$(grep -ao '\[[0-9]*/[0-9]*\]' "$work/$name.log" 2>/dev/null | tail -n1)" >&2
-    fi
-  done
-  wait "$pid"
-}
+# shellcheck source=../source_libraries.sh
+source "$(dirname "$0")/../source_libraries.sh"
 
 # emcmake's toolchain looks for libraries only inside its sysroot and the paths given here.
 cmake_build() {
@@ -101,29 +46,7 @@ build_sqlite() {
   cp "$work/sqlite/sqlite3.h" "$prefix/include/"
 }
 
-# library NAME PACKAGE "DEPENDENCIES" BUILD-COMMAND...: builds NAME unless built for its key.
-library() {
-  local name="$1" package="$2" deps="$3"; shift 3
-  local recipe="$*"
-  [ "$#" -eq 1 ] && recipe="$(declare -f "$1")"
-  # shellcheck disable=SC2086
-  make_key "$name" "$package" "$recipe" $deps
-  built "$name" && return 0
-  [ -n "${check_only:-}" ] && exit 1
-  echo "web libraries: building $name (${version[$package]})" >&2
-  mkdir -p "$work"
-  if [ "$#" -eq 1 ]; then with_progress "$name" "$1"
-  else with_progress "$name" cmake_build "$name" "$(unpack "$package")" "${@:2}"; fi
-  echo "${key[$name]}" >"$prefix/stamps/$name"
-  echo "web libraries: built $name" >&2
-}
-
-check_only=""
-[ "${1:-}" = "--check" ] && check_only=yes
-if [ -z "$check_only" ]; then
-  # Each package is unpacked first, so a missing one stops the script before any build.
-  for p in "${packages[@]}"; do unpack "$p" >/dev/null; done
-fi
+libraries_start "$@"
 
 library zlib zlib "" build_zlib
 library libpng libpng1.6 "zlib" cmake -DPNG_SHARED=OFF -DPNG_STATIC=ON -DPNG_EXECUTABLES=OFF \
@@ -146,6 +69,4 @@ library sdl2_mixer libsdl2-mixer "sdl2" cmake -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXE
 library tinyxml2 tinyxml2 "" cmake -Dtinyxml2_BUILD_TESTING=OFF -DBUILD_TESTING=OFF
 library sqlite sqlite3 "" build_sqlite
 
-[ -n "$check_only" ] && exit 0
-rm -rf "$work"
-echo "$prefix"
+libraries_done

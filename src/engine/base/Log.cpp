@@ -1,15 +1,18 @@
 #include "engine/base/Log.h"
+#include "engine/files/NativePaths.h"
 
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <mutex>
 #include <vector>
 
 namespace engine {
 namespace {
 
 struct LogState {
+    std::mutex writing;  // any thread may log: the sound device opens on one of its own
     LogSink sink;
     std::ofstream file;
     LogLevel minimum = std::getenv("HB_LOG_DEBUG") ? LogLevel::Debug : LogLevel::Info;
@@ -42,19 +45,26 @@ std::string vformat(const char* format, va_list args) {
 }
 
 void vlog(LogLevel level, const char* format, va_list args) {
-    if (level < state().minimum && !state().sink) return;
+    {
+        std::lock_guard lock(state().writing);
+        if (level < state().minimum && !state().sink) return;
+    }
     logMessage(level, vformat(format, args));
 }
 
 }  // namespace
 
-void setLogSink(LogSink sink) { state().sink = std::move(sink); }
+void setLogSink(LogSink sink) {
+    std::lock_guard lock(state().writing);
+    state().sink = std::move(sink);
+}
 
 bool setLogFile(const std::string& path) {
     auto& s = state();
+    std::lock_guard lock(s.writing);
     if (s.file.is_open()) s.file.close();
     if (path.empty()) return true;
-    s.file.open(path, std::ios::app);
+    s.file.open(pathFromUtf8(path), std::ios::app);
     return s.file.is_open();
 }
 
@@ -62,6 +72,7 @@ void setLogLevel(LogLevel level) { state().minimum = level; }
 
 void logMessage(LogLevel level, std::string_view message) {
     auto& s = state();
+    std::lock_guard lock(s.writing);
     if (s.sink) {
         s.sink(level, message);
     } else if (level >= s.minimum) {

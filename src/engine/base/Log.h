@@ -23,7 +23,10 @@ void setLogLevel(LogLevel level);
 
 void logMessage(LogLevel level, std::string_view message);
 
-#if defined(__GNUC__)
+#if defined(__MINGW32__)
+// MinGW's C99 printf (the Windows build defines __USE_MINGW_ANSI_STDIO), not msvcrt's.
+#define HB_PRINTF_FORMAT(fmt, args) __attribute__((format(gnu_printf, fmt, args)))
+#elif defined(__GNUC__)
 #define HB_PRINTF_FORMAT(fmt, args) __attribute__((format(printf, fmt, args)))
 #else
 #define HB_PRINTF_FORMAT(fmt, args)

@@ -6,6 +6,7 @@
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/Touch.h"
 #include "engine/files/FileUtils.h"
+#include "engine/files/NativePaths.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SpriteFrame.h"
@@ -323,7 +324,7 @@ void Director::handleMouseScroll(float x, float y, float steps) {
 bool Director::captureScreen(const std::string& pngPath) {
     std::string path = pngPath;
     if (path.empty()) return false;
-    if (path.front() != '/') path = fileUtils_->getWritablePath() + path;
+    if (!pathFromUtf8(path).is_absolute()) path = fileUtils_->getWritablePath() + path;
     if (render_.beginCapture()) {
         renderer_->drawFrame(runningScene_.get(), resolution_);
         renderer_->presentFrame();

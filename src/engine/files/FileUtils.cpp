@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "engine/base/Log.h"
+#include "engine/files/NativePaths.h"
 
 namespace engine {
 
@@ -61,7 +62,9 @@ bool FileUtils::isSafeRelativePath(const std::string& path) {
 std::vector<std::string> FileUtils::searchFolders() const {
     if (searchPaths_.empty()) return {resourceRoot_};
     std::vector<std::string> folders;
-    for (const auto& searchPath : searchPaths_) folders.push_back(searchPath.front() == '/' ? searchPath : resourceRoot_ + searchPath);
+    for (const auto& searchPath : searchPaths_) {
+        folders.push_back(pathFromUtf8(searchPath).is_absolute() ? searchPath : resourceRoot_ + searchPath);
+    }
     return folders;
 }
 
@@ -73,7 +76,7 @@ std::string FileUtils::fullPathForFilename(const std::string& path) const {
     auto tryFolder = [&](const std::string& folder) -> std::string {
         std::string candidate = folder + path;
         std::error_code error;
-        return fs::is_regular_file(candidate, error) ? candidate : std::string();
+        return fs::is_regular_file(pathFromUtf8(candidate), error) ? candidate : std::string();
     };
     for (const std::string& folder : searchFolders()) {
         std::string found = tryFolder(folder);
@@ -120,7 +123,7 @@ std::optional<std::vector<std::uint8_t>> FileUtils::getDataFromFile(const std::s
         logError("FileUtils: cannot find \"%s\"", path.c_str());
         return std::nullopt;
     }
-    std::ifstream in(full, std::ios::binary);
+    std::ifstream in(pathFromUtf8(full), std::ios::binary);
     if (!in) {
         logError("FileUtils: cannot read \"%s\"", full.c_str());
         return std::nullopt;

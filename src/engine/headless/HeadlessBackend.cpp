@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "engine/base/Log.h"
+#include "engine/files/NativePaths.h"
 #include "engine/files/PngHeader.h"
 
 namespace engine::headless {
@@ -169,7 +170,7 @@ void HeadlessBackend::endFrame() {
 }
 
 bool writeBlankPng(const std::string& path, int width, int height) {
-    std::ofstream out(path, std::ios::binary);
+    std::ofstream out(pathFromUtf8(path), std::ios::binary);
     if (!out || width <= 0 || height <= 0) {
         logError("HeadlessBackend: cannot write the PNG \"%s\"", path.c_str());
         return false;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/base/Log.h"
 #include "engine/base/TimeAndChance.h"
@@ -45,7 +46,7 @@ Data* loadedOnce(std::map<std::string, Data*>& cache, const std::string& path, L
 
 }  // namespace
 
-std::unique_ptr<SdlAudioBackend> SdlAudioBackend::create(bool headless) {
+SdlAudioBackend::Opened SdlAudioBackend::openMixer(bool headless) {
     Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
     bool open = openDevice();
     bool silent = headless;
@@ -56,17 +57,65 @@ std::unique_ptr<SdlAudioBackend> SdlAudioBackend::create(bool headless) {
         silent = true;
         if (open) logWarning("no sound device: playing silently");
     }
-    std::unique_ptr<SdlAudioBackend> backend(new SdlAudioBackend(open, silent));
     if (open) {
         Mix_AllocateChannels(kMixingChannels);
-        backend->channels_.resize(kMixingChannels);
     } else {
         logWarning("sound is off: pieces played are only logged");
     }
+    return {open, silent};
+}
+
+std::unique_ptr<SdlAudioBackend> SdlAudioBackend::create(bool headless, std::function<void()> beforeOpening) {
+    std::unique_ptr<SdlAudioBackend> backend(new SdlAudioBackend(headless));
+#ifndef __EMSCRIPTEN__
+    // A page's audio belongs to its main thread, and the dummy driver has nothing to probe.
+    if (!headless) {
+        backend->beforeOpening_ = std::move(beforeOpening);
+        backend->opening_ = true;
+        backend->opener_ = SDL_CreateThread(&SdlAudioBackend::openOnThread, "hb-audio-open", backend.get());
+        if (backend->opener_) return backend;
+        logWarning("opening the sound device before the first frame: %s", SDL_GetError());
+    }
+#endif
+    backend->adopt(openMixer(headless));
     return backend;
 }
 
+int SdlAudioBackend::openOnThread(void* data) {
+    auto* backend = static_cast<SdlAudioBackend*>(data);
+    if (backend->beforeOpening_) backend->beforeOpening_();
+    // The probing holds no lock: until adopt() the backend's calls make no mixer call.
+    if (!backend->closing_) backend->adopt(openMixer(false));
+    return 0;
+}
+
+void SdlAudioBackend::adopt(Opened opened) {
+    std::lock_guard lock(mutex_);
+    opening_ = false;
+    open_ = opened.open;
+    logPlays_ = opened.silent;
+    if (open_) channels_.resize(kMixingChannels);
+    if (pendingMusic_.empty()) return;
+    const std::string path = std::exchange(pendingMusic_, {});
+    if (!open_) {
+        silentMusicLoops_ = pendingLoops_;
+        return;
+    }
+    startMusic(path, pendingLoops_);
+    if (paused_ && music_) {
+        Mix_PauseMusic();
+        musicPausedAt_ = musicStartedAt_;
+    }
+}
+
+bool SdlAudioBackend::mixing() const {
+    std::lock_guard lock(mutex_);
+    return open_;
+}
+
 SdlAudioBackend::~SdlAudioBackend() {
+    closing_ = true;
+    if (opener_) SDL_WaitThread(opener_, nullptr);
     if (open_) {
         Mix_HaltChannel(-1);
         Mix_HaltMusic();
@@ -85,17 +134,25 @@ SdlAudioBackend::~SdlAudioBackend() {
 }
 
 void SdlAudioBackend::playMusic(const std::string& resolvedPath, bool loop) {
+    std::lock_guard lock(mutex_);
     if (logPlays_) logInfo("audio: music \"%s\"%s", resolvedPath.c_str(), loop ? " (loop)" : "");
-    stopMusic();
-    if (!open_) {
+    haltMusic();
+    if (opening_) {
+        pendingMusic_ = resolvedPath;
+        pendingLoops_ = loop;
+    } else if (!open_) {
         silentMusicLoops_ = loop;
-        return;
+    } else {
+        startMusic(resolvedPath, loop);
     }
-    music_ = loadedMusic(resolvedPath);
+}
+
+void SdlAudioBackend::startMusic(const std::string& path, bool loop) {
+    music_ = loadedMusic(path);
     if (!music_) return;
     Mix_VolumeMusic(mixerVolume(musicVolume_));
     if (Mix_PlayMusic(music_, loop ? -1 : 0) != 0) {
-        logError("cannot play music \"%s\": %s", resolvedPath.c_str(), Mix_GetError());
+        logError("cannot play music \"%s\": %s", path.c_str(), Mix_GetError());
         return;
     }
     musicLoops_ = loop;
@@ -114,13 +171,21 @@ Mix_Music* SdlAudioBackend::loadedMusic(const std::string& path) {
 }
 
 void SdlAudioBackend::stopMusic() {
+    std::lock_guard lock(mutex_);
+    haltMusic();
+}
+
+void SdlAudioBackend::haltMusic() {
     silentMusicLoops_ = false;
+    pendingMusic_.clear();
     if (!music_) return;
     Mix_HaltMusic();
     music_ = nullptr;
 }
 
 bool SdlAudioBackend::isMusicPlaying() const {
+    std::lock_guard lock(mutex_);
+    if (opening_) return !pendingMusic_.empty();
     if (!open_) return silentMusicLoops_;
     if (!music_) return false;
     if (logPlays_ && !musicLoops_ && musicLength_ > 0) {
@@ -134,6 +199,7 @@ bool SdlAudioBackend::isMusicPlaying() const {
 }
 
 void SdlAudioBackend::setMusicVolume(float volume) {
+    std::lock_guard lock(mutex_);
     musicVolume_ = std::clamp(volume, 0.0f, 1.0f);
     if (logPlays_) logInfo("audio: music volume %.2f", musicVolume_);
     if (open_) Mix_VolumeMusic(mixerVolume(musicVolume_));
@@ -148,6 +214,7 @@ void SdlAudioBackend::applyChannelVolume(int channel) {
 }
 
 SoundId SdlAudioBackend::playEffect(const std::string& resolvedPath, bool loop, float volume) {
+    std::lock_guard lock(mutex_);
     if (logPlays_) logInfo("audio: effect \"%s\"%s", resolvedPath.c_str(), loop ? " (loop)" : "");
     const SoundId id = nextId_++;
     if (!open_) return id;
@@ -164,6 +231,7 @@ SoundId SdlAudioBackend::playEffect(const std::string& resolvedPath, bool loop, 
 }
 
 void SdlAudioBackend::stopEffect(SoundId id) {
+    std::lock_guard lock(mutex_);
     if (!open_ || id == 0) return;
     for (std::size_t channel = 0; channel < channels_.size(); ++channel) {
         if (channels_[channel].id == id) {
@@ -174,12 +242,14 @@ void SdlAudioBackend::stopEffect(SoundId id) {
 }
 
 void SdlAudioBackend::stopAllEffects() {
+    std::lock_guard lock(mutex_);
     if (!open_) return;
     Mix_HaltChannel(-1);
     std::fill(channels_.begin(), channels_.end(), Channel{});
 }
 
 void SdlAudioBackend::setEffectsVolume(float volume) {
+    std::lock_guard lock(mutex_);
     effectsVolume_ = std::clamp(volume, 0.0f, 1.0f);
     if (logPlays_) logInfo("audio: effects volume %.2f", effectsVolume_);
     if (!open_) return;
@@ -187,6 +257,7 @@ void SdlAudioBackend::setEffectsVolume(float volume) {
 }
 
 void SdlAudioBackend::unloadEffect(const std::string& resolvedPath) {
+    std::lock_guard lock(mutex_);
     auto found = chunks_.find(resolvedPath);
     if (found == chunks_.end()) return;
     if (found->second) {
@@ -203,7 +274,9 @@ void SdlAudioBackend::unloadEffect(const std::string& resolvedPath) {
 }
 
 void SdlAudioBackend::pauseAll() {
+    std::lock_guard lock(mutex_);
     if (logPlays_) logInfo("audio: pause all");
+    paused_ = true;
     if (!open_) return;
     Mix_PauseMusic();
     Mix_Pause(-1);
@@ -211,7 +284,9 @@ void SdlAudioBackend::pauseAll() {
 }
 
 void SdlAudioBackend::resumeAll() {
+    std::lock_guard lock(mutex_);
     if (logPlays_) logInfo("audio: resume all");
+    paused_ = false;
     if (!open_) return;
     Mix_ResumeMusic();
     Mix_Resume(-1);

@@ -8,9 +8,18 @@
 // the log, and a once-only piece ends when its length has passed on the engine's clock (virtual
 // time in scripted sessions). When no audio device opens at all, the backend stays silent, logs
 // what would have played and reports once-only music as ended at once.
+//
+// A window's start never waits for the sound device: probing for one can take a tenth of a
+// second, so a windowed backend opens it on a thread of its own. Until it is open, music asked
+// for is kept and starts once it is (paused if the game paused meanwhile), volumes are kept and
+// applied, and effects are dropped: a tap's sound heard late would lag the tap. Headless runs
+// and pages open at once. Every SDL_mixer call, the opening thread's included, holds one mutex.
 
+#include <atomic>
+#include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -18,13 +27,15 @@
 
 typedef struct _Mix_Music Mix_Music;
 struct Mix_Chunk;
+struct SDL_Thread;
 
 namespace engine {
 
 class SdlAudioBackend final : public AudioBackend {
 public:
-    // Needs a started SdlRuntime. Never fails: without a device it is silent.
-    static std::unique_ptr<SdlAudioBackend> create(bool headless);
+    // Needs a started SdlRuntime. Never fails: without a device it is silent. `beforeOpening`
+    // runs on the opening thread first (tests hold the opening back with it).
+    static std::unique_ptr<SdlAudioBackend> create(bool headless, std::function<void()> beforeOpening = {});
     ~SdlAudioBackend() override;
     SdlAudioBackend(const SdlAudioBackend&) = delete;
     SdlAudioBackend& operator=(const SdlAudioBackend&) = delete;
@@ -43,11 +54,21 @@ public:
     void pauseAll() override;
     void resumeAll() override;
 
-    // False when no device could be opened and nothing is mixed.
-    bool mixing() const { return open_; }
+    // False while the device is opening, and when none could be opened and nothing is mixed.
+    bool mixing() const;
 
 private:
-    SdlAudioBackend(bool open, bool logPlays) : open_(open), logPlays_(logPlays) {}
+    struct Opened {
+        bool open;
+        bool silent;
+    };
+    explicit SdlAudioBackend(bool headless) : logPlays_(headless) {}
+    static Opened openMixer(bool headless);
+    static int openOnThread(void* backend);
+    // Takes the opening's outcome and starts what was asked for meanwhile.
+    void adopt(Opened opened);
+    void startMusic(const std::string& path, bool loop);
+    void haltMusic();
     Mix_Chunk* chunk(const std::string& path);
     // The music of a path, read on first use and kept; null (logged once) when unreadable.
     Mix_Music* loadedMusic(const std::string& path);
@@ -59,7 +80,15 @@ private:
         float volume = 1.0f;
     };
 
-    bool open_;
+    mutable std::mutex mutex_;
+    SDL_Thread* opener_ = nullptr;
+    std::function<void()> beforeOpening_;
+    std::atomic<bool> closing_ = false;  // the opening thread opens nothing once set
+    bool opening_ = false;
+    std::string pendingMusic_;  // asked for while opening
+    bool pendingLoops_ = false;
+    bool paused_ = false;
+    bool open_ = false;
     bool logPlays_;
     Mix_Music* music_ = nullptr;  // the piece playing, one of musics_
     std::map<std::string, Mix_Music*> musics_;

@@ -4,45 +4,14 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
-#include <signal.h>
-
-#include <csignal>
 #include <cstdlib>
 
 #include "engine/base/Log.h"
+#include "engine/sdl/QuitSignals.h"
 
 namespace engine {
 
 namespace {
-
-volatile std::sig_atomic_t quitSignalled = 0;
-
-void onQuitSignal(int) { quitSignalled = 1; }
-
-// SDL turns SIGINT and SIGTERM into a quit; a closed terminal (SIGHUP) and SIGQUIT must end the
-// session the same way, with its save, instead of killing the program. A signal the parent
-// ignores (nohup) stays ignored.
-constexpr int kQuitSignals[] = {SIGHUP, SIGQUIT};
-struct sigaction previousActions[std::size(kQuitSignals)];
-bool installed[std::size(kQuitSignals)] = {};
-
-void installQuitSignals() {
-    for (std::size_t i = 0; i < std::size(kQuitSignals); ++i) {
-        if (sigaction(kQuitSignals[i], nullptr, &previousActions[i]) != 0) continue;
-        if (previousActions[i].sa_handler != SIG_DFL) continue;
-        struct sigaction action = {};
-        action.sa_handler = onQuitSignal;
-        sigemptyset(&action.sa_mask);
-        installed[i] = sigaction(kQuitSignals[i], &action, nullptr) == 0;
-    }
-}
-
-void restoreQuitSignals() {
-    for (std::size_t i = 0; i < std::size(kQuitSignals); ++i) {
-        if (installed[i]) sigaction(kQuitSignals[i], &previousActions[i], nullptr);
-        installed[i] = false;
-    }
-}
 
 bool startVideo(bool headless) {
     if (!headless) {
@@ -63,16 +32,16 @@ bool startVideo(bool headless) {
 }  // namespace
 
 bool displayAvailable() {
-#ifdef __EMSCRIPTEN__
+#if defined(__EMSCRIPTEN__)
     return true;  // a page always has its canvas
+#elif defined(_WIN32)
+    return true;  // and a Windows session its desktop
 #else
     const char* x11 = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     return (x11 && *x11) || (wayland && *wayland);
 #endif
 }
-
-bool quitSignalReceived() { return quitSignalled != 0; }
 
 std::unique_ptr<SdlRuntime> SdlRuntime::start(bool headless, const char* windowClass) {
     if (headless) SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");

@@ -5,7 +5,8 @@
 // SDL_image for PNG and SDL_ttf; its destructor shuts them down again. Create exactly one, before
 // any Sdl*Backend, and destroy it after them. Headless runs ask for SDL's offscreen video driver
 // (then the dummy one) and the dummy audio driver, so nothing needs a display or a sound card.
-// While it lives, SIGHUP and SIGQUIT ask for a quit, as SIGINT and SIGTERM do through SDL.
+// While it lives, SIGHUP and SIGQUIT ask for a quit, as SIGINT and SIGTERM do through SDL; on
+// Windows the console's events do (QuitSignals.h).
 
 #include <memory>
 
@@ -25,10 +26,11 @@ private:
     SdlRuntime() = default;
 };
 
-// True when the environment offers a display (X11 or Wayland; always in a web page).
+// True when the environment offers a display (X11 or Wayland; always in a web page and on Windows).
 bool displayAvailable();
 
-// True once SIGHUP or SIGQUIT has arrived; the input backend reports it as a quit.
+// True once SIGHUP or SIGQUIT (a console event on Windows) has arrived; the input backend
+// reports it as a quit.
 bool quitSignalReceived();
 
 }  // namespace engine

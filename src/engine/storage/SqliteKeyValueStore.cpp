@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -9,6 +10,7 @@
 #include <system_error>
 
 #include "engine/base/Log.h"
+#include "engine/files/NativePaths.h"
 #include "engine/storage/MemoryKeyValueStore.h"
 #include "engine/storage/WalCheckpointer.h"
 
@@ -29,7 +31,7 @@ constexpr const char* kStoreColumns = "key,type,value";
 // Checked before SQLite opens the file, so a foreign file and its neighbours are left untouched.
 bool hasDatabaseHeader(const std::string& path) {
     static constexpr char kHeader[] = "SQLite format 3";  // with its zero: 16 bytes
-    std::FILE* file = std::fopen(path.c_str(), "rb");
+    std::FILE* file = openFile(path, "rb");
     if (!file) return true;  // missing, or not readable: SQLite reports the latter
     char head[sizeof kHeader] = {};
     const std::size_t got = std::fread(head, 1, sizeof head, file);
@@ -41,7 +43,7 @@ bool hasDatabaseHeader(const std::string& path) {
 // regular file, or nothing yet, is handed to SQLite.
 bool isRegularFileOrAbsent(const std::string& path) {
     std::error_code error;
-    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    const std::filesystem::file_status status = std::filesystem::status(pathFromUtf8(path), error);
     if (status.type() == std::filesystem::file_type::not_found) return true;
     return error || status.type() == std::filesystem::file_type::regular;  // errors: SQLite reports them
 }
@@ -49,14 +51,15 @@ bool isRegularFileOrAbsent(const std::string& path) {
 // Whether the store's write-ahead log holds anything (then the main file alone is not the store).
 bool hasLogContent(const std::string& path) {
     std::error_code error;
-    const std::filesystem::path log = path + "-wal";
+    const std::filesystem::path log = pathFromUtf8(path + "-wal");
     if (!std::filesystem::exists(log, error)) return false;
     return !std::filesystem::is_regular_file(log, error) || std::filesystem::file_size(log, error) > 0 || error;
 }
 
 // The path as an SQLite URI that opens the file as unchanging (no log, no shared memory).
 std::string immutableUri(const std::string& path) {
-    const std::string absolute = std::filesystem::absolute(path).generic_string();
+    std::string absolute = utf8FromPath(std::filesystem::absolute(pathFromUtf8(path)));
+    std::replace(absolute.begin(), absolute.end(), '\\', '/');
     // "file:///home/..." here, "file:///C:/..." on Windows.
     std::string uri = absolute.starts_with('/') ? "file://" : "file:///";
     for (const char c : absolute) {
@@ -125,7 +128,7 @@ std::unique_ptr<SqliteKeyValueStore> SqliteKeyValueStore::openReadOnly(const std
                                                                        OpenFailure* failure,
                                                                        std::string* message) {
     std::error_code error;
-    if (!std::filesystem::exists(path, error)) {
+    if (!std::filesystem::exists(pathFromUtf8(path), error)) {
         if (failure) *failure = OpenFailure::CannotOpen;
         if (message) *message = formatString("no store at '%s'", path.c_str());
         return nullptr;
@@ -462,21 +465,21 @@ std::string moveAside(const std::string& path) {
     std::string target;
     for (int n = 1;; ++n) {
         target = path + ".damaged" + (n == 1 ? std::string() : std::to_string(n));
-        if (!fs::exists(target, error)) break;
+        if (!fs::exists(pathFromUtf8(target), error)) break;
     }
-    fs::rename(path, target, error);
+    fs::rename(pathFromUtf8(path), pathFromUtf8(target), error);
     if (error) {
         logError("key-value store: cannot move '%s' aside: %s", path.c_str(), error.message().c_str());
         return {};
     }
     for (const char* suffix : {"-wal", "-shm"}) {
-        if (!fs::exists(path + suffix, error)) continue;
-        fs::rename(path + suffix, target + suffix, error);
+        if (!fs::exists(pathFromUtf8(path + suffix), error)) continue;
+        fs::rename(pathFromUtf8(path + suffix), pathFromUtf8(target + suffix), error);
         if (error) {
             // A stale log next to the new store would be replayed into it: drop it instead.
             logError("key-value store: cannot move '%s%s' aside (%s); removing it", path.c_str(),
                      suffix, error.message().c_str());
-            fs::remove(path + suffix, error);
+            fs::remove(pathFromUtf8(path + suffix), error);
         }
     }
     return target;

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "engine/base/Log.h"
+#include "engine/files/NativePaths.h"
 
 namespace engine {
 
@@ -25,7 +26,7 @@ struct Database {
 // check and holds the key-value table. Otherwise why it is not.
 std::string unsoundStore(const std::string& path, int openFlags) {
     std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) return "'" + path + "' is not a file";
+    if (!std::filesystem::is_regular_file(pathFromUtf8(path), error)) return "'" + path + "' is not a file";
     Database file;
     if (sqlite3_open_v2(path.c_str(), &file.db, openFlags, nullptr) != SQLITE_OK) {
         return "cannot open '" + path + "': " + sqlite3_errmsg(file.db);
@@ -81,12 +82,12 @@ bool backupStore(const std::string& from, const std::string& to, std::string& me
     message = unsoundStore(from, SQLITE_OPEN_READONLY);
     if (!message.empty()) return false;
     std::error_code error;
-    if (std::filesystem::exists(to, error)) {
+    if (std::filesystem::exists(pathFromUtf8(to), error)) {
         message = "'" + to + "' already exists; back up into a new file";
         return false;
     }
     if (copyPages(from, to, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, message)) return true;
-    std::filesystem::remove(to, error);
+    std::filesystem::remove(pathFromUtf8(to), error);
     return false;
 }
 
@@ -94,7 +95,7 @@ bool restoreStore(const std::string& from, const std::string& to, std::string& m
     message = unsoundStore(from, SQLITE_OPEN_READONLY);
     if (!message.empty()) return false;
     std::error_code error;
-    if (std::filesystem::exists(to, error)) {
+    if (std::filesystem::exists(pathFromUtf8(to), error)) {
         const std::string why = unsoundStore(to, SQLITE_OPEN_READWRITE);
         if (!why.empty()) {
             message = "will not replace " + why;

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "engine/base/Log.h"
+#include "engine/files/NativePaths.h"
 #include "engine/storage/StoreLock.h"
 
 namespace engine {
@@ -24,7 +25,7 @@ StoreLock::~StoreLock() = default;
 std::unique_ptr<StoreLock> StoreLock::acquire(const std::string& storePath, Outcome& outcome, std::string& message) {
     const std::string path = lockPathFor(storePath);
     auto handle = std::make_unique<Handle>();
-    handle->file = CreateFileW(std::filesystem::u8path(path).c_str(), GENERIC_READ | GENERIC_WRITE,
+    handle->file = CreateFileW(pathFromUtf8(path).c_str(), GENERIC_READ | GENERIC_WRITE,
                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
                                FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle->file == INVALID_HANDLE_VALUE) {

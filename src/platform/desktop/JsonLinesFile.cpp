@@ -6,28 +6,29 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/Log.h"
+#include "engine/files/NativePaths.h"
 
 namespace platform::desktop {
 
 void JsonLinesFile::rotateBefore(std::size_t incoming) const {
     std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(path_, error);
+    const std::uintmax_t size = std::filesystem::file_size(engine::pathFromUtf8(path_), error);
     if (error || size == 0 || size + incoming <= sizeLimit_) return;
-    std::filesystem::rename(path_, path_ + ".1", error);
+    std::filesystem::rename(engine::pathFromUtf8(path_), engine::pathFromUtf8(path_ + ".1"), error);
     if (error) engine::logError("cannot rotate %s: %s", path_.c_str(), error.message().c_str());
 }
 
 bool JsonLinesFile::append(const nlohmann::json& line) const {
     const std::string text = line.dump() + '\n';
     if (sizeLimit_ > 0) rotateBefore(text.size());
-    std::ofstream out(path_, std::ios::app);
+    std::ofstream out(engine::pathFromUtf8(path_), std::ios::app);
     out << text;
     if (!out) engine::logError("cannot write %s", path_.c_str());
     return static_cast<bool>(out);
 }
 
 bool JsonLinesFile::rewrite(const std::vector<nlohmann::json>& lines) const {
-    std::ofstream out(path_, std::ios::trunc);
+    std::ofstream out(engine::pathFromUtf8(path_), std::ios::trunc);
     for (const nlohmann::json& line : lines) out << line.dump() << '\n';
     if (!out) engine::logError("cannot write %s", path_.c_str());
     return static_cast<bool>(out);
@@ -35,7 +36,7 @@ bool JsonLinesFile::rewrite(const std::vector<nlohmann::json>& lines) const {
 
 std::vector<nlohmann::json> JsonLinesFile::read() const {
     std::vector<nlohmann::json> lines;
-    std::ifstream in(path_);
+    std::ifstream in(engine::pathFromUtf8(path_));
     std::string text;
     for (int number = 1; std::getline(in, text); ++number) {
         if (text.empty()) continue;

@@ -6,6 +6,7 @@
 #include "programs/desktop/ResidentMemory.h"
 #include "engine/base/Log.h"
 #include "engine/base/TimeAndChance.h"
+#include "engine/files/NativePaths.h"
 
 namespace app {
 
@@ -39,7 +40,7 @@ FrameRecorder::~FrameRecorder() {
 }
 
 bool FrameRecorder::writeFramesTo(const std::string& path) {
-    std::FILE* file = std::fopen(path.c_str(), "w");
+    std::FILE* file = engine::openFile(path, "w");
     if (!file) {
         engine::logError("cannot write the frame times to %s", path.c_str());
         return false;

@@ -11,6 +11,7 @@
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/EventListener.h"
 #include "engine/event/Touch.h"
+#include "engine/files/NativePaths.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Layer.h"
@@ -67,7 +68,7 @@ engine::Node* pageFor(const std::string& file) {
 std::vector<std::string> findLayoutFiles(const std::string& contentFolder) {
     namespace fs = std::filesystem;
     std::vector<std::string> files;
-    const fs::path root(contentFolder);
+    const fs::path root = engine::pathFromUtf8(contentFolder);
     std::error_code error;
     fs::recursive_directory_iterator it(root / "cs", error), end;
     if (error) {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstdlib>
 #include <filesystem>
 
+#include "engine/files/NativePaths.h"
 #ifndef _WIN32
 #include <pwd.h>
 #include <unistd.h>
@@ -41,12 +41,18 @@ std::string xdgFolder(const std::string& xdg, const std::string& home, const cha
     return folder;
 }
 
-std::string passwordDatabaseHome() {
+// A Windows folder, ending with a separator.
+std::string windowsFolder(std::string folder) {
+    if (folder.back() != '\\' && folder.back() != '/') folder += '\\';
+    return folder;
+}
+
 #ifndef _WIN32
+std::string passwordDatabaseHome() {
     if (const passwd* entry = getpwuid(getuid()); entry && entry->pw_dir) return entry->pw_dir;
-#endif
     return {};
 }
+#endif
 
 // A whole number of the type, nothing else.
 template <typename Number>
@@ -60,11 +66,11 @@ bool parseWhole(const std::string& text, Number& number) {
 
 std::string installedContentFolder() {
 #ifdef HB_CONTENT_FROM_PROGRAM
-    std::error_code error;
-    const fs::path program = fs::read_symlink("/proc/self/exe", error);
-    if (error) return {};
+    const fs::path program = engine::runningProgramFile();
+    if (program.empty()) return {};
     const fs::path folder = (program.parent_path() / HB_CONTENT_FROM_PROGRAM).lexically_normal();
-    return fs::is_directory(folder, error) ? folder.string() : std::string();
+    std::error_code error;
+    return fs::is_directory(folder, error) ? engine::utf8FromPath(folder) : std::string();
 #else
     return {};
 #endif
@@ -72,13 +78,18 @@ std::string installedContentFolder() {
 
 ProgramEnvironment currentEnvironment() {
     ProgramEnvironment env;
-    if (const char* xdg = std::getenv("XDG_DATA_HOME")) env.xdgDataHome = xdg;
-    if (const char* home = std::getenv("HOME")) env.home = home;
+#ifdef _WIN32
+    env.appData = engine::environmentText("APPDATA");
+    if (env.appData.empty()) env.appData = engine::environmentText("USERPROFILE") + "\\AppData\\Roaming";
+#else
+    env.xdgDataHome = engine::environmentText("XDG_DATA_HOME");
+    env.home = engine::environmentText("HOME");
     if (env.home.empty()) env.home = passwordDatabaseHome();
-    if (const char* xdg = std::getenv("XDG_CONFIG_HOME")) env.xdgConfigHome = xdg;
+    env.xdgConfigHome = engine::environmentText("XDG_CONFIG_HOME");
+#endif
     for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const char* locale = std::getenv(name);
-        if (locale && *locale) {
+        const std::string locale = engine::environmentText(name);
+        if (!locale.empty()) {
             env.messagesLocale = locale;
             break;
         }
@@ -101,16 +112,19 @@ const char* programVersion() {
 }
 
 std::string defaultStorePath(const ProgramEnvironment& env) {
+    if (!env.appData.empty()) return windowsFolder(env.appData) + "hairball\\store.sqlite";
     return xdgFolder(env.xdgDataHome, env.home, "/.local/share") + "hairball/store.sqlite";
 }
 
 std::string defaultConfigFolder(const ProgramEnvironment& env) {
+    if (!env.appData.empty()) return windowsFolder(env.appData) + "hairball";
     return xdgFolder(env.xdgConfigHome, env.home, "/.config") + "hairball";
 }
 
 const char* programUsage() {
     return "usage: hairball [options]\n"
-           "  --store PATH   the persistent store (default: $XDG_DATA_HOME/hairball/store.sqlite;\n"
+           "  --store PATH   the persistent store (default: $XDG_DATA_HOME/hairball/store.sqlite,\n"
+           "                 on Windows %APPDATA%\\hairball\\store.sqlite;\n"
            "                 a fresh one for --script and --demo)\n"
            "  --data DIR     the content folder (default: share/hairball beside the installed\n"
            "                 program's bin/, else the build's data)\n"

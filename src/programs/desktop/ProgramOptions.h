@@ -46,12 +46,14 @@ struct ProgramEnvironment {
     // and $LANG (the order the C library reads them in); empty when none is.
     std::string messagesLocale;
     std::string xdgConfigHome;  // $XDG_CONFIG_HOME, may be empty
+    std::string appData;        // Windows' %APPDATA%; empty elsewhere
 };
 
 // The environment of this process. Without $HOME the home is the user's in the password
 // database (a session started without one, by a service or `env -i`). The data folder defaults
 // to the installed content (<prefix>/share/games/hairball for a program in <prefix>/bin,
-// wherever the tree was put), else to the build's content.
+// wherever the tree was put; on Windows the data folder beside the program, wherever the zip
+// was unpacked), else to the build's content.
 ProgramEnvironment currentEnvironment();
 // The content folder of an installed program, or "" when the program is not installed.
 std::string installedContentFolder();
@@ -67,10 +69,11 @@ struct ProgramOptionsResult {
 ProgramOptionsResult parseProgramOptions(const std::vector<std::string>& args, const ProgramEnvironment& env);
 
 // The store file used without --store: "hairball/store.sqlite" in $XDG_DATA_HOME when that is
-// an absolute path, else in ~/.local/share.
+// an absolute path, else in ~/.local/share; on Windows (appData given) "hairball\store.sqlite"
+// in %APPDATA%.
 std::string defaultStorePath(const ProgramEnvironment& env);
 // The program's settings folder: "hairball" in $XDG_CONFIG_HOME when that is an absolute path,
-// else in ~/.config. Never the store's folder, which holds only the game.
+// else in ~/.config (on Windows "hairball" in %APPDATA%). Never the store's folder elsewhere.
 std::string defaultConfigFolder(const ProgramEnvironment& env);
 
 const char* programUsage();

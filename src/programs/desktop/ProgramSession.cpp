@@ -19,6 +19,7 @@
 #include "engine/base/TimeAndChance.h"
 #include "engine/director/Director.h"
 #include "engine/files/FileUtils.h"
+#include "engine/files/NativePaths.h"
 #include "engine/files/TemporaryFolder.h"
 #include "engine/sdl/SdlAudioBackend.h"
 #include "engine/sdl/SdlInputBackend.h"
@@ -51,9 +52,12 @@ constexpr bool kDesktopWindow = true;
 
 void makeStoreFolder(const std::string& path) {
     std::error_code error;
-    const fs::path folder = fs::path(path).parent_path();
+    const fs::path folder = engine::pathFromUtf8(path).parent_path();
     if (!folder.empty()) fs::create_directories(folder, error);
-    if (error) engine::logError("cannot create the store folder %s: %s", folder.c_str(), error.message().c_str());
+    if (error) {
+        engine::logError("cannot create the store folder %s: %s", engine::utf8FromPath(folder).c_str(),
+                         error.message().c_str());
+    }
 }
 
 // Opens the persistent store; a store that keeps nothing stands in when it cannot.
@@ -72,14 +76,14 @@ void installStore(const std::string& path, const ProgramSession::StoreWrapper& w
 
 std::string writableFolderFor(const std::string& storePath) {
     std::error_code error;
-    fs::path folder = fs::absolute(fs::path(storePath), error).parent_path();
-    return error ? std::string("./") : folder.string() + "/";
+    fs::path folder = fs::absolute(engine::pathFromUtf8(storePath), error).parent_path();
+    return error ? std::string("./") : engine::utf8FromPath(folder) + "/";
 }
 
 }  // namespace
 
 bool loadScript(const std::string& path, ScriptParseResult& script, std::string& message) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
+    std::FILE* file = engine::openFile(path, "rb");
     if (!file) {
         message = "cannot read the script " + path + ": " + std::strerror(errno);
         return false;
@@ -132,7 +136,7 @@ std::unique_ptr<ProgramSession> ProgramSession::start(ProgramOptions options, co
         if (options.keepStore) {
             folder = session->keptStoreFolder_ = engine::makeTemporaryFolder("hairball-script");
         } else {
-            folder = session->scratchStore_.emplace("hairball-script").path().string();
+            folder = engine::utf8FromPath(session->scratchStore_.emplace("hairball-script").path());
         }
         if (folder.empty()) {
             std::fprintf(stderr, "hairball: cannot make a folder for the session's store\n");
@@ -141,8 +145,9 @@ std::unique_ptr<ProgramSession> ProgramSession::start(ProgramOptions options, co
         options.storePath = folder + "/store.sqlite";
     }
     std::error_code error;
-    options.dataDir = fs::absolute(options.dataDir, error).lexically_normal().string();
-    if (!fs::is_directory(options.dataDir, error)) {
+    const fs::path dataDir = fs::absolute(engine::pathFromUtf8(options.dataDir), error).lexically_normal();
+    options.dataDir = engine::utf8FromPath(dataDir);
+    if (!fs::is_directory(dataDir, error)) {
         engine::logError("the content folder %s does not exist (see --data)", options.dataDir.c_str());
     } else {
         engine::logInfo("content %s", options.dataDir.c_str());

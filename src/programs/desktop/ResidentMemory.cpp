@@ -1,12 +1,28 @@
 #include "programs/desktop/ResidentMemory.h"
 
+#ifdef _WIN32
+#include <windows.h>
+#include <psapi.h>
+#else
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
+#endif
 
 namespace app {
+
+#ifdef _WIN32
+
+// Windows' working set is the resident memory; its peak the high-water mark.
+ResidentMemory readResidentMemory() {
+    PROCESS_MEMORY_COUNTERS counters{};
+    if (!K32GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters)) return {};
+    return {static_cast<long>(counters.WorkingSetSize / 1024), static_cast<long>(counters.PeakWorkingSetSize / 1024)};
+}
+
+#else
 
 namespace {
 
@@ -30,5 +46,7 @@ ResidentMemory readResidentMemory() {
     status[got] = '\0';
     return {fieldKilobytes(status, "\nVmRSS:"), fieldKilobytes(status, "\nVmHWM:")};
 }
+
+#endif
 
 }  // namespace app

@@ -1,6 +1,7 @@
 #pragma once
 // The program's resident memory as the system counts it (Linux: VmRSS and VmHWM of
-// /proc/self/status), for the frame figures. Zero where the system does not tell.
+// /proc/self/status; the working set on Windows), for the frame figures. Zero where the system
+// does not tell.
 
 namespace app {
 

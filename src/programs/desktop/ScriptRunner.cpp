@@ -10,6 +10,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/TimeAndChance.h"
 #include "engine/director/Director.h"
+#include "engine/files/NativePaths.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/NodeSearch.h"
 #include "engine/scene/Scene.h"
@@ -35,12 +36,12 @@ std::string quotedNodeName(const ScriptCommand& c) {
 
 std::string absolute(const std::string& path) {
     std::error_code error;
-    const auto full = std::filesystem::absolute(path, error);
-    return error ? path : full.string();
+    const auto full = std::filesystem::absolute(engine::pathFromUtf8(path), error);
+    return error ? path : engine::utf8FromPath(full);
 }
 
 bool writeText(const std::string& path, const std::string& text) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    std::ofstream out(engine::pathFromUtf8(path), std::ios::binary | std::ios::trunc);
     out << text;
     return bool(out);
 }

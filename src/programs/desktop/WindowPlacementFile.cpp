@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/base/Log.h"
+#include "engine/files/NativePaths.h"
 
 namespace app {
 
@@ -53,7 +54,7 @@ std::string formatWindowPlacement(const engine::WindowPlacement& place) {
 }
 
 std::optional<engine::WindowPlacement> readWindowPlacement(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
+    std::ifstream file(engine::pathFromUtf8(path), std::ios::binary);
     if (!file) return std::nullopt;
     std::ostringstream text;
     text << file.rdbuf();
@@ -64,21 +65,21 @@ std::optional<engine::WindowPlacement> readWindowPlacement(const std::string& pa
 
 bool writeWindowPlacement(const std::string& path, const engine::WindowPlacement& place) {
     std::error_code error;
-    fs::create_directories(fs::path(path).parent_path(), error);
+    fs::create_directories(engine::pathFromUtf8(path).parent_path(), error);
     // Written beside and renamed over, so a run stopped halfway leaves the old place whole.
     const std::string partial = path + ".new";
     {
-        std::ofstream file(partial, std::ios::binary | std::ios::trunc);
+        std::ofstream file(engine::pathFromUtf8(partial), std::ios::binary | std::ios::trunc);
         file << formatWindowPlacement(place);
         if (!file.flush()) {
             engine::logError("cannot write the window's place to %s", partial.c_str());
             return false;
         }
     }
-    fs::rename(partial, path, error);
+    fs::rename(engine::pathFromUtf8(partial), engine::pathFromUtf8(path), error);
     if (error) {
         engine::logError("cannot write the window's place to %s: %s", path.c_str(), error.message().c_str());
-        fs::remove(partial, error);
+        fs::remove(engine::pathFromUtf8(partial), error);
         return false;
     }
     return true;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "programs/desktop/ProgramArguments.h"
 #include "programs/desktop/ProgramOptions.h"
 #include "programs/desktop/ProgramSession.h"
 #include "programs/desktop/Script.h"
@@ -12,7 +13,7 @@
 #include "engine/sdl/SdlInputBackend.h"
 
 int main(int argc, char** argv) {
-    const std::vector<std::string> args(argv + 1, argv + argc);
+    const std::vector<std::string> args = app::programArguments(argc, argv);
     const app::ProgramOptionsResult parsed = app::parseProgramOptions(args, app::currentEnvironment());
     if (!parsed.ok()) {
         std::fprintf(stderr, "hairball: %s\n%s", parsed.error.c_str(), app::programUsage());
