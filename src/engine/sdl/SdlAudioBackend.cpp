@@ -65,7 +65,8 @@ SdlAudioBackend::Opened SdlAudioBackend::openMixer(bool headless) {
     return {open, silent};
 }
 
-std::unique_ptr<SdlAudioBackend> SdlAudioBackend::create(bool headless, [[maybe_unused]] std::function<void()> beforeOpening) {
+std::unique_ptr<SdlAudioBackend> SdlAudioBackend::create(bool headless,
+                                                        [[maybe_unused]] std::function<void()> beforeOpening) {
     std::unique_ptr<SdlAudioBackend> backend(new SdlAudioBackend(headless));
 #ifndef __EMSCRIPTEN__
     // A page's audio belongs to its main thread, and the dummy driver has nothing to probe.
