@@ -266,7 +266,7 @@ int ProgramSession::runScripted(const ScriptParseResult& script) {
     }
     ScriptRunner runner(*director_, *virtualClock_, [] { return gameDataToJsonText(readGameData()); });
     runner.setLiveInput(input_.get());
-#include "programs/desktop/AlreadyOpenApp.h"
+    if (!scriptOutputFolder_.empty()) runner.setOutputFolder(scriptOutputFolder_);
     FrameRecorder* recorder = frameRecorder_.get();
     // The demonstration plays for minutes: each screenshot is told once its file is written.
     DemoProgress progress(options_.demo ? demoFolder_ : std::string(), commands.commands);
