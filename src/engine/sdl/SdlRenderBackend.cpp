@@ -144,7 +144,13 @@ bool SdlRenderBackend::placeWindow(const SdlVideoOptions& options, int width, in
         width = options.placement->width;
         height = options.placement->height;
     }
-    window_ = SDL_CreateWindow(options.title.c_str(), x, y, width, height,
+#ifdef __EMSCRIPTEN__
+    // SDL would write a window's title over the page's own, which speaks the player's language.
+    const char* title = nullptr;
+#else
+    const char* title = options.title.c_str();
+#endif
+    window_ = SDL_CreateWindow(title, x, y, width, height,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) {
         logError("cannot open a window: %s", SDL_GetError());
