@@ -78,12 +78,23 @@ def check_languages(driver, folder):
     """Each browser language gets the page's title, manifest and loader words in its language. Each
     is served on an origin of its own, so the game it starts leaves the other checks' storage alone."""
     agent = driver.execute_script("return navigator.userAgent")
+    # The loader's words may be gone before a first look when the files come quickly: every text
+    # they show is recorded from the page's first moment on.
+    recorder = driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": (
+        "window.__wordsShown = [];"
+        "new MutationObserver(function () {"
+        "  var words = document.getElementById('words');"
+        "  if (words && words.textContent) window.__wordsShown.push(words.textContent);"
+        "}).observe(document, {subtree: true, childList: true, characterData: true});")})
     for accepted, lang, manifest_name, name, short, description, loading in LANGUAGES:
         server = serve(folder)
         try:
             driver.execute_cdp_cmd("Emulation.setUserAgentOverride", {"userAgent": agent, "acceptLanguage": accepted})
             driver.get(f"http://127.0.0.1:{server.server_address[1]}/hairball.html")
-            words = wait_for(driver, "document.getElementById('words').textContent", 30) or ""
+            wait_for(driver, "window.__wordsShown.length > 0 || document.getElementById('words').textContent", 30)
+            shown_words = driver.execute_script(
+                "return window.__wordsShown.concat([document.getElementById('words').textContent])")
+            words = next((w for w in shown_words if w.startswith(loading)), shown_words[0] if shown_words else "")
             shown = driver.execute_script(
                 "return [document.documentElement.lang, document.title,"
                 " document.querySelector('link[rel=\"manifest\"]').getAttribute('href')]")
@@ -101,6 +112,7 @@ def check_languages(driver, folder):
         finally:
             stop(server)
     driver.execute_cdp_cmd("Emulation.setUserAgentOverride", {"userAgent": agent, "acceptLanguage": "zh-CN,zh"})
+    driver.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument", {"identifier": recorder["identifier"]})
 
 
 def load(driver, base, seconds=120):
