@@ -3,30 +3,15 @@ the browser, and waiting for the page."""
 
 import functools
 import http.server
+import os
 import shutil
 import sys
 import threading
 import time
 
-SKIP = 77  # CTest's skip: no page built, or no browser that can start here
-failures = []
-passes = []
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from checks import SKIP, check, failures, finish, passes, skip  # noqa: E402,F401  (shared with the other scripts)
 
-
-def check(condition, what):
-    (passes if condition else failures).append(what)
-    print(("ok   " if condition else "FAIL ") + what, flush=True)
-    return condition
-
-
-def skip(reason):
-    print(f"skipped: {reason}")
-    sys.exit(SKIP)
-
-
-def finish():
-    print(f"{len(passes)} passed, {len(failures)} failed")
-    sys.exit(1 if failures else 0)
 
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):

@@ -32,27 +32,16 @@ import tempfile
 import time
 import zipfile
 
-SKIP = 77
 SEED = "11"
 CLOCK = 1750000000  # the new player's session starts here, as in tools/new_player_session.sh
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+sys.path.insert(0, os.path.join(ROOT, "tests"))
+from checks import check, failures, skip  # noqa: E402  (shared with the page's tests)
 NEW_PLAYER = os.path.join(ROOT, "tests", "sdl", "data", "new_player_session.txt")
 SHORT_PLAY = os.path.join(ROOT, "tests", "web", "session.txt")  # logo, taps, strokes, dump-state
 RELOAD = os.path.join(ROOT, "tests", "web", "reload.txt")  # the room shown again, dump-state
 
-failures = []
 
-
-def check(condition, what):
-    if not condition:
-        failures.append(what)
-    print(("ok   " if condition else "FAIL ") + what, flush=True)
-    return condition
-
-
-def skip(reason):
-    print(f"skipped: {reason}")
-    sys.exit(SKIP)
 
 
 def find_wine():

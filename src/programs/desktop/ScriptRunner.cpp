@@ -102,6 +102,12 @@ bool ScriptRunner::runOne(const ScriptCommand& c, ScriptOutcome& outcome) {
         outcome.status = 1;
         if (outcome.failedLine == 0) outcome.failedLine = c.line;
     };
+    // The file the command names, or "" after failing when the output folder refuses the name.
+    const auto writablePath = [&] {
+        std::string path = outputPath(c.text);
+        if (path.empty()) fail("\"" + c.text + "\" is no plain name in the session's output folder");
+        return path;
+    };
     const engine::Vec2 point(c.x1, c.y1);
     switch (c.kind) {
     case K::Wait:
@@ -139,11 +145,8 @@ bool ScriptRunner::runOne(const ScriptCommand& c, ScriptOutcome& outcome) {
         clock_.stepWall(c.seconds);
         return player_.step();
     case K::Screenshot: {
-        const std::string path = outputPath(c.text);
-        if (path.empty()) {
-            fail("\"" + c.text + "\" is no plain name in the session's output folder");
-            return false;
-        }
+        const std::string path = writablePath();
+        if (path.empty()) return false;
         if (!director_.captureScreen(path)) {
             fail("cannot write screenshot \"" + path + "\"");
             return false;
@@ -152,11 +155,8 @@ bool ScriptRunner::runOne(const ScriptCommand& c, ScriptOutcome& outcome) {
         return true;
     }
     case K::DumpState: {
-        const std::string path = outputPath(c.text);
-        if (path.empty()) {
-            fail("\"" + c.text + "\" is no plain name in the session's output folder");
-            return false;
-        }
+        const std::string path = writablePath();
+        if (path.empty()) return false;
         if (!stateDump_) {
             fail("this program cannot dump the game record");
             return false;
@@ -168,11 +168,8 @@ bool ScriptRunner::runOne(const ScriptCommand& c, ScriptOutcome& outcome) {
         return true;
     }
     case K::DumpSave: {
-        const std::string path = outputPath(c.text);
-        if (path.empty()) {
-            fail("\"" + c.text + "\" is no plain name in the session's output folder");
-            return false;
-        }
+        const std::string path = writablePath();
+        if (path.empty()) return false;
         if (!writeText(path, saveDataText())) {
             fail("cannot write \"" + path + "\"");
             return false;
