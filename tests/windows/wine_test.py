@@ -10,9 +10,10 @@ CASE is one of:
               loads on Linux: each side finds the same game in both
   user-folder the zip unpacked into a folder with a non-ASCII name and played from another one,
               with %APPDATA% and %TEMP% in a non-ASCII user folder: the content is found beside the
-              program, the game keeps its store in %APPDATA%\\hairball\\store.sqlite; ctrl-c the
-              same, and Ctrl-C ends
-              it through its quit sequence, and the tool reads the store there
+              program, the game keeps its store in %APPDATA%\\hairball\\store.sqlite, and the
+              tool reads the store there
+  ctrl-c      the same, and Ctrl-C (Wine hands SIGINT to the console's handlers) ends the game
+              through its quit sequence
 
 Exit status 77 (a skip for CTest) when there is no Windows build or no Wine on this machine:
 neither is a fault of the game.
@@ -97,6 +98,34 @@ class Wine:
         return subprocess.Popen(self.command(exe, args, windows_env), cwd=cwd, env=self.env, stdout=output,
                                 stderr=subprocess.STDOUT, start_new_session=True,
                                 preexec_fn=lambda: signal.signal(signal.SIGINT, signal.SIG_DFL))
+
+
+def programs_in(folder):
+    """The pids of the processes whose command line names a program in folder (Wine's own
+    processes for a Windows program show its Windows path)."""
+    names = (os.path.abspath(folder).encode(), windows_path(folder).encode())
+    found = []
+    for pid in filter(str.isdigit, os.listdir("/proc")):
+        try:
+            with open(f"/proc/{pid}/cmdline", "rb") as f:
+                command = f.read()
+        except OSError:
+            continue
+        if any(name in command for name in names):
+            found.append(int(pid))
+    return found
+
+
+def wait_for_programs_in(folder, timeout):
+    """Waits for them to end; kills those left at the deadline, so a failed case leaves none."""
+    deadline = time.monotonic() + timeout
+    while programs_in(folder) and time.monotonic() < deadline:
+        time.sleep(0.1)
+    for pid in programs_in(folder):
+        try:
+            os.kill(pid, signal.SIGKILL)
+        except OSError:
+            pass
 
 
 def tail(result):
@@ -299,6 +328,8 @@ def case_user_folder(wine, windows, work, zip_path, ctrl_c):
         except subprocess.TimeoutExpired:
             os.killpg(running.pid, signal.SIGKILL)
             running.wait()
+        # cmd, which Ctrl-C ends too, stops waiting for the game: the game's own end comes later.
+        wait_for_programs_in(unpacked[0], timeout=60)
     with open(log_path, encoding="utf-8", errors="replace") as log:
         lines = [line.strip() for line in log]
     if ctrl_c and not check(running.returncode == 0 and "[info] quit" in lines,
