@@ -37,10 +37,11 @@ web_packages=(
   chromium chromium-driver python3-selenium python3-pil
   python3-fonttools pngquant optipng zopfli libsox-fmt-base
 )
-# The cross compilers with POSIX threads: std::thread and std::mutex need winpthreads.
+# The cross compilers with POSIX threads: std::thread and std::mutex need winpthreads; locales
+# has the sources the Wine tests make their locales from.
 windows_packages=(
   g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-tools
-  wine wine64 dpkg-dev tcl zip
+  wine wine64 dpkg-dev tcl zip locales
 )
 packages=("${run_packages[@]}")
 [ "$set_name" = run ] || packages+=("${test_packages[@]}")

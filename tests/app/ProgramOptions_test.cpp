@@ -14,7 +14,7 @@ namespace {
 
 using app::parseProgramOptions;
 
-const app::ProgramEnvironment kEnv{"", "/home/tester", "/opt/hairball/data", "", "", ""};
+const app::ProgramEnvironment kEnv{"", "/home/tester", "/opt/hairball/data", {}, "", ""};
 
 TEST(ProgramOptionsTest, DefaultsComeFromTheEnvironment) {
     const auto result = parseProgramOptions({}, kEnv);
@@ -27,14 +27,14 @@ TEST(ProgramOptionsTest, DefaultsComeFromTheEnvironment) {
     EXPECT_FALSE(result.options.seed);
     EXPECT_FALSE(result.options.demo);
 
-    EXPECT_EQ(app::defaultStorePath({"/xdg/data/", "/home/tester", "", "", "", ""}), "/xdg/data/hairball/store.sqlite");
+    EXPECT_EQ(app::defaultStorePath({"/xdg/data/", "/home/tester", "", {}, "", ""}), "/xdg/data/hairball/store.sqlite");
     // A relative $XDG_DATA_HOME is invalid and ignored.
-    EXPECT_EQ(app::defaultStorePath({"relative", "/home/tester", "", "", "", ""}), "/home/tester/.local/share/hairball/store.sqlite");
+    EXPECT_EQ(app::defaultStorePath({"relative", "/home/tester", "", {}, "", ""}), "/home/tester/.local/share/hairball/store.sqlite");
 
     // Settings go to the XDG config folder, never beside the save.
     EXPECT_EQ(result.options.configFolder, "/home/tester/.config/hairball");
-    EXPECT_EQ(app::defaultConfigFolder({"/xdg/data", "/home/tester", "", "", "/xdg/config/", ""}), "/xdg/config/hairball");
-    EXPECT_EQ(app::defaultConfigFolder({"", "/home/tester", "", "", "relative", ""}), "/home/tester/.config/hairball");
+    EXPECT_EQ(app::defaultConfigFolder({"/xdg/data", "/home/tester", "", {}, "/xdg/config/", ""}), "/xdg/config/hairball");
+    EXPECT_EQ(app::defaultConfigFolder({"", "/home/tester", "", {}, "relative", ""}), "/home/tester/.config/hairball");
 }
 
 // A session started without HOME (a service, `env -i`) still finds the player's home.
@@ -47,12 +47,12 @@ TEST(ProgramOptionsTest, WithoutHomeTheHomeComesFromThePasswordDatabase) {
     const passwd* entry = getpwuid(getuid());
     ASSERT_NE(entry, nullptr);
     EXPECT_EQ(env.home, entry->pw_dir);
-    EXPECT_EQ(app::defaultStorePath({"", env.home, "", "", "", ""}).rfind(std::string(entry->pw_dir) + "/", 0), 0u);
+    EXPECT_EQ(app::defaultStorePath({"", env.home, "", {}, "", ""}).rfind(std::string(entry->pw_dir) + "/", 0), 0u);
 }
 
 // The system's languages: the environment's locale, or the page's list given with --languages.
 TEST(ProgramOptionsTest, LanguagesComeFromTheLocaleOrTheOption) {
-    const app::ProgramEnvironment japanese{"", "/home/tester", "", "ja_JP.UTF-8", "", ""};
+    const app::ProgramEnvironment japanese{"", "/home/tester", "", {"ja_JP.UTF-8"}, "", ""};
     EXPECT_EQ(parseProgramOptions({}, japanese).options.languages, std::vector<std::string>{"ja_JP.UTF-8"});
     EXPECT_TRUE(parseProgramOptions({}, kEnv).options.languages.empty());
     const auto given = parseProgramOptions({"--languages", "fr-FR,,en-US"}, japanese);
@@ -71,7 +71,7 @@ TEST(ProgramOptionsTest, WindowsKeepsTheStoreInTheRoamingApplicationData) {
         {"Z:/wine/appdata/", "Z:/wine/appdata/hairball\\store.sqlite"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(app::defaultStorePath({"", "", "", "", "", c.appData}), c.store) << c.appData;
+        EXPECT_EQ(app::defaultStorePath({"", "", "", {}, "", c.appData}), c.store) << c.appData;
     }
 }
 

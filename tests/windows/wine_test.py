@@ -12,6 +12,7 @@ CASE is one of:
               with %APPDATA% and %TEMP% in a non-ASCII user folder: the content is found beside the
               program, the game keeps its store in %APPDATA%\\hairball\\store.sqlite, and the
               tool reads the store there
+  languages   the player's display language (Wine's locale) picks the first start's language
   ctrl-c      the same, and Ctrl-C (Wine hands SIGINT to the console's handlers) ends the game
               through its quit sequence
 
@@ -88,9 +89,9 @@ class Wine:
             exe = windows_path(exe)
         return words + [exe, *args]
 
-    def run(self, exe, args, cwd, windows_env=None, timeout=600):
-        return subprocess.run(self.command(exe, args, windows_env), cwd=cwd, env=self.env, capture_output=True,
-                              timeout=timeout)
+    def run(self, exe, args, cwd, windows_env=None, timeout=600, unix_env=None):
+        return subprocess.run(self.command(exe, args, windows_env), cwd=cwd, env=dict(self.env, **(unix_env or {})),
+                              capture_output=True, timeout=timeout)
 
     def start(self, exe, args, cwd, windows_env, output):
         # A shell without job control starts background commands with SIGINT ignored, and an
@@ -132,16 +133,21 @@ def tail(result):
     return (result.stdout + result.stderr).decode(errors="replace")[-1500:]
 
 
+# Both sides start in the same language, whatever the tester's locale says to Linux and Wine's
+# to the Windows program.
+LANGUAGES = ["--languages", "zh-Hans"]
+
+
 def play_linux(linux_build, script, cwd, clock, store=None):
     args = [os.path.join(linux_build, "src", "hairball"), "--headless", "--seed", SEED, "--clock", str(clock),
-            "--data", os.path.join(linux_build, "data"), "--script", script]
+            "--data", os.path.join(linux_build, "data"), "--script", script, *LANGUAGES]
     if store:
         args += ["--store", store]
     return subprocess.run(args, cwd=cwd, env=dict(os.environ, TZ="UTC"), capture_output=True, timeout=600)
 
 
 def play_windows(wine, windows, script, cwd, clock, store=None):
-    args = ["--headless", "--seed", SEED, "--clock", str(clock), "--script", windows_path(script)]
+    args = ["--headless", "--seed", SEED, "--clock", str(clock), "--script", windows_path(script), *LANGUAGES]
     if store:
         args += ["--store", windows_path(store)]
     return wine.run(os.path.join(windows, "hairball.exe"), args, cwd)
@@ -280,6 +286,32 @@ def case_saves(wine, windows, linux_build, work):
             print("first difference:", first_difference(loaded[writer, "Linux"], loaded[writer, "Windows"]))
 
 
+# A player's display language picks the first start's language. Wine takes it from its Unix
+# locale (made here with localedef), while inside Windows LANG and LC_ALL are unset, as on a
+# player's machine.
+DISPLAY_LANGUAGES = (("ja_JP", "ja"), ("en_US", "en"), ("de_DE", "zh-Hans"))
+
+
+def case_languages(wine, windows, work):
+    locales = os.path.join(work, "locales")
+    os.makedirs(locales)
+    for locale, expected in DISPLAY_LANGUAGES:
+        made = os.path.join(locales, locale + ".UTF-8")
+        subprocess.run(["localedef", "-i", locale, "-f", "UTF-8", made], capture_output=True)
+        if not os.path.isdir(made):
+            skip(f"localedef cannot make {locale}.UTF-8 (the locales package has its sources)")
+        folder = os.path.join(work, locale)
+        os.makedirs(folder)
+        result = wine.run(os.path.join(windows, "hairball.exe"),
+                          ["--headless", "--seed", SEED, "--clock", str(CLOCK), "--script", windows_path(SHORT_PLAY)],
+                          folder, {"LANG": "", "LC_ALL": "", "LC_MESSAGES": ""},
+                          unix_env={"LANG": locale + ".UTF-8", "LOCPATH": locales})
+        log = (result.stdout + result.stderr).decode(errors="replace")
+        if not check(result.returncode == 0 and f"Language / FirstStart / {expected} /" in log,
+                     f"a {locale} display language starts the game in {expected}"):
+            print("\n".join(line for line in log.splitlines() if "Language" in line) or tail(result))
+
+
 def case_user_folder(wine, windows, work, zip_path, ctrl_c):
     # A player called Jürgen unpacks the zip into "Spiele für Jürgen" and starts the game from
     # somewhere else; his profile folders carry his name too.
@@ -348,7 +380,7 @@ def case_user_folder(wine, windows, work, zip_path, ctrl_c):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("case", choices=("session", "saves", "user-folder", "ctrl-c"))
+    parser.add_argument("case", choices=("session", "saves", "user-folder", "ctrl-c", "languages"))
     parser.add_argument("--windows", required=True, help="build/windows of tools/windows.sh")
     parser.add_argument("--linux-build", required=True, help="the Linux build with src/hairball and data/")
     parser.add_argument("--prefix", required=True, help="the Wine prefix (made when missing)")
@@ -365,6 +397,8 @@ def main():
             case_session(wine, args.windows, args.linux_build, work)
         elif args.case == "saves":
             case_saves(wine, args.windows, args.linux_build, work)
+        elif args.case == "languages":
+            case_languages(wine, args.windows, work)
         else:
             zips = glob.glob(os.path.join(args.windows, "hairball-*-windows-x64.zip"))
             case_user_folder(wine, args.windows, work, zips[0] if zips else os.path.join(args.windows, "missing.zip"),

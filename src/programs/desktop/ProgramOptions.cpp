@@ -5,7 +5,11 @@
 #include <filesystem>
 
 #include "engine/files/NativePaths.h"
-#ifndef _WIN32
+#ifdef _WIN32
+#include <windows.h>
+
+#include <cwchar>
+#else
 #include <pwd.h>
 #include <unistd.h>
 #endif
@@ -47,7 +51,21 @@ std::string windowsFolder(std::string folder) {
     return folder;
 }
 
-#ifndef _WIN32
+#ifdef _WIN32
+// The user's display languages as tags ("ja-JP", "en-US"), most preferred first.
+std::vector<std::string> windowsDisplayLanguages() {
+    ULONG count = 0;
+    ULONG length = 0;
+    if (!GetUserPreferredUILanguages(MUI_LANGUAGE_NAME, &count, nullptr, &length) || length == 0) return {};
+    std::wstring names(length, L'\0');
+    if (!GetUserPreferredUILanguages(MUI_LANGUAGE_NAME, &count, names.data(), &length)) return {};
+    std::vector<std::string> languages;
+    for (const wchar_t* name = names.c_str(); *name != L'\0'; name += std::wcslen(name) + 1) {
+        languages.push_back(engine::utf8FromPath(fs::path(name)));
+    }
+    return languages;
+}
+#else
 std::string passwordDatabaseHome() {
     if (const passwd* entry = getpwuid(getuid()); entry && entry->pw_dir) return entry->pw_dir;
     return {};
@@ -90,10 +108,13 @@ ProgramEnvironment currentEnvironment() {
     for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         const std::string locale = engine::environmentText(name);
         if (!locale.empty()) {
-            env.messagesLocale = locale;
+            env.systemLanguages = {locale};
             break;
         }
     }
+#ifdef _WIN32
+    if (env.systemLanguages.empty()) env.systemLanguages = windowsDisplayLanguages();
+#endif
     env.defaultDataDir = installedContentFolder();
 #ifdef HB_DEFAULT_DATA_DIR
     if (env.defaultDataDir.empty()) env.defaultDataDir = HB_DEFAULT_DATA_DIR;
@@ -141,7 +162,8 @@ const char* programUsage() {
            "  --keep         keep the fresh store of --script or --demo (removed at exit otherwise)\n"
            "  --gallery      the gallery of the content's layouts instead of the game\n"
            "  --languages TAGS  the system's languages, most preferred first, separated by commas\n"
-           "                 (default: $LC_ALL, $LC_MESSAGES or $LANG); the first start follows them\n"
+           "                 (default: $LC_ALL, $LC_MESSAGES or $LANG, on Windows else the display\n"
+           "                 languages); the first start follows them\n"
            "  --version      print the version and exit\n"
            "  --help         print this and exit\n";
 }
@@ -152,7 +174,7 @@ ProgramOptionsResult parseProgramOptions(const std::vector<std::string>& args, c
     o.storePath = defaultStorePath(env);
     o.configFolder = defaultConfigFolder(env);
     o.dataDir = env.defaultDataDir;
-    if (!env.messagesLocale.empty()) o.languages = {env.messagesLocale};
+    o.languages = env.systemLanguages;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& word = args[i];
         const auto value = [&](std::string& out) {

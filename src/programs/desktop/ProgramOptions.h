@@ -42,9 +42,10 @@ struct ProgramEnvironment {
     std::string xdgDataHome;  // $XDG_DATA_HOME, may be empty
     std::string home;         // $HOME, else the password database's home; may be empty
     std::string defaultDataDir;
-    // The locale that names the messages' language: the first set of $LC_ALL, $LC_MESSAGES
-    // and $LANG (the order the C library reads them in); empty when none is.
-    std::string messagesLocale;
+    // The system's languages, most preferred first: the first set of $LC_ALL, $LC_MESSAGES and
+    // $LANG (the order the C library reads them in); on Windows, where those are seldom set, the
+    // user's display languages otherwise. Empty when nothing names one.
+    std::vector<std::string> systemLanguages;
     std::string xdgConfigHome;  // $XDG_CONFIG_HOME, may be empty
     std::string appData;        // Windows' %APPDATA%; empty elsewhere
 };
