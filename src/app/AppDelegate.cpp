@@ -76,6 +76,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
     util::AudioManager* audio = util::AudioManager::getInstance();
     audio->setBGMVolume(setting.isBGM ? Common::getBGMVolume() : 0.0f);
     audio->setSEVolume(setting.isSE ? Common::getSEVolume() : 0.0f);
+    // A cat bought an hour in cries without reading a file, and the sounds' memory is taken now.
+    audio->readSEAhead();
 
     engine::Scene* scene = firstScene_ ? firstScene_() : nullptr;
     if (!scene) {

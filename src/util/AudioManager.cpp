@@ -5,6 +5,7 @@
 namespace util {
 
 namespace {
+const char* const kEffectsFolder = "sound/se";
 const char* const kMenuButtonSound = "sound/se/tap.wav";
 }
 
@@ -39,6 +40,8 @@ void AudioManager::pauseAll() { engine::audio::pauseAll(); }
 void AudioManager::resumeAll() { engine::audio::resumeAll(); }
 
 void AudioManager::unloadSE(const std::string& path) { engine::audio::unloadEffect(path); }
+
+void AudioManager::readSEAhead() { engine::audio::readEffectsAhead(kEffectsFolder); }
 
 void playMenuButtonSE() { AudioManager::getInstance()->playSE(kMenuButtonSound, false); }
 

@@ -32,6 +32,8 @@ public:
     void pauseAll();
     void resumeAll();
     void unloadSE(const std::string& path);
+    // Every effect of the content read before it is played (at start, off the frame).
+    void readSEAhead();
 
 private:
     AudioManager() = default;

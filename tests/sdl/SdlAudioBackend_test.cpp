@@ -168,6 +168,23 @@ TEST_F(SdlAudioBackendTest, HeadlessPlaysAreLoggedAndMissingSoundsReportedOnce) 
     EXPECT_FALSE(audio_->isMusicPlaying());
 }
 
+// Effects read ahead play with their files gone: nothing is read at their first play. An
+// unreadable one is reported once, when read ahead, and the rest are still read.
+TEST_F(SdlAudioBackendTest, EffectsReadAheadPlayWithoutReadingTheirFiles) {
+    const std::string second = dir_.file("second.wav");
+    ASSERT_TRUE(sdltest::writeToneWav(second, 0.2));
+    const std::string missing = dir_.file("missing.wav");
+    engine::headless::LogCapture log;
+    audio_->readEffectsAhead({tone_, missing, second});
+    ASSERT_TRUE(waitFor([&] { return !audio_->readingAhead(); }));
+    std::remove(tone_.c_str());
+    std::remove(second.c_str());
+    EXPECT_NE(audio_->playEffect(tone_, false, 1.0f), 0);
+    EXPECT_NE(audio_->playEffect(second, false, 1.0f), 0);
+    EXPECT_EQ(audio_->playEffect(missing, false, 1.0f), 0);
+    EXPECT_EQ(log.countContaining("cannot read sound"), 1);
+}
+
 // The runtime is headless, so a window's backend opens the dummy driver: held back until the
 // test lets it go.
 using SdlAudioOpeningTest = SdlAudioTest;
@@ -208,6 +225,28 @@ TEST_F(SdlAudioOpeningTest, MusicStoppedWhileOpeningNeverStarts) {
     letOpen = true;
     ASSERT_TRUE(waitFor([&] { return audio->mixing(); }));
     EXPECT_FALSE(Mix_PlayingMusic());
+}
+
+// Chunks are made in the device's format, so effects wait for it to open; a backend closed
+// before that reads none.
+TEST_F(SdlAudioOpeningTest, EffectsAreReadAheadOnceTheDeviceIsOpen) {
+    std::atomic<bool> letOpen = false;
+    auto audio = engine::SdlAudioBackend::create(false, [&] {
+        while (!letOpen) SDL_Delay(1);
+    });
+    audio->readEffectsAhead({tone_});
+    SDL_Delay(50);
+    EXPECT_TRUE(audio->readingAhead());
+    letOpen = true;
+    ASSERT_TRUE(waitFor([&] { return !audio->readingAhead(); }));
+    std::remove(tone_.c_str());
+    EXPECT_NE(audio->playEffect(tone_, false, 1.0f), 0);
+    EXPECT_EQ(Mix_Playing(-1), 1);
+    audio.reset();
+
+    auto closed = engine::SdlAudioBackend::create(false, [] { SDL_Delay(20); });
+    closed->readEffectsAhead({tone_});
+    closed.reset();  // waits for both threads
 }
 
 TEST_F(SdlAudioOpeningTest, ShutdownWhileOpeningLeavesTheMixerReadyForTheNextBackend) {

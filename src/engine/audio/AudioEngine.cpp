@@ -1,6 +1,7 @@
 #include "engine/audio/AudioEngine.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
@@ -61,6 +62,16 @@ SoundId playEffect(const std::string& path, bool loop, float gain) {
     const std::string& full = resolve(path);
     if (full.empty()) return 0;
     return audio->playEffect(full, loop, std::clamp(gain, 0.0f, 1.0f));
+}
+
+void readEffectsAhead(const std::string& folder) {
+    AudioBackend* audio = backend("readEffectsAhead");
+    if (!audio) return;
+    std::vector<std::string> resolved;
+    for (const std::string& path : Director::getInstance()->getFileUtils().listFiles(folder, ".wav")) {
+        if (const std::string& full = resolve(path); !full.empty()) resolved.push_back(full);
+    }
+    audio->readEffectsAhead(resolved);
 }
 
 void stopEffect(SoundId id) {

@@ -27,6 +27,8 @@ void stopAllEffects();
 void setEffectsVolume(float volume);  // clamped to 0..1, applies to every effect
 // Releases the loaded data of an effect; a later play loads it again.
 void unloadEffect(const std::string& path);
+// Has the backend read every effect (".wav") of a content folder before it is played.
+void readEffectsAhead(const std::string& folder);
 
 // Music and effects together.
 void pauseAll();

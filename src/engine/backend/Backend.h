@@ -110,6 +110,10 @@ public:
     virtual void stopAllEffects() = 0;
     virtual void setEffectsVolume(float volume) = 0;  // 0..1, applies to all effects
     virtual void unloadEffect(const std::string& resolvedPath) = 0;
+    // Effects the game will play, to be read before they are: a first play then reads no file
+    // and the effects' memory is taken at start, not over a session. A hint: a backend may
+    // read them when first played instead.
+    virtual void readEffectsAhead(const std::vector<std::string>& /*resolvedPaths*/) {}
 
     virtual void pauseAll() = 0;
     virtual void resumeAll() = 0;

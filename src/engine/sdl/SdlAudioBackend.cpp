@@ -90,6 +90,43 @@ int SdlAudioBackend::openOnThread(void* data) {
     return 0;
 }
 
+void SdlAudioBackend::readEffectsAhead(const std::vector<std::string>& resolvedPaths) {
+#ifdef __EMSCRIPTEN__
+    (void)resolvedPaths;
+#else
+    if (reader_ || resolvedPaths.empty()) return;
+    toReadAhead_ = resolvedPaths;
+    readingAhead_ = true;
+    reader_ = SDL_CreateThread(&SdlAudioBackend::readAheadOnThread, "hb-sounds-ahead", this);
+    if (!reader_) {
+        logWarning("effects are read when first played: %s", SDL_GetError());
+        readingAhead_ = false;
+    }
+#endif
+}
+
+int SdlAudioBackend::readAheadOnThread(void* data) {
+    auto* backend = static_cast<SdlAudioBackend*>(data);
+    // One file a lock, so a sound played meanwhile waits for one file's reading at most.
+    for (const std::string& path : backend->toReadAhead_) {
+        for (;;) {
+            std::unique_lock lock(backend->mutex_);
+            if (backend->closing_ || (!backend->opening_ && !backend->open_)) {
+                backend->readingAhead_ = false;
+                return 0;
+            }
+            if (!backend->opening_) {
+                backend->chunk(path);
+                break;
+            }
+            lock.unlock();
+            SDL_Delay(10);  // chunks are made in the device's format: wait for it to open
+        }
+    }
+    backend->readingAhead_ = false;
+    return 0;
+}
+
 void SdlAudioBackend::adopt(Opened opened) {
     std::lock_guard lock(mutex_);
     opening_ = false;
@@ -117,6 +154,7 @@ bool SdlAudioBackend::mixing() const {
 SdlAudioBackend::~SdlAudioBackend() {
     closing_ = true;
     if (opener_) SDL_WaitThread(opener_, nullptr);
+    if (reader_) SDL_WaitThread(reader_, nullptr);
     if (open_) {
         Mix_HaltChannel(-1);
         Mix_HaltMusic();

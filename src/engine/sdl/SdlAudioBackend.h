@@ -50,12 +50,17 @@ public:
     void stopAllEffects() override;
     void setEffectsVolume(float volume) override;
     void unloadEffect(const std::string& resolvedPath) override;
+    // Reads the effects on a thread of their own once the device is open (a page reads each
+    // when first played).
+    void readEffectsAhead(const std::vector<std::string>& resolvedPaths) override;
 
     void pauseAll() override;
     void resumeAll() override;
 
     // False while the device is opening, and when none could be opened and nothing is mixed.
     bool mixing() const;
+    // True until the effects asked for by readEffectsAhead() are read.
+    bool readingAhead() const { return readingAhead_; }
 
 private:
     struct Opened {
@@ -65,6 +70,7 @@ private:
     explicit SdlAudioBackend(bool headless) : logPlays_(headless) {}
     static Opened openMixer(bool headless);
     static int openOnThread(void* backend);
+    static int readAheadOnThread(void* backend);
     // Takes the opening's outcome and starts what was asked for meanwhile.
     void adopt(Opened opened);
     void startMusic(const std::string& path, bool loop);
@@ -83,7 +89,10 @@ private:
     mutable std::mutex mutex_;
     SDL_Thread* opener_ = nullptr;
     std::function<void()> beforeOpening_;
-    std::atomic<bool> closing_ = false;  // the opening thread opens nothing once set
+    std::atomic<bool> closing_ = false;  // the opening and reading threads stop once set
+    SDL_Thread* reader_ = nullptr;
+    std::vector<std::string> toReadAhead_;
+    std::atomic<bool> readingAhead_ = false;
     bool opening_ = false;
     std::string pendingMusic_;  // asked for while opening
     bool pendingLoops_ = false;

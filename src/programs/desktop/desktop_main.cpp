@@ -12,7 +12,17 @@
 #include "engine/base/Log.h"
 #include "engine/sdl/SdlInputBackend.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 int main(int argc, char** argv) {
+#ifdef __GLIBC__
+    // Large passing buffers (pictures being decoded, SDL's scaled copies) are mapped and given
+    // back one by one: left to itself glibc raises this threshold after the first one is freed,
+    // and later ones raise the heap's high-water mark for good.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
     const std::vector<std::string> args = app::programArguments(argc, argv);
     const app::ProgramOptionsResult parsed = app::parseProgramOptions(args, app::currentEnvironment());
     if (!parsed.ok()) {
