@@ -25,7 +25,8 @@ hb_web_library(tinyxml2::tinyxml2 libtinyxml2.a)
 
 # SDL and its helpers, in link order (each before what it uses).
 add_library(hb_web_sdl INTERFACE IMPORTED)
-foreach(file libSDL2_mixer.a libSDL2_ttf.a libSDL2_image.a libSDL2.a libfreetype.a libpng16.a libz.a)
+foreach(file libSDL2_mixer.a libSDL2_ttf.a libSDL2_image.a libwebpdecoder.a libSDL2.a libfreetype.a libpng16.a
+             libz.a)
   target_link_libraries(hb_web_sdl INTERFACE "${HB_WEB_PREFIX}/lib/${file}")
 endforeach()
 target_include_directories(hb_web_sdl INTERFACE "${HB_WEB_PREFIX}/include/SDL2")

@@ -8,7 +8,7 @@ set -euo pipefail
 label="web libraries"
 cache="${XDG_CACHE_HOME:-$HOME/.cache}/hairball/web"
 jobs="${HB_WEB_JOBS:-$(nproc)}"
-packages=(zlib libpng1.6 freetype libsdl2 libsdl2-image libsdl2-ttf libsdl2-mixer tinyxml2 sqlite3)
+packages=(zlib libpng1.6 libwebp freetype libsdl2 libsdl2-image libsdl2-ttf libsdl2-mixer tinyxml2 sqlite3)
 prefix="$cache/emcc-$(emcc -dumpversion)"
 # shellcheck source=../source_libraries.sh
 source "$(dirname "$0")/../source_libraries.sh"
@@ -53,12 +53,17 @@ library libpng libpng1.6 "zlib" cmake -DPNG_SHARED=OFF -DPNG_STATIC=ON -DPNG_EXE
   -DPNG_TESTS=OFF -DPNG_HARDWARE_OPTIMIZATIONS=OFF -DZLIB_ROOT="$prefix" -Dld-version-script=OFF
 library freetype freetype "zlib" cmake -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BZIP2=ON \
   -DFT_DISABLE_PNG=ON -DFT_DISABLE_BROTLI=ON -DFT_REQUIRE_ZLIB=ON -DZLIB_ROOT="$prefix"
+# The page's pictures are WebP lossless where that is smaller (tools/web/page_content.py). Only
+# its decoder library is linked; the tools stay out, and the page has no threads.
+library libwebp libwebp "" cmake -DWEBP_BUILD_ANIM_UTILS=OFF -DWEBP_BUILD_CWEBP=OFF -DWEBP_BUILD_DWEBP=OFF \
+  -DWEBP_BUILD_GIF2WEBP=OFF -DWEBP_BUILD_IMG2WEBP=OFF -DWEBP_BUILD_VWEBP=OFF -DWEBP_BUILD_WEBPINFO=OFF \
+  -DWEBP_BUILD_LIBWEBPMUX=OFF -DWEBP_BUILD_WEBPMUX=OFF -DWEBP_BUILD_EXTRAS=OFF -DWEBP_USE_THREAD=OFF
 # SDL brings its own browser drivers (canvas video with WebGL, Web Audio, DOM input).
 library sdl2 libsdl2 "" cmake -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF
-library sdl2_image libsdl2-image "sdl2 libpng" cmake -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_VENDORED=OFF \
+library sdl2_image libsdl2-image "sdl2 libpng libwebp" cmake -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_VENDORED=OFF \
   -DSDL2IMAGE_DEPS_SHARED=OFF -DSDL2IMAGE_BACKEND_STB=OFF -DSDL2IMAGE_PNG=ON -DSDL2IMAGE_PNG_SAVE=ON \
-  -DSDL2IMAGE_JPG=OFF -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF \
-  -DSDL2IMAGE_SVG=OFF
+  -DSDL2IMAGE_JPG=OFF -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=ON \
+  -Dwebp_LIBRARY="$prefix/lib/libwebpdecoder.a" -DSDL2IMAGE_SVG=OFF
 library sdl2_ttf libsdl2-ttf "sdl2 freetype" cmake -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_VENDORED=OFF \
   -DSDL2TTF_HARFBUZZ=OFF
 # The game's sounds are WAVE files on the desktop; the page sends the larger ones as Ogg Vorbis,

@@ -11,7 +11,9 @@
   fonts it cuts alike.
 - Pictures are recompressed losslessly (optipng), then palette-reduced (pngquant) only where no
   pixel's premultiplied colour moves by more than PICTURE_LIMIT of 255, then deflated again by
-  zopflipng where that is smaller.
+  zopflipng where that is smaller, then sent as WebP lossless where that is smaller and decodes to
+  the very same pixels (transparent ones' colours too: the game filters its pictures linearly). It
+  keeps its name: the game's decoder knows a picture by its header.
 - Sounds are resampled to the lowest rate whose round trip stays SOUND_LIMIT_DB below the sound. A
   sound whose samples are one stretch repeated (a tune of identical bars) is sent as that stretch
   and listed in REPEATS with its count; the page repeats it again before the game starts. Any
@@ -114,6 +116,12 @@ def premultiplied(image):
     return [ImageChops.multiply(c, alpha) for c in (red, green, blue)] + [alpha]
 
 
+def same_pixels(path_a, path_b):
+    from PIL import Image, ImageChops
+    a, b = Image.open(path_a).convert("RGBA"), Image.open(path_b).convert("RGBA")
+    return a.size == b.size and ImageChops.difference(a, b).getbbox() is None
+
+
 def largest_difference(path_a, path_b):
     from PIL import Image, ImageChops
     a, b = Image.open(path_a), Image.open(path_b)
@@ -138,6 +146,14 @@ def small_picture(source, target, scratch):
     subprocess.run(["zopflipng", "-y", best, deflated], capture_output=True, check=True)
     if os.path.getsize(deflated) < os.path.getsize(best):
         best = deflated
+    # WebP's lossless coding takes about a quarter less again. exact keeps the colours of
+    # transparent pixels, which linear filtering blends into the edges.
+    from PIL import Image
+    webp = os.path.join(scratch, "lossless.webp")
+    with Image.open(best) as image:
+        image.convert("RGBA").save(webp, "WEBP", lossless=True, quality=100, method=6, exact=True)
+    if os.path.getsize(webp) < os.path.getsize(best) and same_pixels(best, webp):
+        best = webp
     shutil.copyfile(best, target)
 
 
