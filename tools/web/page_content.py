@@ -16,10 +16,10 @@
   keeps its name: the game's decoder knows a picture by its header.
 - Sounds are resampled to the lowest rate whose round trip stays SOUND_LIMIT_DB below the sound. A
   sound whose samples are one stretch repeated (a tune of identical bars) is sent as that stretch
-  and listed in REPEATS with its count; the page repeats it again before the game starts. Any
-  other sound is sent as Ogg Vorbis (quality VORBIS_QUALITY, transparent to the ear) where that
-  takes at most VORBIS_SHARE of the wave's bytes; it keeps its name, and the mixer knows it by
-  its header.
+  and listed in REPEATS with its count; the page decodes it back into a wave if it came as Ogg
+  Vorbis and repeats it again before the game starts. Every sound is sent as Ogg Vorbis (quality
+  VORBIS_QUALITY, transparent to the ear) where that takes at most VORBIS_SHARE of the wave's
+  bytes; it keeps its name, and the mixer knows it by its header.
 - A file identical to another is sent once and listed in COPIES; the page copies it again.
 Everything else is copied. Results are kept in WORK by their input's hash, so a second run only
 copies.
@@ -270,14 +270,13 @@ def build(args):
             if rel.lower().endswith(SOUNDS):
                 times, params, stretch = repeated(kept)
                 if times > 1:
-                    once = kept + f".once{times}"
+                    once = kept + f".once{times}.wav"
                     if not os.path.exists(once):
                         write_stretch(f"{once}.{os.getpid()}.part", params, stretch)
                         os.replace(f"{once}.{os.getpid()}.part", once)
                     kept = once
                     repeats.append(f"{rel} {times}\n")
-                else:
-                    kept = make_small(("vorbis", kept, kept + ".vorbis"))
+                kept = make_small(("vorbis", kept, kept + ".vorbis"))
             copies.append((kept, rel))
         os.makedirs(args.out, exist_ok=True)
         with open(os.path.join(args.out, REPEATS), "w", encoding="utf-8") as f:
