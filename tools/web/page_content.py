@@ -228,6 +228,9 @@ def digest(path, salt):
 def build(args):
     if not os.path.isdir(args.content) or not os.listdir(args.content):
         sys.exit(f"page content: no content in '{args.content}'")
+    from PIL import features
+    if not features.check("webp"):
+        sys.exit("page content: this Pillow writes no WebP (Debian's python3-pil does: tools/setup.sh web)")
     used = used_characters(args.content, args.sources)
     # The recipe's own text is part of every key: a changed limit remakes what it touches.
     with open(__file__, "rb") as f:
