@@ -25,7 +25,8 @@ hb_web_library(tinyxml2::tinyxml2 libtinyxml2.a)
 
 # SDL and its helpers, in link order (each before what it uses).
 add_library(hb_web_sdl INTERFACE IMPORTED)
-foreach(file libSDL2_mixer.a libSDL2_ttf.a libSDL2_image.a libSDL2.a libfreetype.a libpng16.a libz.a)
+foreach(file libSDL2_mixer.a libSDL2_ttf.a libSDL2_image.a libwebpdecoder.a libSDL2.a libfreetype.a libpng16.a
+             libz.a)
   target_link_libraries(hb_web_sdl INTERFACE "${HB_WEB_PREFIX}/lib/${file}")
 endforeach()
 target_include_directories(hb_web_sdl INTERFACE "${HB_WEB_PREFIX}/include/SDL2")
@@ -78,7 +79,7 @@ function(hb_web_page target folder)
   # The page is ours (not emcc's generated one), so the program is built as hairball.js.
   set_target_properties(${target} PROPERTIES OUTPUT_NAME hairball SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY "${folder}")
   # (SHELL: keeps the second --pre-js: CMake folds repeated options together.)
-  set(pre "SHELL:--pre-js ${page}/page_pre.js")
+  set(pre "SHELL:--pre-js ${page}/page_pre.js" "SHELL:--pre-js ${page}/page_sounds.js")
   if(PAGE_ADDRESS_SCRIPTS)
     target_compile_definitions(${target} PRIVATE HB_WEB_ADDRESS_SCRIPTS)
     list(APPEND pre "SHELL:--pre-js ${page}/address_words.js")
@@ -93,7 +94,8 @@ function(hb_web_page target folder)
     "SHELL:-s DEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${page}/runtime_functions.json"
     ${pre}
     "--preload-file" "${HB_PAGE_DATA}@/data")
-  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${page}/page_pre.js" "${page}/address_words.js"
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${page}/page_pre.js" "${page}/page_sounds.js"
+               "${page}/address_words.js"
                "${HB_PAGE_DATA_STAMP}")
   # Written after every build (a second or so): the build's id covers the program and them.
   add_custom_target(${target}_files ALL

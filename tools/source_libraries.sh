@@ -8,7 +8,8 @@
 # and `libraries_done`.
 #
 # Each library is built once for its key: its source package's version, its recipe (the
-# arguments or the function that builds it) and the keys of the libraries it is built against.
+# arguments or the function that builds it, and cmake_build) and the keys of the libraries it is
+# built against.
 # A second run builds nothing; a new package version or a changed recipe rebuilds that library
 # and the ones built against it. `--check` only says (by its exit status) whether every library
 # is already built.
@@ -82,8 +83,10 @@ libraries_start() {
 # The command is a function of the sourcing script, or `cmake` and the arguments for cmake_build.
 library() {
   local name="$1" package="$2" deps="$3"; shift 3
-  local recipe="$*"
-  [ "$#" -eq 1 ] && recipe="$(declare -f "$1")"
+  # cmake_build's own flags (the build type) are every library's recipe too.
+  local recipe
+  recipe="$(declare -f cmake_build) $*"
+  [ "$#" -eq 1 ] && recipe="$(declare -f cmake_build "$1")"
   library_count=$((library_count + 1))
   # shellcheck disable=SC2086
   make_key "$name" "$package" "$recipe" $deps

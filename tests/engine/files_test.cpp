@@ -9,7 +9,7 @@
 
 #include "engine/files/FileUtils.h"
 #include "engine/files/NativePaths.h"
-#include "engine/files/PngHeader.h"
+#include "engine/files/PictureHeader.h"
 #include "engine/files/Plist.h"
 #include "engine/files/TemporaryFolder.h"
 #include "engine/headless/LogCapture.h"
@@ -191,37 +191,121 @@ TEST_F(FilesTest, UnusableSheetsAndImagesFailCleanly) {
 
 namespace {
 
-// A PNG signature and an IHDR chunk claiming width x height, and nothing after it.
-std::string writePngHeader(const std::filesystem::path& path, std::uint32_t width, std::uint32_t height) {
+std::string littleEndian(std::uint32_t value, int bytes) {
+    std::string out;
+    for (int i = 0; i < bytes; ++i) out.push_back(char((value >> (8 * i)) & 0xff));
+    return out;
+}
+
+// A PNG signature and the start of an IHDR chunk claiming width x height: as far as its size.
+std::string pngHeader(std::uint32_t width, std::uint32_t height) {
     std::string bytes("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
     for (std::uint32_t side : {width, height}) {
         for (int shift = 24; shift >= 0; shift -= 8) bytes.push_back(char((side >> shift) & 0xff));
     }
-    bytes.append("\x08\x06\0\0\0", 5);
+    return bytes;
+}
+
+std::string riff(const std::string& chunk, const std::string& data) {
+    return "RIFF" + littleEndian(std::uint32_t(12 + data.size()), 4) + "WEBP" + chunk +
+           littleEndian(std::uint32_t(data.size()), 4) + data;
+}
+
+// The first chunk of a WebP of each kind, claiming width x height.
+std::string losslessHeader(std::uint32_t width, std::uint32_t height) {
+    return riff("VP8L", "\x2f" + littleEndian((width - 1) | (height - 1) << 14 | 1u << 28, 4));
+}
+std::string lossyHeader(std::uint32_t width, std::uint32_t height) {
+    return riff("VP8 ", std::string("\x10\x02\x00\x9d\x01\x2a", 6) + littleEndian(width, 2) + littleEndian(height, 2));
+}
+std::string extendedHeader(std::uint32_t width, std::uint32_t height) {
+    return riff("VP8X", std::string("\x10\0\0\0", 4) + littleEndian(width - 1, 3) + littleEndian(height - 1, 3));
+}
+
+std::string writeFile(const std::filesystem::path& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
     return path.string();
 }
 
+std::string overwritten(std::string bytes, std::size_t at, const std::string& with) {
+    return bytes.replace(at, with.size(), with);
+}
+
 }  // namespace
+
+TEST_F(FilesTest, PictureHeadersTellTheirSizeAndDamagedOnesNothing) {
+    const std::filesystem::path folder = driver.director().getFileUtils().getWritablePath();
+    struct Case {
+        const char* what;
+        std::string bytes;
+        int width, height;  // 0: no size
+    };
+    const Case cases[] = {
+        {"PNG", pngHeader(40, 20), 40, 20},
+        {"WebP lossless", losslessHeader(37, 21), 37, 21},
+        {"WebP lossless, largest", losslessHeader(16384, 16384), 16384, 16384},
+        {"WebP lossy", lossyHeader(37, 21), 37, 21},
+        {"WebP lossy, scaled (upper bits)", lossyHeader(37 | 0x4000, 21 | 0x8000), 37, 21},
+        {"WebP extended", extendedHeader(37, 21), 37, 21},
+        {"WebP extended, beyond lossless's sides", extendedHeader(30000, 30000), 30000, 30000},
+        {"PNG without IHDR", overwritten(pngHeader(40, 20), 12, "IHDX"), 0, 0},
+        {"PNG of a zero side", pngHeader(0, 20), 0, 0},
+        {"RIFF of a sound", overwritten(losslessHeader(37, 21), 8, "WAVE"), 0, 0},
+        {"WebP of an unknown chunk", overwritten(losslessHeader(37, 21), 12, "VP8Z"), 0, 0},
+        {"WebP lossless without its signature", overwritten(losslessHeader(37, 21), 20, "\x2e"), 0, 0},
+        {"WebP lossless of another version", overwritten(losslessHeader(37, 21), 24, "\x30"), 0, 0},
+        {"WebP lossy, not a key frame", overwritten(lossyHeader(37, 21), 20, "\x11"), 0, 0},
+        {"WebP lossy without its start code", overwritten(lossyHeader(37, 21), 23, std::string(1, '\0')), 0, 0},
+        {"WebP lossy of a zero side", lossyHeader(0, 21), 0, 0},
+    };
+    for (const Case& c : cases) {
+        const std::optional<PictureSize> size = readPictureSize(writeFile(folder / "claim.png", c.bytes));
+        EXPECT_EQ(c.width, size ? size->width : 0) << c.what;
+        EXPECT_EQ(c.height, size ? size->height : 0) << c.what;
+        if (c.width == 0) continue;
+        // Cut before its size ends, a good header tells nothing.
+        for (std::size_t length = 0; length < c.bytes.size(); ++length) {
+            EXPECT_FALSE(readPictureSize(writeFile(folder / "cut.png", c.bytes.substr(0, length))))
+                << c.what << " cut to " << length << " bytes";
+        }
+    }
+    // Files made by an encoder, not by this test's idea of the layouts.
+    for (const char* name : {"lossless.webp", "lossy.webp", "extended.webp"}) {
+        const std::optional<PictureSize> size = readPictureSize(std::string(HB_TEST_DATA_DIR "/image/") + name);
+        ASSERT_TRUE(size) << name;
+        EXPECT_EQ(37, size->width) << name;
+        EXPECT_EQ(21, size->height) << name;
+    }
+    EXPECT_FALSE(readPictureSize(HB_TEST_DATA_DIR "/image/not_a_png.png"));
+    EXPECT_FALSE(readPictureSize((folder / "missing.png").string()));
+}
 
 TEST_F(FilesTest, PicturesBeyondTheLargestSideAreRefusedFromTheirHeader) {
     const std::filesystem::path folder = driver.director().getFileUtils().getWritablePath();
     struct Case {
-        std::uint32_t width, height;
+        std::string bytes;
         bool allowed;
     };
-    for (const Case& c : {Case{4096, 4096, true}, Case{1, 4096, true}, Case{4097, 16, false},
-                          Case{16, 4097, false}, Case{30000, 30000, false}}) {
-        const std::string path = writePngHeader(folder / "claim.png", c.width, c.height);
-        EXPECT_EQ(c.allowed, oversizedPicture(path).empty()) << c.width << "x" << c.height;
+    const Case cases[] = {{pngHeader(4096, 4096), true},        {pngHeader(1, 4096), true},
+                          {pngHeader(4097, 16), false},         {pngHeader(16, 4097), false},
+                          {pngHeader(30000, 30000), false},     {losslessHeader(4096, 4096), true},
+                          {losslessHeader(4097, 16), false},    {lossyHeader(16, 4097), false},
+                          {extendedHeader(4096, 1), true},      {extendedHeader(30000, 30000), false}};
+    for (const Case& c : cases) {
+        const std::string path = writeFile(folder / "claim.png", c.bytes);
+        const std::optional<PictureSize> size = readPictureSize(path);
+        ASSERT_TRUE(size);
+        EXPECT_EQ(c.allowed, oversizedPicture(path).empty()) << size->width << "x" << size->height;
     }
     EXPECT_EQ(oversizedPicture(HB_TEST_DATA_DIR "/image/not_a_png.png"), "") << "other files: their decoder judges";
 
-    world.log().clear();
-    writePngHeader(folder / "huge.png", 30000, 30000);
-    files.setSearchPaths({folder.string(), HB_TEST_DATA_DIR});
-    EXPECT_EQ(nullptr, Sprite::create("huge.png"));
-    EXPECT_TRUE(world.log().hasError("claims 30000x30000")) << world.log().all();
+    for (const std::string& huge : {pngHeader(30000, 30000), extendedHeader(30000, 30000)}) {
+        world.log().clear();
+        writeFile(folder / "huge.png", huge);
+        files.setSearchPaths({folder.string(), HB_TEST_DATA_DIR});
+        EXPECT_EQ(nullptr, Sprite::create("huge.png"));
+        EXPECT_TRUE(world.log().hasError("claims 30000x30000")) << world.log().all();
+    }
 }
 
 TEST(DriverFilesTest, RelativeSearchPathsHangOffTheDriversResourceRoot) {

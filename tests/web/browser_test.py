@@ -3,7 +3,8 @@
 
 Serves the test page (build/web-test) on 127.0.0.1, plays a scripted session in it (the script
 handed over in the address), checks the game record the page dumps, reloads and finds the same
-game, compares the page's screenshot with the desktop program's headless one of the same moment.
+game, compares the page's screenshot with the desktop program's headless one of the same moment
+and the tunes it received as one stretch, repeated again, with the desktop's.
 Then the player's page (build/web, an origin of its own): a crafted script link plays nothing,
 a visitor's clicks and taps reach the game, and the page's figures (time to the first frame, the
 download, a steady frame's update time).
@@ -16,6 +17,7 @@ import argparse
 import base64
 import io
 import json
+import math
 import os
 import shutil
 import subprocess
@@ -66,6 +68,49 @@ def page_file(driver, path, text):
     return base64.b64decode(encoded)
 
 
+def wave_samples(data):
+    """A wave's (channels, rate, samples) for 16-bit samples, or None for any other file."""
+    import array
+    import wave
+    try:
+        with wave.open(io.BytesIO(data)) as w:
+            if w.getsampwidth() != 2:
+                return None
+            samples = array.array("h", w.readframes(w.getnframes()))
+            return w.getnchannels(), w.getframerate(), samples
+    except (wave.Error, EOFError):
+        return None
+
+
+def repeated_sounds(driver, content):
+    """Each sound the page received once and repeated, as the page holds it against the desktop's:
+    (name, why it differs, or '' when it is the same tune to within Vorbis' change)."""
+    listing = page_file(driver, "/data/page_repeats.txt", text=True)
+    found = []
+    for name in (line.split()[0] for line in listing.splitlines() if line.strip()):
+        page = wave_samples(page_file(driver, "/data/" + name, text=False))
+        with open(os.path.join(content, name), "rb") as f:
+            desktop = wave_samples(f.read())
+        if page is None or desktop is None:
+            found.append((name, "not a wave of 16-bit samples"))
+        elif page[0] != desktop[0] or len(page[2]) * desktop[1] != len(desktop[2]) * page[1]:
+            found.append((name, f"{page[0]} channels, {len(page[2]) / page[0] / page[1]:.3f} s against"
+                                f" {desktop[0]}, {len(desktop[2]) / desktop[0] / desktop[1]:.3f} s"))
+        elif page[1] == desktop[1]:
+            signal = sum(x * x for x in desktop[2])
+            lost = sum((x - y) ** 2 for x, y in zip(page[2], desktop[2]))
+            ratio = 10 * math.log10(signal / lost) if lost else float("inf")
+            found.append((name, "" if ratio >= SOUND_RATIO_DB else f"only {ratio:.1f} dB above its difference"))
+        else:
+            found.append((name, ""))
+    return found
+
+
+# Vorbis at the page's quality keeps this tune about 30 dB above its change; a wrong rate, order
+# or length of the samples falls far below.
+SOUND_RATIO_DB = 20
+
+
 def mean_difference(png_a, png_b):
     """The mean absolute difference of two pictures' RGB channels, 0..255."""
     from PIL import Image, ImageChops, ImageStat
@@ -110,6 +155,7 @@ def main():
     parser.add_argument("--page", required=True, help="the player's page (build/web)")
     parser.add_argument("--test-page", required=True, help="the test page, which plays address scripts (build/web-test)")
     parser.add_argument("--desktop", required=True, help="the desktop program, for the reference picture")
+    parser.add_argument("--content", required=True, help="the desktop program's content, for the reference sounds")
     args = parser.parse_args()
     for folder in (args.page, args.test_page):
         if not os.path.exists(os.path.join(folder, "hairball.html")):
@@ -134,6 +180,11 @@ def main():
         state = json.loads(page_file(driver, "/scratch/state.json", text=True))
         check(int(state["hairball"]) > 0, f"taps on the cat and strokes over the floor grew the balance to {state['hairball']}")
         page_shot = page_file(driver, "/scratch/shot.png", text=False)
+        # The tunes the page received as one stretch are whole again, as the desktop's.
+        sounds = repeated_sounds(driver, args.content)
+        differing = [(name, why) for name, why in sounds if why]
+        check(not differing, f"every sound the page repeats is the desktop's tune again"
+                             f" ({differing or ', '.join(name for name, _why in sounds)})")
 
         # A new load of the page finds the game where the first one left it.
         status = run_page_session(driver, base, reload_session, clock=CLOCK + 60)

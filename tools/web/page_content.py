@@ -11,13 +11,15 @@
   fonts it cuts alike.
 - Pictures are recompressed losslessly (optipng), then palette-reduced (pngquant) only where no
   pixel's premultiplied colour moves by more than PICTURE_LIMIT of 255, then deflated again by
-  zopflipng where that is smaller.
+  zopflipng where that is smaller, then sent as WebP lossless where that is smaller and decodes to
+  the very same pixels (transparent ones' colours too: the game filters its pictures linearly). It
+  keeps its name: the game's decoder knows a picture by its header.
 - Sounds are resampled to the lowest rate whose round trip stays SOUND_LIMIT_DB below the sound. A
   sound whose samples are one stretch repeated (a tune of identical bars) is sent as that stretch
-  and listed in REPEATS with its count; the page repeats it again before the game starts. Any
-  other sound is sent as Ogg Vorbis (quality VORBIS_QUALITY, transparent to the ear) where that
-  takes at most VORBIS_SHARE of the wave's bytes; it keeps its name, and the mixer knows it by
-  its header.
+  and listed in REPEATS with its count; the page decodes it back into a wave if it came as Ogg
+  Vorbis and repeats it again before the game starts. Every sound is sent as Ogg Vorbis (quality
+  VORBIS_QUALITY, transparent to the ear) where that takes at most VORBIS_SHARE of the wave's
+  bytes; it keeps its name, and the mixer knows it by its header.
 - A file identical to another is sent once and listed in COPIES; the page copies it again.
 Everything else is copied. Results are kept in WORK by their input's hash, so a second run only
 copies.
@@ -114,6 +116,12 @@ def premultiplied(image):
     return [ImageChops.multiply(c, alpha) for c in (red, green, blue)] + [alpha]
 
 
+def same_pixels(path_a, path_b):
+    from PIL import Image, ImageChops
+    a, b = Image.open(path_a).convert("RGBA"), Image.open(path_b).convert("RGBA")
+    return a.size == b.size and ImageChops.difference(a, b).getbbox() is None
+
+
 def largest_difference(path_a, path_b):
     from PIL import Image, ImageChops
     a, b = Image.open(path_a), Image.open(path_b)
@@ -138,6 +146,14 @@ def small_picture(source, target, scratch):
     subprocess.run(["zopflipng", "-y", best, deflated], capture_output=True, check=True)
     if os.path.getsize(deflated) < os.path.getsize(best):
         best = deflated
+    # WebP's lossless coding takes about a quarter less again. exact keeps the colours of
+    # transparent pixels, which linear filtering blends into the edges.
+    from PIL import Image
+    webp = os.path.join(scratch, "lossless.webp")
+    with Image.open(best) as image:
+        image.convert("RGBA").save(webp, "WEBP", lossless=True, quality=100, method=6, exact=True)
+    if os.path.getsize(webp) < os.path.getsize(best) and same_pixels(best, webp):
+        best = webp
     shutil.copyfile(best, target)
 
 
@@ -212,6 +228,9 @@ def digest(path, salt):
 def build(args):
     if not os.path.isdir(args.content) or not os.listdir(args.content):
         sys.exit(f"page content: no content in '{args.content}'")
+    from PIL import features
+    if not features.check("webp"):
+        sys.exit("page content: this Pillow writes no WebP (Debian's python3-pil does: tools/setup.sh web)")
     used = used_characters(args.content, args.sources)
     # The recipe's own text is part of every key: a changed limit remakes what it touches.
     with open(__file__, "rb") as f:
@@ -254,14 +273,13 @@ def build(args):
             if rel.lower().endswith(SOUNDS):
                 times, params, stretch = repeated(kept)
                 if times > 1:
-                    once = kept + f".once{times}"
+                    once = kept + f".once{times}.wav"
                     if not os.path.exists(once):
                         write_stretch(f"{once}.{os.getpid()}.part", params, stretch)
                         os.replace(f"{once}.{os.getpid()}.part", once)
                     kept = once
                     repeats.append(f"{rel} {times}\n")
-                else:
-                    kept = make_small(("vorbis", kept, kept + ".vorbis"))
+                kept = make_small(("vorbis", kept, kept + ".vorbis"))
             copies.append((kept, rel))
         os.makedirs(args.out, exist_ok=True)
         with open(os.path.join(args.out, REPEATS), "w", encoding="utf-8") as f:

@@ -3,7 +3,8 @@
 
     page_files.py --page SRC_PAGE_FOLDER --out PAGE_FOLDER
 
-Draws the icons (192 and 512 pixels, and a maskable 512) from packaging/make_icon.py, copies the
+Draws the icons (192 and 512 pixels, and a maskable 512) from packaging/make_icon.py, deflated
+again losslessly (optipng: a quarter smaller than rsvg-convert writes them), copies the
 manifests (one a language) and the loader, then writes hairball.html and sw.js with the build in them: an id that
 is a digest of every file of the page, and each file's size and SHA-256, so that the page checks
 what it downloads and the service worker keeps exactly one build.
@@ -15,6 +16,7 @@ import json
 import os
 import subprocess
 import sys
+import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 MAKE_ICON = os.path.join(HERE, "..", "..", "packaging", "make_icon.py")
@@ -36,9 +38,13 @@ def write_if_changed(path, data):
 def draw_icons(out):
     for name, size, words in ICONS:
         svg = subprocess.run([sys.executable, MAKE_ICON] + words, capture_output=True, check=True).stdout
-        png = subprocess.run(["rsvg-convert", "--format", "png", "-w", str(size), "-h", str(size)], input=svg,
-                             capture_output=True, check=True).stdout
-        write_if_changed(os.path.join(out, name), png)
+        with tempfile.TemporaryDirectory() as scratch:
+            png = os.path.join(scratch, name)
+            subprocess.run(["rsvg-convert", "--format", "png", "-w", str(size), "-h", str(size), "-o", png],
+                           input=svg, check=True)
+            subprocess.run(["optipng", "-quiet", "-o2", "-strip", "all", png], check=True)
+            with open(png, "rb") as f:
+                write_if_changed(os.path.join(out, name), f.read())
 
 
 def main():

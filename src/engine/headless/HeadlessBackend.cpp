@@ -6,7 +6,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/files/NativePaths.h"
-#include "engine/files/PngHeader.h"
+#include "engine/files/PictureHeader.h"
 
 namespace engine::headless {
 
@@ -99,9 +99,9 @@ TextureInfo HeadlessBackend::loadTexture(const std::string& resolvedPath) {
         const TextureRecord& record = textures_[it->second];
         return {it->second, record.width, record.height};
     }
-    const std::optional<PngSize> size = readPngSize(resolvedPath);
+    const std::optional<PictureSize> size = readPictureSize(resolvedPath);
     if (!size) {
-        logError("HeadlessBackend: \"%s\" is not a readable PNG", resolvedPath.c_str());
+        logError("HeadlessBackend: \"%s\" is not a readable PNG or WebP picture", resolvedPath.c_str());
         return {};
     }
     if (const std::string oversized = oversizedPicture(resolvedPath); !oversized.empty()) {

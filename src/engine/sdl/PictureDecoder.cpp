@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <thread>
 
-#include "engine/files/PngHeader.h"
+#include "engine/files/PictureHeader.h"
 
 namespace engine {
 

@@ -3,7 +3,8 @@
 // game reads the same files as on the desktop (tools/web/page_content.py makes the page's form):
 // - a file identical to another is sent once; page_copies.txt lists "COPY ORIGINAL" pairs;
 // - a sound made of one stretch repeated (a tune of identical bars) is sent as that stretch;
-//   page_repeats.txt lists "SOUND COUNT".
+//   page_repeats.txt lists "SOUND COUNT". A stretch sent as Ogg Vorbis is a wave again by now
+//   (page_sounds.js decodes it before main).
 // Paths are relative to the content folder.
 
 #include <string>
