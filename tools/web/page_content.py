@@ -103,7 +103,9 @@ def cut_font(source, target, characters):
     options.layout_features = ["*"]
     options.notdef_outline = True
     options.hinting = True
-    font = TTFont(source, fontNumber=0)
+    # The source's own modification time is kept: the same content gives the same bytes, so a
+    # rebuild does not make returning players download the page again.
+    font = TTFont(source, fontNumber=0, recalcTimestamp=False)
     subsetter = subset.Subsetter(options)
     subsetter.populate(unicodes=[ord(c) for c in characters])
     subsetter.subset(font)
@@ -181,7 +183,8 @@ def small_sound(source, target, scratch):
 def vorbis_sound(source, target, scratch):
     """The wave as Ogg Vorbis where that pays, the wave itself otherwise."""
     encoded = os.path.join(scratch, "sound.ogg")
-    subprocess.run(["sox", source, "-C", str(VORBIS_QUALITY), encoded], check=True)
+    # -R: a fixed stream serial number, so the same sound gives the same bytes.
+    subprocess.run(["sox", "-R", source, "-C", str(VORBIS_QUALITY), encoded], check=True)
     pays = os.path.getsize(encoded) <= VORBIS_SHARE * os.path.getsize(source)
     shutil.copyfile(encoded if pays else source, target)
 

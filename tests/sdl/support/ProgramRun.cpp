@@ -203,6 +203,10 @@ Window findWindow(const Xlib& x, Display* display, Window from, const std::strin
     return found;
 }
 
+// A window can go while the tree is walked (the program makes and drops helper windows as it
+// starts): Xlib's own handler would end the test program for that.
+int ignoreXError(Display*, XErrorEvent*) { return 0; }
+
 // Runs `act` on the window with that title; false when the display or the window is missing.
 template <typename Act>
 bool withWindow(const std::string& displayName, const std::string& title, Act act) {
@@ -210,15 +214,21 @@ bool withWindow(const std::string& displayName, const std::string& title, Act ac
     auto openDisplay = x.get<Display* (*)(const char*)>("XOpenDisplay");
     auto closeDisplay = x.get<int (*)(Display*)>("XCloseDisplay");
     auto flush = x.get<int (*)(Display*)>("XFlush");
+    auto sync = x.get<int (*)(Display*, Bool)>("XSync");
     auto defaultRoot = x.get<Window (*)(Display*)>("XDefaultRootWindow");
-    if (!openDisplay || !closeDisplay || !flush || !defaultRoot) return false;
+    using ErrorHandler = int (*)(Display*, XErrorEvent*);
+    auto setErrorHandler = x.get<ErrorHandler (*)(ErrorHandler)>("XSetErrorHandler");
+    if (!openDisplay || !closeDisplay || !flush || !sync || !defaultRoot || !setErrorHandler) return false;
     Display* display = openDisplay(displayName.c_str());
     if (!display) return false;
+    const ErrorHandler previous = setErrorHandler(&ignoreXError);
     const Window window = findWindow(x, display, defaultRoot(display), title);
     if (window) {
         act(x, display, window);
         flush(display);
     }
+    sync(display, False);  // errors of the requests above reach the handler while it is ours
+    setErrorHandler(previous);
     closeDisplay(display);
     return window != 0;
 }
