@@ -14,6 +14,7 @@ import argparse
 import hashlib
 import json
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -47,12 +48,29 @@ def draw_icons(out):
                 write_if_changed(os.path.join(out, name), f.read())
 
 
+def name_package_by_its_data(out):
+    """emcc's file packager names the content package with a random id at every link. The id only
+    keys a cache the page does not use: the data's own digest stands in for it, so the same
+    content and code give the same page, and a rebuild does not send returning players the page
+    again."""
+    with open(os.path.join(out, "hairball.data"), "rb") as f:
+        name = hashlib.sha256(f.read()).hexdigest()[:32].encode()
+    path = os.path.join(out, "hairball.js")
+    with open(path, "rb") as f:
+        code = f.read()
+    named, count = re.subn(rb'"package_uuid":"[^"]*"', b'"package_uuid":"' + name + b'"', code)
+    if count != 1:
+        sys.exit(f"page files: {path} names {count} content packages, not one")
+    write_if_changed(path, named)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--page", required=True)
     parser.add_argument("--out", required=True)
     args = parser.parse_args()
     draw_icons(args.out)
+    name_package_by_its_data(args.out)
     for name in COPIED:
         with open(os.path.join(args.page, name), "rb") as f:
             write_if_changed(os.path.join(args.out, name), f.read())
