@@ -376,6 +376,13 @@ def case_user_folder(wine, windows, work, zip_path, ctrl_c):
           "hairball-tool.exe lists the store by its non-ASCII path")
     if listed.returncode != 0:
         print(tail(listed))
+    # A layout picture from the unpacked content, written into the player's folder.
+    picture = os.path.join(user, "Katze für Jürgen.png")
+    drawn = wine.run(tool, ["layout", "cs/common/cat01.csb", "--data", windows_path(os.path.join(unpacked[0], "data")),
+                            "--out", windows_path(picture)], elsewhere, profile)
+    if not check(drawn.returncode == 0 and is_png(picture),
+                 "hairball-tool.exe draws a layout from and into non-ASCII folders"):
+        print(tail(drawn))
 
 
 def main():

@@ -16,6 +16,7 @@
 #include "engine/base/TimeAndChance.h"
 #include "engine/director/Director.h"
 #include "engine/files/FileUtils.h"
+#include "engine/files/NativePaths.h"
 #include "engine/files/TemporaryFolder.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/layout/LayoutParser.h"
@@ -41,23 +42,25 @@ int fail(const std::string& message) {
 bool resolveLayout(const std::string& file, const std::string& dataDir, std::string& contentPath,
                    std::vector<std::string>& searchPaths, std::string& error) {
     std::error_code ec;
-    const fs::path data = fs::weakly_canonical(fs::absolute(dataDir, ec), ec);
-    searchPaths = {data.string()};
-    if (!fs::exists(file, ec)) {
-        if (fs::exists(data / file, ec)) {
+    const fs::path data = fs::weakly_canonical(fs::absolute(engine::pathFromUtf8(dataDir), ec), ec);
+    const fs::path given = engine::pathFromUtf8(file);
+    searchPaths = {engine::utf8FromPath(data)};
+    if (!fs::exists(given, ec)) {
+        if (fs::exists(data / given, ec)) {
             contentPath = file;
             return true;
         }
-        error = "no layout file \"" + file + "\" (looked in the working folder and in " + data.string() + ")";
+        error = "no layout file \"" + file + "\" (looked in the working folder and in " + searchPaths[0] + ")";
         return false;
     }
-    const fs::path full = fs::weakly_canonical(fs::absolute(file, ec), ec);
+    const fs::path full = fs::weakly_canonical(fs::absolute(given, ec), ec);
     const fs::path relative = full.lexically_relative(data);
     if (!relative.empty() && *relative.begin() != "..") {
-        contentPath = relative.generic_string();
+        const std::u8string generic = relative.generic_u8string();  // content paths use '/'
+        contentPath.assign(generic.begin(), generic.end());
     } else {
-        searchPaths.insert(searchPaths.begin(), full.parent_path().string());
-        contentPath = full.filename().string();
+        searchPaths.insert(searchPaths.begin(), engine::utf8FromPath(full.parent_path()));
+        contentPath = engine::utf8FromPath(full.filename());
     }
     return true;
 }
@@ -147,7 +150,7 @@ int runLayout(const tool::Args& args) {
         for (int i = 0; i < frame; ++i) director.stepFrame(1.0f / 60.0f);
     }
     director.stepFrame(0);
-    const std::string outPath = fs::absolute(out).string();
+    const std::string outPath = engine::utf8FromPath(fs::absolute(engine::pathFromUtf8(out)));
     if (!director.captureScreen(outPath)) return fail("cannot write \"" + out + "\"");
     std::printf("%s\n", outPath.c_str());
     return 0;
