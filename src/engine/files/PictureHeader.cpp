@@ -82,11 +82,15 @@ std::optional<PictureSize> readPictureSize(const std::string& path) {
     return webpSize(header, length);
 }
 
+std::string oversizedPicture(const PictureSize& size) {
+    if (size.width <= kLargestPictureSide && size.height <= kLargestPictureSide) return {};
+    return formatString("the picture claims %dx%d, beyond the largest the game loads (%dx%d)", size.width,
+                        size.height, kLargestPictureSide, kLargestPictureSide);
+}
+
 std::string oversizedPicture(const std::string& path) {
     const std::optional<PictureSize> size = readPictureSize(path);
-    if (!size || (size->width <= kLargestPictureSide && size->height <= kLargestPictureSide)) return {};
-    return formatString("the picture claims %dx%d, beyond the largest the game loads (%dx%d)", size->width,
-                        size->height, kLargestPictureSide, kLargestPictureSide);
+    return size ? oversizedPicture(*size) : std::string();
 }
 
 }  // namespace engine

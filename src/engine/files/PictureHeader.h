@@ -21,9 +21,11 @@ struct PictureSize {
 // claims; nothing when the file cannot be read or is neither.
 std::optional<PictureSize> readPictureSize(const std::string& path);
 
-// Why the picture at path is not to be decoded: it claims a side beyond kLargestPictureSide.
-// Empty when it may be (files of no known format too: their decoder judges them). Logs nothing,
-// so a decoding thread may ask.
+// Why a picture of that size is not to be decoded: a side beyond kLargestPictureSide. Empty
+// when it may be.
+std::string oversizedPicture(const PictureSize& size);
+// The same for the picture at path (files of no known format may be: their decoder judges them).
+// Logs nothing, so a decoding thread may ask.
 std::string oversizedPicture(const std::string& path);
 
 }  // namespace engine

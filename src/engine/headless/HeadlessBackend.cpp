@@ -104,7 +104,7 @@ TextureInfo HeadlessBackend::loadTexture(const std::string& resolvedPath) {
         logError("HeadlessBackend: \"%s\" is not a readable PNG or WebP picture", resolvedPath.c_str());
         return {};
     }
-    if (const std::string oversized = oversizedPicture(resolvedPath); !oversized.empty()) {
+    if (const std::string oversized = oversizedPicture(*size); !oversized.empty()) {
         logError("HeadlessBackend: \"%s\" not loaded: %s", resolvedPath.c_str(), oversized.c_str());
         return {};
     }
